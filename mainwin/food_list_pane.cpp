@@ -1,0 +1,175 @@
+#include "mainwin/food_list_pane.h"
+
+#include "platform/control_id.h"
+#include "platform/fixed_font.h"
+#include "resources/command_ids.h"
+#include "resources/main_window_layout.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <functional>
+#include <utility>
+
+namespace mainwin {
+namespace {
+
+/// The pane's scroll bar keeps the keyboard focus: letters jump in the list,
+/// the arrow, page, Home and End keys move the selection.
+class FoodScrollBar : public QScrollBar {
+public:
+    FoodScrollBar(std::function<void(char)> onLetter, QWidget* parent)
+        : QScrollBar(Qt::Vertical, parent), onLetter_(std::move(onLetter)) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            onLetter_(static_cast<char>('A' + (key - Qt::Key_A)));
+            return;
+        }
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::function<void(char)> onLetter_;
+};
+
+QColor Inverted(const QColor& color) {
+    return QColor(255 - color.red(), 255 - color.green(), 255 - color.blue());
+}
+
+} // namespace
+
+FoodListPane::FoodListPane(const nutrition::FoodList& foods, PaneSelection& selection,
+                           QWidget* parent)
+    : QWidget(parent), foods_(foods), selection_(selection),
+      scrollBar_(new FoodScrollBar([this](char letter) { OnLetter(letter); }, this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const resources::Rect bar = resources::FoodScrollBarRect;
+    scrollBar_->setGeometry(bar.X, bar.Y, bar.Width, bar.Height);
+    platform::SetControlId(scrollBar_, resources::IdFoodScrollBar);
+    scrollBar_->setSingleStep(1);
+    scrollBar_->setPageStep(PaneSelection::Rows);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &FoodListPane::OnScrollBarMoved);
+    ResetRange();
+}
+
+void FoodListPane::ResetRange() {
+    const QSignalBlocker block(scrollBar_);
+    scrollBar_->setRange(0, std::max(foods_.Count() - 1, 0));
+    MoveThumb();
+}
+
+void FoodListPane::MoveThumb() {
+    if (scrollBar_->value() != selection_.SelectedIndex) {
+        const QSignalBlocker block(scrollBar_);
+        scrollBar_->setValue(selection_.SelectedIndex);
+    }
+}
+
+void FoodListPane::RepaintNow() {
+    selection_.ApplyTopRowRule(foods_.Count());
+    MoveThumb();
+    repaint();
+}
+
+void FoodListPane::SelectIndex(int index) {
+    selection_.Select(index, foods_.Count());
+    RepaintNow();
+}
+
+void FoodListPane::ShowAtTop(int index) {
+    selection_.Select(index, foods_.Count());
+    selection_.TopRow = selection_.SelectedIndex;
+    RepaintNow();
+}
+
+void FoodListPane::OnScrollBarMoved(int position) {
+    SelectIndex(position);
+    scrollBar_->setFocus();
+}
+
+void FoodListPane::OnLetter(char letter) {
+    selection_.LetterJump(letter, foods_);
+    RepaintNow();
+}
+
+void FoodListPane::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Base);
+    const QColor text = palette().color(QPalette::Text);
+    painter.fillRect(rect(), background);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    painter.setFont(platform::FixedFont());
+    const QFontMetrics metrics(painter.font());
+    const int rowWidth = metrics.horizontalAdvance(QLatin1Char('M')) *
+                         static_cast<int>(nutrition::FoodItem::RowLength);
+
+    selection_.ApplyTopRowRule(foods_.Count());
+    MoveThumb();
+    for (int row = 0; row < PaneSelection::Rows; ++row) {
+        const int index = selection_.TopRow + row;
+        if (index >= foods_.Count()) {
+            break;
+        }
+        const bool selected = index == selection_.SelectedIndex;
+        const QRect cell(PaneSelection::TextLeft,
+                         PaneSelection::TextTop + PaneSelection::RowHeight * row, rowWidth,
+                         metrics.height());
+        // Opaque text: each row paints its own band, so the selection shows
+        // as an inverted strip exactly as wide as its characters.
+        painter.fillRect(cell, selected ? Inverted(background) : background);
+        painter.setPen(selected ? Inverted(text) : text);
+        const std::string_view row_text = foods_.At(index).Row();
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromLatin1(row_text.data(), static_cast<int>(row_text.size())));
+    }
+}
+
+void FoodListPane::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    selection_.SelectAt(event->position().toPoint().y(), foods_.Count());
+    RepaintNow();
+    scrollBar_->setFocus();
+}
+
+void FoodListPane::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit DoubleClicked();
+    }
+}
+
+} // namespace mainwin

@@ -1,0 +1,187 @@
+#include "mainwin/main_window.h"
+
+#include "mainwin/food_list_pane.h"
+#include "mainwin/save_or_end.h"
+#include "platform/control_id.h"
+#include "platform/fixed_font.h"
+#include "platform/help_viewer.h"
+#include "platform/menu_builder.h"
+#include "resources/command_ids.h"
+#include "resources/main_menu.h"
+#include "resources/main_window_layout.h"
+#include "resources/strings.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <utility>
+
+namespace mainwin {
+
+using namespace resources;
+
+MainWindow::MainWindow(ProgramState& state) : state_(state) {
+    setWindowTitle(QString::fromLatin1(MainWindowTitle));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    platform::BuildMenuBar(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });
+    platform::InstallAccelerators(this, MainAccelerators(),
+                                  [this](int command) { Dispatch(command); });
+    CreateChildren();
+    RouteStandardCommands();
+    resize(MainWindowWidth, MainWindowHeight);
+    ShowTotals();
+    pane_->ResetRange();
+    FocusFoodList();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateChildren() {
+    QWidget* client = centralWidget();
+    for (const ChildControl& child : MainWindowChildren()) {
+        QWidget* widget = nullptr;
+        switch (child.Kind) {
+        case ChildKind::FoodListPane:
+            pane_ = new FoodListPane(state_.Foods, state_.Selection, client);
+            connect(pane_, &FoodListPane::DoubleClicked, this,
+                    [this] { Dispatch(MsgPaneDoubleClick); });
+            widget = pane_;
+            break;
+        case ChildKind::PushButton: {
+            auto* button = new QPushButton(QString::fromLatin1(child.Text), client);
+            button->setAutoDefault(false);
+            const int id = child.Id;
+            connect(button, &QPushButton::clicked, this, [this, id] { Dispatch(id); });
+            widget = button;
+            break;
+        }
+        case ChildKind::StaticText: {
+            auto* label = new QLabel(QString::fromLatin1(child.Text), client);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            widget = label;
+            if (child.Shows != TotalsField::None) {
+                // Value texts are right-aligned by blanks, which only line up
+                // in a fixed-pitch font.
+                QFont font = platform::FixedFont();
+                font.setPixelSize(13);
+                label->setFont(font);
+            }
+            switch (child.Shows) {
+            case TotalsField::Calories:
+                caloriesText_ = label;
+                break;
+            case TotalsField::Fat:
+                fatText_ = label;
+                break;
+            case TotalsField::Cholesterol:
+                cholesterolText_ = label;
+                break;
+            case TotalsField::PercentFat:
+                percentFatText_ = label;
+                break;
+            case TotalsField::None:
+                break;
+            }
+            break;
+        }
+        }
+        if (child.Id != 0) {
+            platform::SetControlId(widget, child.Id);
+        }
+        widget->setGeometry(child.X, child.Y, child.Width, child.Height);
+    }
+}
+
+void MainWindow::RouteStandardCommands() {
+    for (const int add : {int{CmAdd}, int{IdAddButton}, int{MsgPaneDoubleClick}}) {
+        SetCommand(add, [this] { AddSelected(); });
+    }
+    for (const int subtract : {int{CmSubtract}, int{IdSubtractButton}}) {
+        SetCommand(subtract, [this] { SubtractSelected(); });
+    }
+    for (const int clear : {int{CmClearTotals}, int{IdClearTotalsButton}}) {
+        SetCommand(clear, [this] { ClearTotals(); });
+    }
+    SetCommand(CmHelpIndex, [this] { ShowHelp(); });
+    SetCommand(CmExit, [this] { close(); });
+}
+
+void MainWindow::Dispatch(int command) {
+    const auto handler = commands_.find(command);
+    if (handler != commands_.end()) {
+        // A copy: a handler may replace its own entry while it runs.
+        const std::function<void()> run = handler->second;
+        run();
+    }
+}
+
+void MainWindow::SetCommand(int command, std::function<void()> handler) {
+    commands_[command] = std::move(handler);
+}
+
+void MainWindow::SetAppendToMeal(std::function<void(const nutrition::FoodItem&)> append) {
+    appendToMeal_ = std::move(append);
+}
+
+void MainWindow::SetBeforeClose(std::function<void()> beforeClose) {
+    beforeClose_ = std::move(beforeClose);
+}
+
+QScrollBar* MainWindow::FoodScrollBar() const { return pane_->ScrollBar(); }
+
+void MainWindow::FocusFoodList() { pane_->ScrollBar()->setFocus(); }
+
+void MainWindow::ShowTotals() {
+    const ValueTexts texts = FormatValues(state_.Totals);
+    caloriesText_->setText(QString::fromStdString(texts.Calories));
+    fatText_->setText(QString::fromStdString(texts.Fat));
+    cholesterolText_->setText(QString::fromStdString(texts.Cholesterol));
+    percentFatText_->setText(QString::fromStdString(texts.PercentFat));
+}
+
+void MainWindow::AddSelected() {
+    // With an empty food list there is nothing to add.
+    if (const nutrition::FoodItem* food = state_.SelectedItem()) {
+        AddFood(state_.Totals, *food);
+        ShowTotals();
+        if (appendToMeal_) {
+            appendToMeal_(*food);
+        }
+    }
+    FocusFoodList();
+}
+
+void MainWindow::SubtractSelected() {
+    if (const nutrition::FoodItem* food = state_.SelectedItem()) {
+        SubtractFood(state_.Totals, *food);
+        ShowTotals();
+    }
+    FocusFoodList();
+}
+
+void MainWindow::ClearTotals() {
+    state_.Totals = {};
+    ShowTotals();
+    FocusFoodList();
+}
+
+void MainWindow::ShowHelp() {
+    platform::ShowHelpIndex(this, QString::fromLatin1(HelpFileName));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (beforeClose_) {
+        beforeClose_();
+    }
+    if (!SaveOrEnd(state_)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace mainwin

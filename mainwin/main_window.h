@@ -1,0 +1,78 @@
+#pragma once
+
+#include "mainwin/program_state.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class QLabel;
+class QScrollBar;
+
+namespace mainwin {
+
+class FoodListPane;
+
+/// The main window: the food list, the running totals and their buttons,
+/// and the menu. Every command, button and the pane's double click enter
+/// Dispatch by number; subsystems add their commands with SetCommand.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(ProgramState& state);
+    ~MainWindow() override;
+
+    /// Carries out a command, button or message by its number. Numbers with
+    /// no handler do nothing.
+    void Dispatch(int command);
+
+    /// Routes command to handler (replacing any earlier one).
+    void SetCommand(int command, std::function<void()> handler);
+
+    /// Called by Add, after the totals changed, with the added food: the
+    /// menu planner puts it into the open meal.
+    void SetAppendToMeal(std::function<void(const nutrition::FoodItem&)> append);
+
+    /// Called when the window is about to close, before the data file is
+    /// written (the planner closes its meal window there, so the meal is
+    /// saved).
+    void SetBeforeClose(std::function<void()> beforeClose);
+
+    ProgramState& State() { return state_; }
+    FoodListPane* Pane() const { return pane_; }
+    QScrollBar* FoodScrollBar() const;
+
+    /// Gives the keyboard focus back to the food list's scroll bar.
+    void FocusFoodList();
+
+    /// Shows the running totals in the four value texts.
+    void ShowTotals();
+
+    /// Add, Subtract and Clear Totals.
+    void AddSelected();
+    void SubtractSelected();
+    void ClearTotals();
+
+    /// Opens the help file's index.
+    void ShowHelp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateChildren();
+    void RouteStandardCommands();
+
+    ProgramState& state_;
+    FoodListPane* pane_ = nullptr;
+    QLabel* caloriesText_ = nullptr;
+    QLabel* fatText_ = nullptr;
+    QLabel* cholesterolText_ = nullptr;
+    QLabel* percentFatText_ = nullptr;
+    std::map<int, std::function<void()>> commands_;
+    std::function<void(const nutrition::FoodItem&)> appendToMeal_;
+    std::function<void()> beforeClose_;
+};
+
+} // namespace mainwin

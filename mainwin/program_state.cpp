@@ -1,0 +1,36 @@
+#include "mainwin/program_state.h"
+
+#include "nutrition/data_file.h"
+#include "resources/strings.h"
+
+namespace mainwin {
+
+std::filesystem::path DataFilePath(const std::filesystem::path& directory) {
+    return directory / resources::DataFileName;
+}
+
+std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory) {
+    const auto bytes = nutrition::ReadWholeFile(DataFilePath(directory));
+    if (!bytes) {
+        return nullptr;
+    }
+    nutrition::DataFileContents contents = nutrition::ParseDataFile(*bytes);
+    auto state = std::make_unique<ProgramState>();
+    state->ProgramDirectory = directory;
+    state->Totals.Calories = contents.Totals.Calories;
+    state->Totals.Fat = contents.Totals.Fat;
+    state->Totals.Cholesterol = contents.Totals.Cholesterol;
+    state->Totals.PercentFat = PercentFatOf(state->Totals.Calories, state->Totals.Fat);
+    state->Menu = contents.Menu;
+    state->Foods = std::move(contents.Foods);
+    return state;
+}
+
+nutrition::SaveError SaveProgramState(const ProgramState& state) {
+    const nutrition::TotalsHeader header{state.Totals.Calories, state.Totals.Fat,
+                                         state.Totals.Cholesterol};
+    const auto bytes = nutrition::SerializeDataFile(header, state.Menu, state.Foods);
+    return nutrition::SaveFileSafely(DataFilePath(state.ProgramDirectory), bytes);
+}
+
+} // namespace mainwin

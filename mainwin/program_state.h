@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mainwin/pane_selection.h"
+#include "mainwin/running_totals.h"
+#include "nutrition/file_io.h"
+#include "nutrition/food_list.h"
+#include "nutrition/meal_record.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace mainwin {
+
+/// Everything grws holds for its whole run: what the data file keeps, and
+/// the food list's selection.
+struct ProgramState {
+    /// The folder of the running program; calorie.dbt lives there.
+    std::filesystem::path ProgramDirectory;
+    NutritionTotals Totals;
+    nutrition::WeeklyMenu Menu{};
+    nutrition::FoodList Foods;
+    PaneSelection Selection;
+
+    /// The selected food, or null while the food list is empty.
+    const nutrition::FoodItem* SelectedItem() const { return Selection.SelectedItem(Foods); }
+};
+
+/// calorie.dbt in directory.
+std::filesystem::path DataFilePath(const std::filesystem::path& directory);
+
+/// Reads calorie.dbt from directory: the totals (with their percent fat), the
+/// week and the foods in file order. Empty when the file cannot be opened; a
+/// short or torn file reads as far as it goes.
+std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory);
+
+/// Writes the totals, the week and the foods to calorie.dbt, replacing the
+/// old file only once the new one is complete.
+nutrition::SaveError SaveProgramState(const ProgramState& state);
+
+} // namespace mainwin

@@ -1,0 +1,20 @@
+#include "mainwin/save_or_end.h"
+
+#include "platform/message_box.h"
+#include "platform/program_exit.h"
+#include "resources/strings.h"
+
+namespace mainwin {
+
+bool SaveOrEnd(const ProgramState& state) {
+    if (SaveProgramState(state) == nutrition::SaveError::None) {
+        return true;
+    }
+    platform::ShowMessage({nullptr, QString::fromLatin1(resources::MsgCannotWriteDataFile),
+                           QString::fromLatin1(resources::ErrorCaption),
+                           platform::MessageIcon::None});
+    platform::EndProgram(resources::ExitCannotWriteDataFile);
+    return false;
+}
+
+} // namespace mainwin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "food_list.h"
+#include "meal_record.h"
+#include "real48.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace nutrition {
+
+/// The running totals as the data file holds them (12 bytes: calories, fat,
+/// cholesterol and a reserved word written as zero).
+struct TotalsHeader {
+    static constexpr std::size_t Size = 12;
+    std::int16_t Calories = 0;
+    Real48 Fat;
+    std::int16_t Cholesterol = 0;
+
+    friend bool operator==(const TotalsHeader&, const TotalsHeader&) = default;
+};
+
+/// Everything the program keeps between runs.
+struct DataFileContents {
+    TotalsHeader Totals;
+    WeeklyMenu Menu{};
+    FoodList Foods;
+};
+
+/// Size of a data file holding no foods: the header and the 28 meals.
+inline constexpr std::size_t DataFileHeadSize = TotalsHeader::Size + MealSlots * MealRecord::Size;
+
+/// Reads a data file's bytes. Nothing here fails: a part that the bytes end
+/// in reads as zeros, with everything after it (a file shorter than the header
+/// gives zero totals, empty meals and no foods; one that ends inside the meals
+/// gives empty meals from there on and no foods; a torn last food is dropped).
+/// Foods keep the file's order, equal names included.
+DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes);
+
+/// The bytes of a data file: 12920 + 62 * Count bytes, reserved word zero.
+std::vector<std::uint8_t> SerializeDataFile(const TotalsHeader& totals, const WeeklyMenu& menu,
+                                            const FoodList& foods);
+
+} // namespace nutrition

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "food_item.h"
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace nutrition {
+
+/// The table of foods, kept in order of their names and searched by halving.
+///
+/// Names compare over their first 33 characters with a-z folded to capitals
+/// (no other character changes), by unsigned byte value. Equal names are
+/// refused, except while Loading is set: then every insert goes after the
+/// last item, so a file's order and its duplicates are kept.
+///
+/// The list holds references: an insert or a removal moves pointers, never
+/// the 62-byte items. Room for 1500 foods is taken at creation and grows by 5
+/// when full; the list never holds more than MaxCount foods.
+class FoodList {
+public:
+    static constexpr int InitialCapacity = 1500;
+    static constexpr int Growth = 5;
+    static constexpr int MaxCount = 16380;
+
+    FoodList();
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    /// Room taken for references (grows by Growth when an insert finds it full).
+    int Capacity() const { return capacity_; }
+    /// The food at index, 0 <= index < Count().
+    const FoodItem& At(int index) const { return *items_[static_cast<std::size_t>(index)]; }
+
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading) { loading_ = loading; }
+
+    /// -1, 0 or 1 for item a against key b. The key ends at its first zero
+    /// byte or at its end, and at most 33 characters count; the zero counts as
+    /// a character, so a one-letter key compares two positions. While
+    /// Loading, always -1.
+    int Compare(const FoodItem& a, std::string_view key) const;
+
+    struct SearchResult {
+        bool Found = false;
+        /// The equal item's index, else where the key would be inserted.
+        int Index = 0;
+    };
+    /// Halving search: the first equal item met, or the insertion place.
+    SearchResult Search(std::string_view key) const;
+
+    enum class InsertResult { Inserted, Duplicate, Full };
+    /// Puts the food at its place. A duplicate name or a full list leaves the
+    /// list as it was (the food is dropped; the caller can tell why).
+    InsertResult Insert(const FoodItem& item);
+
+    /// Removes the food at index; those after it move up by one.
+    void AtDelete(int index);
+
+private:
+    std::vector<std::unique_ptr<FoodItem>> items_;
+    int capacity_ = 0;
+    bool loading_ = false;
+};
+
+} // namespace nutrition

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "real48.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nutrition {
+
+/// The decimal form of value, right-aligned in a field of width blanks and
+/// never cut to the width; the whole text is cut to capacity characters,
+/// keeping its leftmost ones. The result never exceeds capacity.
+std::string IntToText(std::int32_t value, int width, int capacity);
+
+/// The fixed-point form of value with exactly decimals digits after the point
+/// (no point for 0 decimals; above 11 counts as 11), twelve truncated digits
+/// rounded half up, placed like IntToText. A negative value keeps its minus
+/// sign even when every digit shown is 0.
+std::string RealToText(Real48 value, int width, int decimals, int capacity);
+
+/// The result of reading a number from text: Position is 0 on success, else
+/// the 1-based place where reading stopped, and the value is then zero.
+template <typename T> struct Reading {
+    T Value{};
+    int Position = 0;
+};
+
+/// Reads a 32-bit integer: leading blanks, an optional sign, then decimal
+/// digits or a dollar sign with hexadecimal digits. The text ends at its end
+/// or at the first zero byte.
+Reading<std::int32_t> TextToInt(std::string_view text);
+
+/// Reads a Real48: leading blanks, an optional sign, digits with an optional
+/// point, an optional exponent E or e. Overflow and scales beyond the range
+/// fail; values below the range read as zero.
+Reading<Real48> TextToReal(std::string_view text);
+
+/// 10^n for 0 <= n <= 38, formed as the number formatter and reader form it:
+/// the nearest Real48 to 10^(4*(n/4)), then times ten (n mod 4) times.
+Real48 PowerOfTen(int n);
+
+} // namespace nutrition

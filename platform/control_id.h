@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+namespace platform {
+
+/// Gives a widget its control id, the number by which its window and the
+/// tests know it.
+void SetControlId(QObject* control, int id);
+
+/// The control id of a widget, or 0 when it has none.
+int ControlId(const QObject* control);
+
+/// The first child of parent (at any depth) with the control id, or null.
+QObject* FindControl(const QObject* parent, int id);
+
+template <typename T> T* FindControlAs(const QObject* parent, int id) {
+    return qobject_cast<T*>(FindControl(parent, id));
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace resources {
+
+/// Commands and control ids of the main program. Menu items, buttons and the
+/// food list's double click all enter the main window's dispatcher by these
+/// numbers.
+enum Command : int {
+    CmAdd = 101,
+    CmSubtract = 102,
+    CmClearTotals = 103,
+    CmAddItem = 111,
+    CmDeleteItem = 112,
+    CmEditItem = 113,
+    CmPrintMenu = 191,
+    CmClearMenu = 192,
+    CmLoadMenu = 193,
+    CmStoreMenu = 194,
+    CmPrinterSetup = 195,
+    CmHelpIndex = 513,
+    CmExit = 24340,
+
+    IdFoodScrollBar = 300,
+    IdAddButton = 301,
+    IdSubtractButton = 302,
+    IdClearTotalsButton = 303,
+    /// Sent by the food list pane on a double click; runs Add.
+    MsgPaneDoubleClick = 313,
+};
+
+/// The 28 meal commands: 10 * (day + 11) + meal for day 1 (Sunday) .. 7 and
+/// meal 1 (Breakfast) .. 4 (Snacks), so 121..124, 131..134, ... 181..184.
+constexpr int MealCommand(int day, int meal) { return 10 * (day + 11) + meal; }
+constexpr bool IsMealCommand(int command) {
+    const int day = command / 10 - 11;
+    const int meal = command % 10;
+    return day >= 1 && day <= 7 && meal >= 1 && meal <= 4;
+}
+
+} // namespace resources

@@ -1,0 +1,66 @@
+#include "resources/main_menu.h"
+
+#include "resources/command_ids.h"
+
+namespace resources {
+namespace {
+
+constexpr MenuNode MainMenuItems[] = {
+    {"&Add", CmAdd, {}},
+    {"&Subtract", CmSubtract, {}},
+    {"&Clear Totals", CmClearTotals, {}},
+    {},
+    {"E&xit Program", CmExit, {}},
+};
+
+constexpr MenuNode FoodListItems[] = {
+    {"&Add Item", CmAddItem, {}},
+    {"&Delete Item", CmDeleteItem, {}},
+    {"&Edit Item", CmEditItem, {}},
+};
+
+template <int Day> constexpr MenuNode DayMeals[] = {
+    {"&Breakfast", MealCommand(Day, 1), {}},
+    {"&Lunch", MealCommand(Day, 2), {}},
+    {"&Dinner", MealCommand(Day, 3), {}},
+    {"&Snack", MealCommand(Day, 4), {}},
+};
+
+constexpr MenuNode PlannerItems[] = {
+    {"&Sunday", 0, DayMeals<1>},
+    {"&Monday", 0, DayMeals<2>},
+    {"&Tuesday", 0, DayMeals<3>},
+    {"&Wednesday", 0, DayMeals<4>},
+    {"T&hursday", 0, DayMeals<5>},
+    {"&Friday", 0, DayMeals<6>},
+    {"S&aturday", 0, DayMeals<7>},
+    {},
+    {"Print Men&u", CmPrintMenu, {}},
+    {"Prin&ter Setup", CmPrinterSetup, {}},
+    {},
+    {"&Clear Menu", CmClearMenu, {}},
+    {"Loa&d Menu", CmLoadMenu, {}},
+    {"Sto&re Menu", CmStoreMenu, {}},
+};
+
+constexpr MenuNode HelpItems[] = {
+    {"&Index", CmHelpIndex, {}},
+};
+
+constexpr MenuNode MenuBar[] = {
+    {"&Main Menu", 0, MainMenuItems},
+    {"&Food List", 0, FoodListItems},
+    {"Menu &Planner", 0, PlannerItems},
+    {"&Help", 0, HelpItems},
+};
+
+constexpr Accelerator Accelerators[] = {
+    {VirtualKeyF1, CmHelpIndex},
+};
+
+} // namespace
+
+std::span<const MenuNode> MainMenu() { return MenuBar; }
+std::span<const Accelerator> MainAccelerators() { return Accelerators; }
+
+} // namespace resources

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Gramwise and starts grws from run/, a working folder whose
+# calorie.dbt a rebuild never overwrites.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)" --target grws gramwise_data gramwise_help gramwise_sample_menu
+mkdir -p run
+install -m 755 build/dist/grws run/grws
+install -m 644 build/dist/gramwise.hlp run/gramwise.hlp
+for f in calorie.dbt sample.mnu; do
+  [ -e "run/$f" ] || install -m 644 "build/dist/$f" "run/$f"
+done
+cd run
+exec ./grws

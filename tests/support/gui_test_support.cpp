@@ -1,0 +1,80 @@
+#include "gui_test_support.h"
+
+#include "nutrition/file_io.h"
+#include "nutrition/text_forms.h"
+#include "platform/program_exit.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+nutrition::FoodItem Food(const std::string& name, std::int16_t calories, double fat,
+                         std::int16_t cholesterol) {
+    return nutrition::FoodItem::Make(name, calories, nutrition::Real48::FromDouble(fat),
+                                     cholesterol);
+}
+
+nutrition::FoodList ListOf(const std::vector<nutrition::FoodItem>& foods) {
+    nutrition::FoodList list;
+    list.SetLoading(true);
+    for (const auto& food : foods) {
+        list.Insert(food);
+    }
+    list.SetLoading(false);
+    return list;
+}
+
+std::vector<nutrition::FoodItem> NumberedFoods(int count, const std::string& prefix) {
+    std::vector<nutrition::FoodItem> foods;
+    for (int i = 0; i < count; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "%s %03d", prefix.c_str(), i);
+        foods.push_back(Food(name, static_cast<std::int16_t>(i), 1.0, 0));
+    }
+    return foods;
+}
+
+ProgramFolder::ProgramFolder() { EXPECT_TRUE(dir_.isValid()); }
+
+std::filesystem::path ProgramFolder::Path() const {
+    return QFile::encodeName(dir_.path()).toStdString();
+}
+
+std::filesystem::path ProgramFolder::DataFile() const { return Path() / "calorie.dbt"; }
+
+void ProgramFolder::WriteDataFile(const std::vector<nutrition::FoodItem>& foods,
+                                  const nutrition::TotalsHeader& totals) {
+    const nutrition::WeeklyMenu emptyWeek{};
+    const auto bytes = nutrition::SerializeDataFile(totals, emptyWeek, ListOf(foods));
+    ASSERT_EQ(nutrition::SaveFileSafely(DataFile(), bytes), nutrition::SaveError::None);
+}
+
+std::vector<std::uint8_t> ProgramFolder::ReadDataFile() const {
+    return nutrition::ReadWholeFile(DataFile()).value_or(std::vector<std::uint8_t>{});
+}
+
+MessageRecorder::MessageRecorder() {
+    platform::SetMessageInterceptor(
+        [this](const platform::Message& message) { messages_.push_back(message); });
+}
+
+MessageRecorder::~MessageRecorder() { platform::SetMessageInterceptor({}); }
+
+std::vector<std::string> MessageRecorder::Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& message : messages_) {
+        texts.push_back(message.Text.toStdString());
+    }
+    return texts;
+}
+
+ExitRecorder::ExitRecorder() {
+    platform::SetEndProgramHandler([this](int code) { codes_.push_back(code); });
+}
+
+ExitRecorder::~ExitRecorder() { platform::SetEndProgramHandler({}); }
+
+} // namespace testsupport

@@ -1,0 +1,76 @@
+#pragma once
+
+// Helpers for tests of the real windows: a temporary program folder with a
+// data file, and recorders for message boxes and program exits.
+
+#include "nutrition/data_file.h"
+#include "nutrition/food_item.h"
+#include "nutrition/food_list.h"
+#include "platform/message_box.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+/// A food made the way the item dialog makes it.
+nutrition::FoodItem Food(const std::string& name, std::int16_t calories, double fat,
+                         std::int16_t cholesterol = 0);
+
+/// A list holding the foods in the order given (as a data file would).
+nutrition::FoodList ListOf(const std::vector<nutrition::FoodItem>& foods);
+
+/// Foods "Food 000" .. "Food 099"-style names in sorted order: count foods
+/// named "<prefix> NNN" with calories = NNN.
+std::vector<nutrition::FoodItem> NumberedFoods(int count, const std::string& prefix = "Food");
+
+/// A fresh folder for one test, removed afterwards.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    std::filesystem::path Path() const;
+    std::filesystem::path DataFile() const;
+    /// Writes calorie.dbt holding the foods (zero totals, empty week).
+    void WriteDataFile(const std::vector<nutrition::FoodItem>& foods,
+                       const nutrition::TotalsHeader& totals = {});
+    std::vector<std::uint8_t> ReadDataFile() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+/// Records message boxes instead of showing them, while it lives.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    const std::vector<platform::Message>& Messages() const { return messages_; }
+    /// The texts of the boxes shown so far.
+    std::vector<std::string> Texts() const;
+
+private:
+    std::vector<platform::Message> messages_;
+};
+
+/// Records EndProgram calls instead of ending the test run, while it lives.
+class ExitRecorder {
+public:
+    ExitRecorder();
+    ~ExitRecorder();
+    ExitRecorder(const ExitRecorder&) = delete;
+    ExitRecorder& operator=(const ExitRecorder&) = delete;
+
+    const std::vector<int>& Codes() const { return codes_; }
+
+private:
+    std::vector<int> codes_;
+};
+
+} // namespace testsupport
