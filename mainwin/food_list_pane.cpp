@@ -133,8 +133,8 @@ void FoodListPane::paintEvent(QPaintEvent*) {
 
     painter.setFont(platform::FixedFont());
     const QFontMetrics metrics(painter.font());
-    const int rowWidth = metrics.horizontalAdvance(QLatin1Char('M')) *
-                         static_cast<int>(nutrition::FoodItem::RowLength);
+    constexpr int CharWidth = platform::FixedCharWidth;
+    constexpr int RowChars = static_cast<int>(nutrition::FoodItem::RowLength);
 
     selection_.ApplyTopRowRule(foods_.Count());
     MoveThumb();
@@ -144,16 +144,22 @@ void FoodListPane::paintEvent(QPaintEvent*) {
             break;
         }
         const bool selected = index == selection_.SelectedIndex;
-        const QRect cell(PaneSelection::TextLeft,
-                         PaneSelection::TextTop + PaneSelection::RowHeight * row, rowWidth,
-                         metrics.height());
+        const int top = PaneSelection::TextTop + PaneSelection::RowHeight * row;
         // Opaque text: each row paints its own band, so the selection shows
         // as an inverted strip exactly as wide as its characters.
-        painter.fillRect(cell, selected ? Inverted(background) : background);
+        painter.fillRect(PaneSelection::TextLeft, top, CharWidth * RowChars, metrics.height(),
+                         selected ? Inverted(background) : background);
         painter.setPen(selected ? Inverted(text) : text);
-        const std::string_view row_text = foods_.At(index).Row();
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop,
-                         QString::fromLatin1(row_text.data(), static_cast<int>(row_text.size())));
+        // One character per 8-pixel cell, whatever advance the font engine
+        // rounds to, so the columns line up and stay clear of the scroll bar.
+        const std::string_view characters = foods_.At(index).Row();
+        for (int column = 0; column < RowChars; ++column) {
+            const char c = characters[static_cast<std::size_t>(column)];
+            if (c != ' ' && c != '\0') {
+                painter.drawText(PaneSelection::TextLeft + CharWidth * column,
+                                 top + metrics.ascent(), QString(QChar::fromLatin1(c)));
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/help_viewer.h"
 #include "platform/menu_builder.h"
 #include "resources/command_ids.h"
+#include "resources/icon.h"
 #include "resources/main_menu.h"
 #include "resources/main_window_layout.h"
 #include "resources/strings.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -25,6 +27,7 @@ using namespace resources;
 
 MainWindow::MainWindow(ProgramState& state) : state_(state) {
     setWindowTitle(QString::fromLatin1(MainWindowTitle));
+    setWindowIcon(QIcon(QPixmap(ProgramIcon)));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     platform::BuildMenuBar(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });

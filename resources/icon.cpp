@@ -1,0 +1,46 @@
+#include "resources/icon.h"
+
+namespace resources {
+
+const char* const ProgramIcon[] = {
+    "32 32 6 1",
+    "  c None",
+    "r c #C00000",
+    "d c #800000",
+    "w c #FFFFFF",
+    "b c #808000",
+    "g c #008000",
+    "                                ",
+    "                                ",
+    "                                ",
+    "                                ",
+    "                                ",
+    "                b    gggg       ",
+    "                b  gggggggg     ",
+    "                bgggggggg       ",
+    "                b  gggg         ",
+    "               bb               ",
+    "         ddddddbb dddddd        ",
+    "       ddrrrrrrbb rrrrrrdd      ",
+    "      ddrrrrrrrrrrrrrrrrrdd     ",
+    "     ddrrrrwrrrrrrrrrrrrrrdd    ",
+    "     drrrrwwwrrrrrrrrrrrrrrd    ",
+    "    drrrrwwwwwrrrrrrrrrrrrrrd   ",
+    "    drrrrrwwwrrrrrrrrrrrrrrrd   ",
+    "    drrrrrrwrrrrrrrrrrrrrrrrd   ",
+    "    drrrrrrrrrrrrrrrrrrrrrrrd   ",
+    "    drrrrrrrrrrrrrrrrrrrrrrrd   ",
+    "    drrrrrrrrrrrrrrrrrrrrrrrd   ",
+    "    drrrrrrrrrrrrrrrrrrrrrrrd   ",
+    "    drrrrrrrrrrrrrrrrrrrrrrrd   ",
+    "     drrrrrrrrrrrrrrrrrrrrrd    ",
+    "     ddrrrrrrrrrrrrrrrrrrrdd    ",
+    "      ddrrrrrrrrrrrrrrrrrdd     ",
+    "       ddrrrrrrrrrrrrrrrdd      ",
+    "         ddddddddddddddd        ",
+    "                                ",
+    "                                ",
+    "                                ",
+    "                                ",};
+
+} // namespace resources

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Runs the real grws under Xvfb and drives it with xdotool as a person would:
+# a missing data file, a day's adding with the mouse, and a data file that
+# cannot be written. Usage: grws_e2e.sh DIST_DIR (holding grws and calorie.dbt)
+set -uo pipefail
+
+dist=$1
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of our own, so tests can run side by side.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+# The menu bar stands above the window's client area; positions below are
+# the client area's plus this.
+menu_bar=19
+
+install_program() {
+  mkdir -p "$1"
+  cp "$dist/grws" "$1/"
+  [ "${2:-}" = with-data ] && cp "$dist/calorie.dbt" "$1/"
+  return 0
+}
+
+# Waits for a top-level window with exactly this title; prints its id.
+wait_window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n 1)
+  [ -n "$id" ] || fail "no window titled '$1'"
+  echo "$id"
+}
+
+press_ok_in_error_box() {
+  local box
+  box=$(wait_window Error)
+  xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers Return
+}
+
+exit_by_menu() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers alt+m
+  sleep 0.3
+  xdotool key --clearmodifiers x
+}
+
+wait_exit() {
+  local pid=$1 want=$2 code=0
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "grws did not end"; }
+  wait "$pid" || code=$?
+  [ "$code" = "$want" ] || fail "grws ended with $code, expected $want"
+}
+
+int16_at() { od -A n -t d2 -j "$2" -N 2 "$1" | tr -d ' '; }
+
+# 1. No data file: the user is told, and the program ends with code 1.
+install_program "$work/missing"
+"$work/missing/grws" &
+pid=$!
+press_ok_in_error_box
+wait_exit "$pid" 1
+echo "missing data file: message and exit code 1"
+
+# 2. Add with the button, then a double click on the third row, then close:
+#    the totals are saved.
+install_program "$work/normal" with-data
+data="$work/normal/calorie.dbt"
+(cd / && "$work/normal/grws") &
+pid=$!
+window=$(wait_window Gramwise)
+sleep 0.5
+xdotool mousemove --window "$window" 75 $((282 + menu_bar)) click 1
+sleep 0.3
+xdotool mousemove --window "$window" 100 $((45 + 5 + 14 * 2 + 7 + menu_bar)) click --repeat 2 --delay 60 1
+sleep 0.3
+exit_by_menu "$window"
+wait_exit "$pid" 0
+first=$(int16_at "$data" $((12920 + 52)))
+third=$(int16_at "$data" $((12920 + 2 * 62 + 52)))
+saved=$(int16_at "$data" 0)
+[ "$saved" = $((first + third)) ] || fail "saved calories $saved, expected $first + $third"
+echo "add and double click: $saved calories saved"
+
+# 3. A write-protected data file opens, but closing cannot save: code 2 and
+#    the file as it was.
+install_program "$work/protected" with-data
+chmod 0444 "$work/protected/calorie.dbt"
+cp "$work/protected/calorie.dbt" "$work/before.dbt"
+"$work/protected/grws" &
+pid=$!
+window=$(wait_window Gramwise)
+sleep 0.5
+xdotool mousemove --window "$window" 75 $((282 + menu_bar)) click 1
+exit_by_menu "$window"
+press_ok_in_error_box
+wait_exit "$pid" 2
+cmp -s "$work/protected/calorie.dbt" "$work/before.dbt" || fail "protected file changed"
+echo "write-protected data file: message, exit code 2, file unchanged"
