@@ -36,7 +36,9 @@ inline constexpr std::size_t DataFileHeadSize = TotalsHeader::Size + MealSlots *
 /// in reads as zeros, with everything after it (a file shorter than the header
 /// gives zero totals, empty meals and no foods; one that ends inside the meals
 /// gives empty meals from there on and no foods; a torn last food is dropped).
-/// Foods keep the file's order, equal names included.
+/// Foods keep the file's order, equal names included; foods past the
+/// FoodList::MaxCount the list can hold are left out (compare Foods.Count()
+/// with the file's length to tell).
 DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes);
 
 /// The bytes of a data file: 12920 + 62 * Count bytes, reserved word zero.

@@ -55,7 +55,8 @@ public:
     /// list as it was (the food is dropped; the caller can tell why).
     InsertResult Insert(const FoodItem& item);
 
-    /// Removes the food at index; those after it move up by one.
+    /// Removes the food at index; those after it move up by one. An index
+    /// outside 0..Count()-1 removes nothing.
     void AtDelete(int index);
 
 private:

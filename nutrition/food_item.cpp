@@ -1,0 +1,92 @@
+#include "food_item.h"
+
+#include "text_forms.h"
+
+#include <algorithm>
+#include <string>
+
+namespace nutrition {
+
+namespace {
+
+std::int16_t ReadInt16(std::span<const std::uint8_t> bytes) {
+    return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+void WriteInt16(std::int16_t value, std::span<std::uint8_t> out) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    out[0] = static_cast<std::uint8_t>(bits & 0xFF);
+    out[1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+Real48 ReadReal48(std::span<const std::uint8_t> bytes) {
+    Real48::Bytes raw;
+    std::copy_n(bytes.begin(), raw.size(), raw.begin());
+    return Real48::FromBytes(raw);
+}
+
+void WriteReal48(Real48 value, std::span<std::uint8_t> out) {
+    std::copy(value.ToBytes().begin(), value.ToBytes().end(), out.begin());
+}
+
+// Byte offsets of the numeric fields after DisplayText.
+constexpr std::size_t CaloriesAt = 52;
+constexpr std::size_t FatAt = 54;
+constexpr std::size_t CholesterolAt = 60;
+
+// Column starts in DisplayText; each number column is five characters wide
+// and the blank after it is written last, so a six-character text loses its
+// sixth character to that blank.
+constexpr std::size_t CaloriesColumn = 34;
+constexpr std::size_t FatColumn = 40;
+constexpr std::size_t CholesterolColumn = 46;
+constexpr std::size_t ColumnWidth = 5;
+constexpr int NumberWidth = 5;
+constexpr int NumberCapacity = 6;
+
+void PutColumn(std::array<char, FoodItem::DisplayTextSize>& text, std::size_t column,
+               const std::string& number) {
+    const std::size_t length = std::min(number.size(), ColumnWidth);
+    std::copy_n(number.begin(), length, text.begin() + static_cast<std::ptrdiff_t>(column));
+}
+
+} // namespace
+
+FoodItem FoodItem::Make(std::string_view name, std::int16_t calories, Real48 fat,
+                        std::int16_t cholesterol) {
+    FoodItem item;
+    std::fill_n(item.DisplayText.begin(), RowLength, ' ');
+    // The name is a zero-terminated text: whatever follows a zero is not part of it.
+    name = name.substr(0, name.find('\0'));
+    name = name.substr(0, NameLength);
+    std::copy(name.begin(), name.end(), item.DisplayText.begin());
+    PutColumn(item.DisplayText, CaloriesColumn, IntToText(calories, NumberWidth, NumberCapacity));
+    PutColumn(item.DisplayText, FatColumn, RealToText(fat, NumberWidth, 1, NumberCapacity));
+    PutColumn(item.DisplayText, CholesterolColumn,
+              IntToText(cholesterol, NumberWidth, NumberCapacity));
+    item.DisplayText[RowLength] = '\0';
+    item.Calories = calories;
+    item.Fat = fat;
+    item.Cholesterol = cholesterol;
+    return item;
+}
+
+FoodItem FoodItem::FromBytes(std::span<const std::uint8_t, Size> bytes) {
+    FoodItem item;
+    std::transform(bytes.begin(), bytes.begin() + DisplayTextSize, item.DisplayText.begin(),
+                   [](std::uint8_t byte) { return static_cast<char>(byte); });
+    item.Calories = ReadInt16(bytes.subspan(CaloriesAt));
+    item.Fat = ReadReal48(bytes.subspan(FatAt));
+    item.Cholesterol = ReadInt16(bytes.subspan(CholesterolAt));
+    return item;
+}
+
+void FoodItem::ToBytes(std::span<std::uint8_t, Size> out) const {
+    std::transform(DisplayText.begin(), DisplayText.end(), out.begin(),
+                   [](char c) { return static_cast<std::uint8_t>(c); });
+    WriteInt16(Calories, out.subspan(CaloriesAt));
+    WriteReal48(Fat, out.subspan(FatAt));
+    WriteInt16(Cholesterol, out.subspan(CholesterolAt));
+}
+
+} // namespace nutrition

@@ -1,0 +1,86 @@
+#include "food_list.h"
+
+#include <algorithm>
+
+namespace nutrition {
+
+namespace {
+
+// Only a-z fold; every other byte, accented letters included, stays as it is.
+unsigned char Folded(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
+}
+
+} // namespace
+
+FoodList::FoodList() {
+    items_.reserve(InitialCapacity);
+    capacity_ = InitialCapacity;
+}
+
+int FoodList::Compare(const FoodItem& a, std::string_view key) const {
+    if (loading_) {
+        return -1;
+    }
+    // The key's terminating zero takes part: a one-letter key "Q" compares
+    // two positions, and no name (whose second character is never zero)
+    // equals it.
+    const std::size_t keyLength = std::min(key.find('\0'), key.size());
+    const std::size_t positions = std::min(keyLength + 1, FoodItem::NameLength);
+    for (std::size_t i = 0; i < positions; ++i) {
+        const unsigned char left = Folded(a.DisplayText[i]);
+        const unsigned char right = i < keyLength ? Folded(key[i]) : 0;
+        if (left != right) {
+            return left > right ? 1 : -1;
+        }
+    }
+    return 0;
+}
+
+FoodList::SearchResult FoodList::Search(std::string_view key) const {
+    SearchResult result;
+    int low = 0;
+    int high = Count() - 1;
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        const int c = Compare(At(mid), key);
+        if (c < 0) {
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+            if (c == 0) {
+                result.Found = true;
+                low = mid;
+            }
+        }
+    }
+    result.Index = low;
+    return result;
+}
+
+FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
+    const SearchResult place = Search(item.Name());
+    if (place.Found) {
+        return InsertResult::Duplicate;
+    }
+    if (Count() >= MaxCount) {
+        return InsertResult::Full;
+    }
+    if (Count() == capacity_) {
+        // The room grows a few references at a time; the items stay put.
+        capacity_ += Growth;
+        items_.reserve(static_cast<std::size_t>(capacity_));
+    }
+    items_.insert(items_.begin() + place.Index, std::make_unique<FoodItem>(item));
+    return InsertResult::Inserted;
+}
+
+void FoodList::AtDelete(int index) {
+    if (index < 0 || index >= Count()) {
+        return;
+    }
+    items_.erase(items_.begin() + index);
+}
+
+} // namespace nutrition

@@ -1,0 +1,218 @@
+#include "nutrition/file_io.h"
+
+#include "nutrition_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace nutrition {
+namespace {
+
+using testing::RandomBytes;
+using testing::ReadFileBytes;
+using testing::TempDirectory;
+using testing::WriteFileBytes;
+
+namespace fs = std::filesystem;
+
+constexpr uid_t Nobody = 65534;
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+/// Runs body in a forked child and gives its exit code (-1 if it did not
+/// exit). With unprivileged, a root child first becomes the user nobody, for
+/// whom permissions are enforced.
+int InChild(const std::function<int()>& body, bool unprivileged = false) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (unprivileged && ::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) {
+                ::_exit(100);
+            }
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+TEST(ReadWholeFile, GivesTheBytesOrNothingWhenItCannotOpen) {
+    TempDirectory dir;
+    const std::vector<std::uint8_t> content = RandomBytes(200000, 4);
+    WriteFileBytes(dir / "data", content);
+    WriteFileBytes(dir / "empty", {});
+    fs::create_directory(dir / "folder");
+
+    EXPECT_EQ(ReadWholeFile(dir / "data"), content);
+    EXPECT_EQ(ReadWholeFile(dir / "empty"), std::vector<std::uint8_t>{});
+    EXPECT_EQ(ReadWholeFile(dir / "missing"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir / "folder"), std::nullopt);
+}
+
+TEST(SaveFileSafely, ANewFileGetsTheUsualPermissions) {
+    TempDirectory dir;
+    const std::vector<std::uint8_t> bytes = RandomBytes(12920 + 62 * 3, 1);
+    const mode_t previous = ::umask(027);
+    const SaveError result = SaveFileSafely(dir / "calorie.dbt", bytes);
+    ::umask(previous);
+
+    ASSERT_EQ(result, SaveError::None);
+    EXPECT_EQ(ReadFileBytes(dir / "calorie.dbt"), bytes);
+    EXPECT_EQ(ModeOf(dir / "calorie.dbt"), 0640u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"calorie.dbt"});
+}
+
+TEST(SaveFileSafely, ReplacesAnExistingFileKeepingItsPermissions) {
+    TempDirectory dir;
+    WriteFileBytes(dir / "week.mnu", RandomBytes(50000, 2));
+    ASSERT_EQ(::chmod((dir / "week.mnu").c_str(), 0604), 0);
+    const std::vector<std::uint8_t> bytes = RandomBytes(12908, 3);
+
+    ASSERT_EQ(SaveFileSafely(dir / "week.mnu", bytes), SaveError::None);
+    EXPECT_EQ(ReadFileBytes(dir / "week.mnu"), bytes);
+    EXPECT_EQ(ModeOf(dir / "week.mnu"), 0604u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"week.mnu"});
+
+    // An empty file is a file too.
+    ASSERT_EQ(SaveFileSafely(dir / "week.mnu", {}), SaveError::None);
+    EXPECT_TRUE(ReadFileBytes(dir / "week.mnu").empty());
+}
+
+TEST(SaveFileSafely, ALinkStaysALinkAndItsFileGetsTheBytes) {
+    TempDirectory dir;
+    fs::create_directory(dir / "real");
+    WriteFileBytes(dir / "real" / "calorie.dbt", RandomBytes(100, 5));
+    fs::create_symlink("real/calorie.dbt", dir / "calorie.dbt");
+    const std::vector<std::uint8_t> bytes = RandomBytes(12920, 6);
+
+    ASSERT_EQ(SaveFileSafely(dir / "calorie.dbt", bytes), SaveError::None);
+    EXPECT_TRUE(fs::is_symlink(dir / "calorie.dbt"));
+    EXPECT_EQ(ReadFileBytes(dir / "real" / "calorie.dbt"), bytes);
+}
+
+TEST(SaveFileSafely, KeepsTheOwnerWhenRootSavesSomeoneElsesFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    TempDirectory dir;
+    WriteFileBytes(dir / "calorie.dbt", RandomBytes(12920, 7));
+    ASSERT_EQ(::chown((dir / "calorie.dbt").c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chmod((dir / "calorie.dbt").c_str(), 0664), 0);
+
+    ASSERT_EQ(SaveFileSafely(dir / "calorie.dbt", RandomBytes(12982, 8)), SaveError::None);
+    struct stat status {};
+    ASSERT_EQ(::stat((dir / "calorie.dbt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, Nobody);
+    EXPECT_EQ(status.st_gid, Nobody);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+}
+
+// Each failure below must leave the old file byte for byte and no temporary
+// file behind.
+class SaveFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Readable by everyone, so an unprivileged child can reach it.
+        ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+        WriteFileBytes(target(), old);
+    }
+    void ExpectUntouched() {
+        EXPECT_EQ(ReadFileBytes(target()), old);
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"calorie.dbt"});
+    }
+    fs::path target() const { return dir / "calorie.dbt"; }
+
+    TempDirectory dir;
+    const std::vector<std::uint8_t> old = RandomBytes(12920 + 62 * 10, 9);
+    const std::vector<std::uint8_t> next = RandomBytes(12920 + 62 * 1000, 10);
+};
+
+TEST_F(SaveFailure, AFileWithoutWriteBitsIsWriteProtectedEvenForRoot) {
+    for (const mode_t mode : {0444, 0555, 0400, 0000}) {
+        ASSERT_EQ(::chmod(target().c_str(), mode), 0);
+        EXPECT_EQ(SaveFileSafely(target(), next), SaveError::WriteProtected) << std::oct << mode;
+        ASSERT_EQ(::chmod(target().c_str(), 0644), 0);
+        ExpectUntouched();
+    }
+}
+
+TEST_F(SaveFailure, AFileTheUserMayNotWriteIsWriteProtected) {
+    // Writable by its owner, root, only; the child is someone else.
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs another user to be someone else";
+    }
+    ASSERT_EQ(::chmod(target().c_str(), 0644), 0);
+    const int result = InChild([&] { return static_cast<int>(SaveFileSafely(target(), next)); },
+                               /*unprivileged=*/true);
+    EXPECT_EQ(result, static_cast<int>(SaveError::WriteProtected));
+    ExpectUntouched();
+}
+
+TEST_F(SaveFailure, AFolderThatCannotBeWrittenRefusesTheTemporaryFile) {
+    ASSERT_EQ(::chmod(target().c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+    const int result = InChild([&] { return static_cast<int>(SaveFileSafely(target(), next)); },
+                               /*unprivileged=*/true);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    EXPECT_EQ(result, static_cast<int>(SaveError::CannotCreate));
+    ExpectUntouched();
+}
+
+TEST_F(SaveFailure, PathsThatCannotHoldAFileAreRefused) {
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
+    const fs::path cases[] = {
+        dir / "missing" / "calorie.dbt", // no such folder
+        target() / "calorie.dbt",        // a file where a folder should be
+        dir / "folder",                  // a folder where the file should be
+        dir / "pipe",                    // not a plain file: never replaced
+    };
+    for (const fs::path& path : cases) {
+        EXPECT_EQ(SaveFileSafely(path, next), SaveError::CannotCreate) << path;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
+    fs::remove(dir / "pipe");
+    fs::remove(dir / "folder");
+    ExpectUntouched();
+}
+
+TEST_F(SaveFailure, AWriteThatStopsPartWayLeavesTheOldFile) {
+    // The file size limit makes the kernel cut the write short and then
+    // refuse it, as a full disk would.
+    const int result = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{20000, 20000};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 101;
+        }
+        return static_cast<int>(SaveFileSafely(target(), next));
+    });
+    EXPECT_EQ(result, static_cast<int>(SaveError::WriteFailed));
+    ExpectUntouched();
+
+    // The same save without the limit goes through.
+    EXPECT_EQ(SaveFileSafely(target(), next), SaveError::None);
+    EXPECT_EQ(ReadFileBytes(target()), next);
+}
+
+} // namespace
+} // namespace nutrition

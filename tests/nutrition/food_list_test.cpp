@@ -1,0 +1,254 @@
+#include "nutrition/food_list.h"
+
+#include "nutrition_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace nutrition {
+namespace {
+
+using testing::FoodNamed;
+using testing::NameOf;
+
+std::string Padded(std::string_view name) {
+    std::string padded(name);
+    padded.resize(FoodItem::NameLength, ' ');
+    return padded;
+}
+
+std::vector<std::string> Names(const FoodList& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i) {
+        names.push_back(NameOf(list.At(i)));
+    }
+    return names;
+}
+
+FoodList Loaded(const std::vector<std::string>& names) {
+    FoodList list;
+    list.SetLoading(true);
+    for (const std::string& name : names) {
+        EXPECT_EQ(list.Insert(FoodNamed(name)), FoodList::InsertResult::Inserted);
+    }
+    list.SetLoading(false);
+    return list;
+}
+
+TEST(FoodListCompare, OrdersNamesByFoldedUnsignedBytes) {
+    struct Case {
+        const char* item;
+        std::string key; // as passed: padded names are whole items
+        int expected;
+    };
+    const Case cases[] = {
+        {"apple", Padded("APPLE"), 0},
+        {"zucchini", Padded("Zucchini"), 0},
+        {"Apple", Padded("Apple pie"), -1}, // the blank after "Apple" sorts first
+        {"Apple pie", Padded("Apple"), 1},
+        {"9 grain bread", Padded("Almond"), -1}, // digits before letters
+        {"_snack", Padded("zucchini"), 1},       // underscore after every letter
+        {"_snack", Padded("ZUCCHINI"), 1},
+        {"[x]", Padded("Z"), 1},
+        {"\351clair", Padded("zz"), 1},        // bytes above 127 compare unsigned
+        {"\351clair", Padded("\311CLAIR"), 1}, // and do not fold
+        {"a", Padded("b"), -1},
+        // Only the first 33 characters of a key count.
+        {"abcdefghijklmnopqrstuvwxyzabcdefg", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGXYZ", 0},
+        // A meal entry: 33 characters and its terminating zero.
+        {"Bagel", Padded("bagel") + '\0', 0},
+        // A short key's terminating zero counts: "Q" compares two positions.
+        {"Quince", "Q", 1},
+        {"Pear", "Q", -1},
+        {"Q", "q", 1},                           // a blank, not a zero, follows Q
+        {"Quince", std::string("Q\0ZZZ", 5), 1}, // the key ends at its first zero
+    };
+    const FoodList list;
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.Compare(FoodNamed(c.item), c.key), c.expected)
+            << "item '" << c.item << "' key '" << c.key << "'";
+    }
+}
+
+TEST(FoodListCompare, LoadingMakesEveryItemSortBeforeTheKey) {
+    FoodList list;
+    list.SetLoading(true);
+    EXPECT_EQ(list.Compare(FoodNamed("apple"), Padded("apple")), -1);
+    EXPECT_EQ(list.Compare(FoodNamed("zebra"), Padded("apple")), -1);
+}
+
+TEST(FoodListInsert, KeepsNamesInOrderAndRefusesEqualNames) {
+    FoodList list;
+    const char* inserts[] = {"Zucchini", "apple", "Apple pie", "_snack", "9 grain bread", "banana"};
+    for (const char* name : inserts) {
+        EXPECT_EQ(list.Insert(FoodNamed(name)), FoodList::InsertResult::Inserted) << name;
+    }
+    EXPECT_EQ(list.Insert(FoodNamed("APPLE", 99)), FoodList::InsertResult::Duplicate);
+    EXPECT_EQ(list.Insert(FoodNamed("zucchini")), FoodList::InsertResult::Duplicate);
+
+    const std::vector<std::string> expected = {Padded("9 grain bread"), Padded("apple"),
+                                               Padded("Apple pie"),     Padded("banana"),
+                                               Padded("Zucchini"),      Padded("_snack")};
+    EXPECT_EQ(Names(list), expected);
+    EXPECT_EQ(list.At(1).Calories, 0) << "the refused APPLE must not replace apple";
+}
+
+TEST(FoodListSearch, LetterJumpFindsFirstFoodNotBeforeTheLetter) {
+    const FoodList list = Loaded({"apple", "Banana", "peach", "Pear", "radish", "Rye", "yam"});
+    struct Case {
+        const char* key;
+        int index;
+    };
+    const Case cases[] = {{"A", 0}, {"B", 1}, {"C", 2}, {"P", 2}, {"Q", 4},
+                          {"R", 4}, {"S", 6}, {"Y", 6}, {"Z", 7}};
+    for (const Case& c : cases) {
+        const FoodList::SearchResult result = list.Search(c.key);
+        EXPECT_FALSE(result.Found) << c.key;
+        EXPECT_EQ(result.Index, c.index) << c.key;
+    }
+}
+
+TEST(FoodListSearch, FindsWholeNamesAndInsertionPlaces) {
+    const FoodList list = Loaded({"apple", "Banana", "peach", "Pear", "radish"});
+    struct Case {
+        std::string key;
+        bool found;
+        int index;
+    };
+    const Case cases[] = {
+        {Padded("APPLE"), true, 0},        {Padded("pear"), true, 3},  {Padded("radish"), true, 4},
+        {Padded("Apricot"), false, 1},     {Padded("Zest"), false, 5}, {Padded("0"), false, 0},
+        {Padded("peach") + '\0', true, 2}, {"peach", false, 2}, // unpadded, the key's zero sorts
+                                                                // before the food's blank
+    };
+    for (const Case& c : cases) {
+        const FoodList::SearchResult result = list.Search(c.key);
+        EXPECT_EQ(result.Found, c.found) << c.key;
+        EXPECT_EQ(result.Index, c.index) << c.key;
+    }
+}
+
+TEST(FoodListSearch, EmptyListAndLoadingGiveTheEnd) {
+    FoodList empty;
+    EXPECT_FALSE(empty.Search("A").Found);
+    EXPECT_EQ(empty.Search("A").Index, 0);
+
+    FoodList list = Loaded({"apple", "banana"});
+    list.SetLoading(true);
+    const FoodList::SearchResult result = list.Search(Padded("apple"));
+    EXPECT_FALSE(result.Found);
+    EXPECT_EQ(result.Index, 2);
+}
+
+TEST(FoodListLoading, KeepsFileOrderAndEqualNames) {
+    const FoodList list = Loaded({"cherry", "Apple", "apple", "banana", "APPLE"});
+    const std::vector<std::string> expected = {Padded("cherry"), Padded("Apple"), Padded("apple"),
+                                               Padded("banana"), Padded("APPLE")};
+    EXPECT_EQ(Names(list), expected);
+    EXPECT_FALSE(list.Loading());
+}
+
+TEST(FoodListLoading, SearchMeetsWhicheverEqualNameTheHalvingReachesFirst) {
+    // Halving over five items looks at index 2 first: the middle of three
+    // equal names, not the first of them.
+    const FoodList list = Loaded({"apple", "bean", "Bean", "BEAN", "corn"});
+    const FoodList::SearchResult result = list.Search(Padded("bean"));
+    EXPECT_TRUE(result.Found);
+    EXPECT_EQ(result.Index, 2);
+}
+
+TEST(FoodListLoading, AnUnorderedListIsHalvedAsItStands) {
+    FoodList list = Loaded({"cherry", "apple", "banana"});
+    // "cherry" sits before the middle, so the halving goes right and misses it.
+    const FoodList::SearchResult cherry = list.Search(Padded("cherry"));
+    EXPECT_FALSE(cherry.Found);
+    EXPECT_EQ(cherry.Index, 3);
+    EXPECT_TRUE(list.Search(Padded("apple")).Found);
+
+    // So a second "cherry" is let in, at the end.
+    EXPECT_EQ(list.Insert(FoodNamed("Cherry")), FoodList::InsertResult::Inserted);
+    const std::vector<std::string> expected = {Padded("cherry"), Padded("apple"), Padded("banana"),
+                                               Padded("Cherry")};
+    EXPECT_EQ(Names(list), expected);
+}
+
+TEST(FoodListCapacity, StartsAt1500AndGrowsByFiveWithoutMovingItems) {
+    FoodList list;
+    EXPECT_EQ(list.Capacity(), 1500);
+    char name[16];
+    for (int i = 0; i < 1500; ++i) {
+        std::snprintf(name, sizeof name, "food %05d", 2 * i + 1);
+        ASSERT_EQ(list.Insert(FoodNamed(name)), FoodList::InsertResult::Inserted);
+    }
+    EXPECT_EQ(list.Capacity(), 1500);
+    const FoodItem* const last = &list.At(1499);
+    const FoodItem* const first = &list.At(0);
+
+    // The 1501st food goes to the front: every reference moves, no item does.
+    ASSERT_EQ(list.Insert(FoodNamed("food 00000")), FoodList::InsertResult::Inserted);
+    EXPECT_EQ(list.Capacity(), 1505);
+    EXPECT_EQ(&list.At(1), first);
+    EXPECT_EQ(&list.At(1500), last);
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof name, "food %05d", 2 * i + 2);
+        ASSERT_EQ(list.Insert(FoodNamed(name)), FoodList::InsertResult::Inserted);
+    }
+    EXPECT_EQ(list.Count(), 1506);
+    EXPECT_EQ(list.Capacity(), 1510);
+    EXPECT_EQ(&list.At(1505), last);
+}
+
+TEST(FoodListCapacity, AFullListRefusesAndKeepsEverything) {
+    FoodList list;
+    list.SetLoading(true);
+    char name[16];
+    for (int i = 0; i < FoodList::MaxCount; ++i) {
+        std::snprintf(name, sizeof name, "food %05d", i);
+        ASSERT_EQ(list.Insert(FoodNamed(name, static_cast<std::int16_t>(i))),
+                  FoodList::InsertResult::Inserted);
+    }
+    EXPECT_EQ(list.Insert(FoodNamed("one too many")), FoodList::InsertResult::Full);
+    list.SetLoading(false);
+
+    struct Case {
+        const char* name;
+        FoodList::InsertResult result;
+    };
+    const Case cases[] = {
+        {"aaa new", FoodList::InsertResult::Full},
+        {"zzz new", FoodList::InsertResult::Full},
+        {"FOOD 00042", FoodList::InsertResult::Duplicate},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.Insert(FoodNamed(c.name)), c.result) << c.name;
+    }
+    ASSERT_EQ(list.Count(), FoodList::MaxCount);
+    for (int i = 0; i < list.Count(); ++i) {
+        ASSERT_EQ(list.At(i).Calories, i);
+    }
+    // Room made by a removal can be used again.
+    list.AtDelete(0);
+    EXPECT_EQ(list.Insert(FoodNamed("aaa new")), FoodList::InsertResult::Inserted);
+    EXPECT_EQ(NameOf(list.At(0)), Padded("aaa new"));
+}
+
+TEST(FoodListAtDelete, MovesLaterFoodsUp) {
+    FoodList list = Loaded({"apple", "banana", "cherry", "date"});
+    list.AtDelete(1);
+    EXPECT_EQ(Names(list),
+              (std::vector<std::string>{Padded("apple"), Padded("cherry"), Padded("date")}));
+    list.AtDelete(2);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{Padded("apple"), Padded("cherry")}));
+    list.AtDelete(2); // past the end: nothing to remove
+    list.AtDelete(-1);
+    EXPECT_EQ(list.Count(), 2);
+    list.AtDelete(0);
+    list.AtDelete(0);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+} // namespace
+} // namespace nutrition
