@@ -1,6 +1,7 @@
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
+#include "planner/install_planner.h"
 #include "resources/main_window_layout.h"
 #include "resources/strings.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return resources::ExitDataFileNotFound;
     }
     mainwin::MainWindow window(*state);
+    planner::InstallPlanner(window);
     mainwin::InstallItemCommands(window);
     window.show();
     return QApplication::exec();

@@ -1,0 +1,161 @@
+#include "mainwin/item_dialog.h"
+
+#include "mainwin/food_list_pane.h"
+#include "mainwin/main_window.h"
+#include "mainwin/save_or_end.h"
+#include "nutrition/text_forms.h"
+#include "platform/control_id.h"
+#include "platform/dialog_builder.h"
+#include "platform/message_box.h"
+#include "resources/item_dialogs.h"
+#include "resources/strings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace mainwin {
+namespace {
+
+using namespace resources;
+
+const DialogTemplate& TemplateOf(ItemDialogMode mode) {
+    switch (mode) {
+    case ItemDialogMode::Edit:
+        return EditItemDialog();
+    case ItemDialogMode::Delete:
+        return DeleteItemDialog();
+    case ItemDialogMode::Add:
+        break;
+    }
+    return AddItemDialog();
+}
+
+// Numbers shown for editing: width 5, room for 7 characters (the field
+// itself takes five).
+constexpr int ShownWidth = 5;
+constexpr int ShownCapacity = 7;
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+ItemDialog::ItemDialog(ItemDialogMode mode, MainWindow& window)
+    : QDialog(&window), window_(window), mode_(mode) {
+    platform::BuildDialog(TemplateOf(mode), *this);
+    connect(platform::FindControlAs<QPushButton>(this, IdItemOk), &QPushButton::clicked, this,
+            &ItemDialog::Ok);
+    connect(platform::FindControlAs<QPushButton>(this, IdItemCancel), &QPushButton::clicked, this,
+            &QDialog::reject);
+    SetUp();
+}
+
+QLineEdit* ItemDialog::Field(int id) const {
+    return platform::FindControlAs<QLineEdit>(this, id);
+}
+
+std::string ItemDialog::FieldBytes(int id) const {
+    return Field(id)->text().toLatin1().toStdString();
+}
+
+void ItemDialog::SetUp() {
+    const nutrition::FoodItem* food = window_.State().SelectedItem();
+    if (food == nullptr) {
+        return;
+    }
+    switch (mode_) {
+    case ItemDialogMode::Add:
+        break;
+    case ItemDialogMode::Edit:
+        // The name keeps the blanks that pad it to 33 characters: they do not
+        // change the food's name or place.
+        Field(IdItemName)->setText(Latin1(food->Name()));
+        ShowNumber(IdItemCalories, nutrition::IntToText(food->Calories, ShownWidth, ShownCapacity));
+        ShowNumber(IdItemFat, nutrition::RealToText(food->Fat, ShownWidth, 1, ShownCapacity));
+        ShowNumber(IdItemCholesterol,
+                   nutrition::IntToText(food->Cholesterol, ShownWidth, ShownCapacity));
+        break;
+    case ItemDialogMode::Delete:
+        platform::FindControlAs<QLabel>(this, IdItemName)->setText(Latin1(food->Name()));
+        break;
+    }
+}
+
+void ItemDialog::ShowNumber(int id, const std::string& text) {
+    // A stored number may need more than the five characters a user can
+    // type (-10000): the field then holds all of it, so an OK without
+    // changes keeps the number instead of a cut one.
+    QLineEdit* field = Field(id);
+    field->setMaxLength(std::max(field->maxLength(), static_cast<int>(text.size())));
+    field->setText(Latin1(text));
+}
+
+void ItemDialog::Ok() {
+    valid_ = true;
+    if (mode_ == ItemDialogMode::Delete) {
+        DeleteFood();
+    } else {
+        ChangeFood();
+    }
+    // The file is written after every OK, a refused one included.
+    if (!SaveOrEnd(window_.State())) {
+        return;
+    }
+    if (CanClose()) {
+        accept();
+    }
+}
+
+bool ItemDialog::CanClose() {
+    const bool valid = valid_;
+    valid_ = true;
+    return valid;
+}
+
+void ItemDialog::ChangeFood() {
+    const auto numbers = ReadItemNumbers(FieldBytes(IdItemCalories), FieldBytes(IdItemFat),
+                                         FieldBytes(IdItemCholesterol));
+    if (!numbers) {
+        Refuse(MsgNumberFieldError);
+        return;
+    }
+    ProgramState& state = window_.State();
+    switch (
+        AddOrReplaceItem(mode_, state.Foods, state.Selection, FieldBytes(IdItemName), *numbers)) {
+    case ItemOutcome::NameInUse:
+        Refuse(MsgNameInUse);
+        return;
+    case ItemOutcome::ListFull:
+        Refuse(MsgFoodListFull);
+        return;
+    case ItemOutcome::NoSelection:
+        return;
+    case ItemOutcome::Added:
+    case ItemOutcome::AlreadyListed:
+    case ItemOutcome::Replaced:
+    case ItemOutcome::Deleted:
+        break;
+    }
+    window_.Pane()->ShowAtTop(state.Selection.SelectedIndex);
+    window_.Pane()->ResetRange();
+}
+
+void ItemDialog::DeleteFood() {
+    ProgramState& state = window_.State();
+    if (DeleteSelectedItem(state.Foods, state.Selection) == ItemOutcome::Deleted) {
+        window_.Pane()->RepaintNow();
+        window_.Pane()->ResetRange();
+    }
+}
+
+void ItemDialog::Refuse(const char* text) {
+    platform::ShowMessage({this, QString::fromLatin1(text), QString::fromLatin1(ErrorCaption),
+                           platform::MessageIcon::Stop});
+    valid_ = false;
+}
+
+} // namespace mainwin

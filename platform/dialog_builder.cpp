@@ -1,0 +1,133 @@
+#include "platform/dialog_builder.h"
+
+#include "platform/control_id.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+using resources::DialogControl;
+using resources::DialogControlKind;
+
+bool Has(const DialogControl& control, resources::DialogControlStyle style) {
+    return (control.Style & style) != 0;
+}
+
+int Scaled(int units, int base, int divisor) {
+    return static_cast<int>(std::lround(static_cast<double>(units) * base / divisor));
+}
+
+QWidget* MakeEdit(const DialogControl& control, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(Has(control, resources::StyleBorder));
+    edit->setAlignment(Has(control, resources::StyleCentered) ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (control.MaxLength > 0) {
+        edit->setMaxLength(control.MaxLength);
+    }
+    edit->setText(QString::fromLatin1(control.Text));
+    return edit;
+}
+
+QWidget* MakeButton(const DialogControl& control, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(control.Text), parent);
+    // A dialog would otherwise make some button answer Enter; only a button
+    // the template marks as the default may.
+    const bool isDefault = Has(control, resources::StyleDefaultButton);
+    button->setAutoDefault(isDefault);
+    button->setDefault(isDefault);
+    return button;
+}
+
+QWidget* MakeStatic(const DialogControl& control, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    // Food names are shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (Has(control, resources::StyleBorder)) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    label->setText(QString::fromLatin1(control.Text));
+    return label;
+}
+
+QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
+    switch (control.Kind) {
+    case DialogControlKind::Edit:
+        return MakeEdit(control, parent);
+    case DialogControlKind::PushButton:
+        return MakeButton(control, parent);
+    case DialogControlKind::Static:
+        break;
+    }
+    return MakeStatic(control, parent);
+}
+
+// Dialog positions count from the owner's client area: for a main window,
+// the area below its menu bar.
+QPoint ClientOrigin(const QWidget* owner) {
+    if (owner == nullptr) {
+        return {};
+    }
+    if (const auto* mainWindow = qobject_cast<const QMainWindow*>(owner)) {
+        if (const QWidget* client = mainWindow->centralWidget()) {
+            return client->mapToGlobal(QPoint(0, 0));
+        }
+    }
+    return owner->mapToGlobal(QPoint(0, 0));
+}
+
+} // namespace
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    int width = metrics.averageCharWidth();
+    if (width <= 0) {
+        width = metrics.horizontalAdvance(QLatin1Char('x'));
+    }
+    return {width, metrics.height()};
+}
+
+QRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height) {
+    return {Scaled(x, base.Width, 4), Scaled(y, base.Height, 8), Scaled(width, base.Width, 4),
+            Scaled(height, base.Height, 8)};
+}
+
+void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialog) {
+    dialog.setWindowTitle(QString::fromLatin1(dialogTemplate.Caption));
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setSizeGripEnabled(false);
+
+    const DialogBaseUnits base = BaseUnitsOf(dialog.font());
+    const QRect frame = DialogUnitsToPixels(base, dialogTemplate.X, dialogTemplate.Y,
+                                            dialogTemplate.Width, dialogTemplate.Height);
+    dialog.setFixedSize(frame.size());
+    dialog.move(ClientOrigin(dialog.parentWidget()) + frame.topLeft());
+
+    // Tab follows the order in which the controls are made, the template's,
+    // and the first tab stop has the focus when the dialog opens.
+    for (const DialogControl& control : dialogTemplate.Controls) {
+        QWidget* widget = MakeControl(control, &dialog);
+        if (control.Id != resources::NoControlId) {
+            SetControlId(widget, control.Id);
+        }
+        widget->setGeometry(
+            DialogUnitsToPixels(base, control.X, control.Y, control.Width, control.Height));
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            widget->setFocusPolicy(Has(control, resources::StyleTabStop) ? Qt::StrongFocus
+                                                                         : Qt::ClickFocus);
+        }
+    }
+}
+
+} // namespace platform

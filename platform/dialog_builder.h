@@ -1,0 +1,35 @@
+#pragma once
+
+#include "resources/dialog_template.h"
+
+#include <QRect>
+
+class QDialog;
+class QFont;
+
+namespace platform {
+
+/// The pixels of four horizontal and eight vertical dialog units: a font's
+/// average character width and its height.
+struct DialogBaseUnits {
+    int Width = 0;
+    int Height = 0;
+};
+
+/// The base units of a dialog that uses font.
+DialogBaseUnits BaseUnitsOf(const QFont& font);
+
+/// A rectangle in dialog units as pixels: x * Width / 4 across, y * Height / 8
+/// down, each rounded to the nearest pixel.
+QRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height);
+
+/// Makes dialog the template's dialog: caption, system menu and a fixed
+/// frame; the client size and the place next to its owner (the dialog's
+/// parent; a main window's central widget counts as its client area) taken
+/// from dialog units of the dialog's font; then every control in row order,
+/// each known by its control id, with its text, style and input limit, the
+/// tab-stop controls reachable by Tab in that order. Only a button marked as
+/// the default answers Enter. Text is taken as single-byte characters.
+void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialog);
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+
+namespace resources {
+
+/// What a row of a dialog template makes.
+enum class DialogControlKind { PushButton, Edit, Static };
+
+/// Style bits of a dialog control; combine with |.
+enum DialogControlStyle : unsigned {
+    StyleNone = 0,
+    /// Reached with the Tab key, in the template's row order.
+    StyleTabStop = 1u << 0,
+    /// Starts a group of controls (kept for completeness; nothing moves by
+    /// arrow keys between our controls).
+    StyleGroup = 1u << 1,
+    /// A one-pixel frame around the control.
+    StyleBorder = 1u << 2,
+    /// Text centred in the control instead of left-aligned.
+    StyleCentered = 1u << 3,
+    /// The button that Enter presses. Without it no button answers Enter.
+    StyleDefaultButton = 1u << 4,
+};
+
+constexpr DialogControlStyle operator|(DialogControlStyle a, DialogControlStyle b) {
+    return static_cast<DialogControlStyle>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+/// Controls that no code looks up carry this id.
+inline constexpr int NoControlId = -1;
+
+/// One control of a dialog, in dialog units of its client area: a quarter
+/// of the dialog font's average character width across, an eighth of its
+/// height down.
+struct DialogControl {
+    int Id;
+    DialogControlKind Kind;
+    /// Caption of a button or label, starting text of an edit field
+    /// (single-byte characters).
+    const char* Text;
+    int X, Y, Width, Height;
+    DialogControlStyle Style = StyleNone;
+    /// Most characters an edit field takes from the keyboard; 0 for no limit.
+    int MaxLength = 0;
+};
+
+/// A modal dialog with a caption, a system menu and a fixed frame, in the
+/// system font. Position (relative to the owner's client area) and size are
+/// in dialog units; the size is that of the client area.
+struct DialogTemplate {
+    /// The resource name the dialog is known by ("DIALOG_1").
+    const char* Name;
+    const char* Caption;
+    int X, Y, Width, Height;
+    /// Controls in creation and tab order.
+    std::span<const DialogControl> Controls;
+};
+
+} // namespace resources

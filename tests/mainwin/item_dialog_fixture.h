@@ -1,0 +1,113 @@
+#pragma once
+
+// The main window with the Food List commands installed, and a way to act in
+// the modal dialog a command opens.
+
+#include "main_window_fixture.h"
+
+#include "mainwin/item_commands.h"
+#include "mainwin/item_dialog.h"
+#include "resources/item_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+class ItemDialogFixture : public MainWindowFixture {
+protected:
+    void StartWith(const std::vector<nutrition::FoodItem>& foods,
+                   const nutrition::TotalsHeader& totals = {}) {
+        Start(foods, totals);
+        mainwin::InstallItemCommands(*window);
+    }
+
+    /// Runs command; act runs in the modal dialog it opens. Returns whether
+    /// the dialog was still open after act (it is then cancelled, so that the
+    /// command ends).
+    bool InDialog(int command, const std::function<void(mainwin::ItemDialog&)>& act) {
+        bool opened = false;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<mainwin::ItemDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            opened = true;
+            act(*dialog);
+            stillOpen = dialog->isVisible();
+            if (stillOpen) {
+                dialog->reject();
+            }
+        });
+        window->Dispatch(command);
+        EXPECT_TRUE(opened) << "command " << command << " opened no item dialog";
+        return stillOpen;
+    }
+
+    static QLineEdit* Field(const QWidget& dialog, int id) {
+        return platform::FindControlAs<QLineEdit>(&dialog, id);
+    }
+
+    static QPushButton* DialogButton(const QWidget& dialog, int id) {
+        return platform::FindControlAs<QPushButton>(&dialog, id);
+    }
+
+    /// Replaces a field's text by typing, as a user would.
+    static void Type(const QWidget& dialog, int id, const QString& text) {
+        QLineEdit* field = Field(dialog, id);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        for (const QChar c : text) {
+            // The key code matters little to a field; it inserts the key's text.
+            QTest::sendKeyEvent(QTest::Click, field, static_cast<Qt::Key>(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
+        }
+    }
+
+    /// Types the four fields of Add or Edit and presses Ok.
+    static void Enter(const QWidget& dialog, const QString& name, const QString& calories,
+                      const QString& fat, const QString& cholesterol) {
+        Type(dialog, resources::IdItemName, name);
+        Type(dialog, resources::IdItemCalories, calories);
+        Type(dialog, resources::IdItemFat, fat);
+        Type(dialog, resources::IdItemCholesterol, cholesterol);
+        QTest::mouseClick(DialogButton(dialog, resources::IdItemOk), Qt::LeftButton);
+    }
+
+    /// Makes calorie.dbt's reserved word non-zero: the program always writes
+    /// it as zero, so the file shows whether it was written since.
+    void MarkDataFile() {
+        std::vector<std::uint8_t> bytes = folder.ReadDataFile();
+        ASSERT_GE(bytes.size(), 12u);
+        bytes[10] = 0xAB;
+        bytes[11] = 0xCD;
+        ASSERT_EQ(nutrition::SaveFileSafely(folder.DataFile(), bytes), nutrition::SaveError::None);
+    }
+
+    bool DataFileRewritten() const {
+        const std::vector<std::uint8_t> bytes = folder.ReadDataFile();
+        return bytes.size() >= 12 && bytes[10] == 0 && bytes[11] == 0;
+    }
+
+    /// The foods calorie.dbt holds now.
+    std::vector<nutrition::FoodItem> FoodsOnDisk() const {
+        const auto contents = nutrition::ParseDataFile(folder.ReadDataFile());
+        std::vector<nutrition::FoodItem> foods;
+        for (int i = 0; i < contents.Foods.Count(); ++i) {
+            foods.push_back(contents.Foods.At(i));
+        }
+        return foods;
+    }
+
+    std::vector<nutrition::FoodItem> FoodsInMemory() const {
+        std::vector<nutrition::FoodItem> foods;
+        for (int i = 0; i < state->Foods.Count(); ++i) {
+            foods.push_back(state->Foods.At(i));
+        }
+        return foods;
+    }
+};
