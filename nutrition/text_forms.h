@@ -10,13 +10,14 @@ namespace nutrition {
 
 /// The decimal form of value, right-aligned in a field of width blanks and
 /// never cut to the width; the whole text is cut to capacity characters,
-/// keeping its leftmost ones. The result never exceeds capacity.
+/// keeping its leftmost ones. The result never exceeds capacity. Widths and
+/// capacities are 16-bit counts: below 0 counts as 0, above 32767 as 32767.
 std::string IntToText(std::int32_t value, int width, int capacity);
 
 /// The fixed-point form of value with exactly decimals digits after the point
-/// (no point for 0 decimals; above 11 counts as 11), twelve truncated digits
-/// rounded half up, placed like IntToText. A negative value keeps its minus
-/// sign even when every digit shown is 0.
+/// (no point for 0 decimals; above 11 counts as 11, below 0 as 0), twelve
+/// truncated digits rounded half up, placed like IntToText. A negative value
+/// keeps its minus sign even when every digit shown is 0.
 std::string RealToText(Real48 value, int width, int decimals, int capacity);
 
 /// The result of reading a number from text: Position is 0 on success, else
@@ -33,11 +34,15 @@ Reading<std::int32_t> TextToInt(std::string_view text);
 
 /// Reads a Real48: leading blanks, an optional sign, digits with an optional
 /// point, an optional exponent E or e. Overflow and scales beyond the range
-/// fail; values below the range read as zero.
+/// fail; values below the range read as zero. A digit that overflows fails at
+/// its place; an exponent beyond +-63, a scale beyond the powers or an
+/// overflowing result, found once the number is read, fail just after it.
+/// A zero never carries the sign.
 Reading<Real48> TextToReal(std::string_view text);
 
 /// 10^n for 0 <= n <= 38, formed as the number formatter and reader form it:
-/// the nearest Real48 to 10^(4*(n/4)), then times ten (n mod 4) times.
+/// the nearest Real48 to 10^(4*(n/4)), then times ten (n mod 4) times. An n
+/// outside 0..38 counts as the nearer end.
 Real48 PowerOfTen(int n);
 
 } // namespace nutrition

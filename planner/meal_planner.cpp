@@ -1,0 +1,108 @@
+#include "planner/meal_planner.h"
+
+#include "mainwin/food_list_pane.h"
+#include "mainwin/main_window.h"
+#include "planner/meal_window.h"
+#include "platform/message_box.h"
+#include "resources/meal_titles.h"
+#include "resources/planner_strings.h"
+
+#include <utility>
+
+namespace planner {
+
+MealPlanner::MealPlanner(mainwin::MainWindow& mainWindow)
+    : QObject(&mainWindow), main_(mainWindow), state_(mainWindow.State()) {}
+
+MealPlanner::~MealPlanner() {
+    // The main window is going away: its parts beyond QWidget are gone, so
+    // only the week in memory is touched, not the food list.
+    if (MealWindow* window = window_) {
+        WriteBackMeal(selection_, state_.Menu, window->Entries());
+        window_ = nullptr;
+        delete window;
+    }
+}
+
+void MealPlanner::ChooseMeal(int command) {
+    const resources::MealTitle* meal = resources::MealOfCommand(command);
+    if (meal == nullptr) {
+        return;
+    }
+    selection_.MealTitle = meal->Title;
+    selection_.SelectedSlot = meal->Slot;
+    OpenMealWindow();
+}
+
+void MealPlanner::OpenMealWindow() {
+    CloseMealWindow();
+    auto* window = new MealWindow(&main_, QString::fromLatin1(selection_.MealTitle.c_str()));
+    window_ = window;
+    window->SetOnDelete([this] { DeleteSelectedEntry(); });
+    window->SetOnClose([this] { MealWindowClosed(); });
+    window->SetEntries(OpenMeal(selection_, state_.Menu));
+    window->ShowValues(selection_.CurrentMeal);
+    window->show();
+}
+
+void MealPlanner::CloseMealWindow() {
+    MealWindow* window = window_;
+    if (window == nullptr) {
+        return;
+    }
+    window->close();
+    // In case the close event did not arrive (a window never shown).
+    MealWindowClosed();
+    // Gone at once, so that a new meal window is the only one.
+    delete window;
+}
+
+void MealPlanner::MealWindowClosed() {
+    MealWindow* window = window_;
+    if (window == nullptr) {
+        return;
+    }
+    WriteBackMeal(selection_, state_.Menu, window->Entries());
+    window_ = nullptr;
+    window->deleteLater();
+    main_.FocusFoodList();
+}
+
+void MealPlanner::AppendToMeal(const nutrition::FoodItem& food) {
+    if (window_ == nullptr) {
+        return;
+    }
+    MealEntries entries = window_->Entries();
+    const std::optional<int> place = AppendFood(selection_.CurrentMeal, entries, food);
+    if (!place) {
+        platform::ShowMessage({&main_, QString::fromLatin1(resources::MsgMealFull),
+                               QString::fromLatin1(resources::MealFullCaption),
+                               platform::MessageIcon::Stop});
+        return;
+    }
+    window_->InsertEntry(*place, entries[static_cast<std::size_t>(*place)]);
+    window_->ShowValues(selection_.CurrentMeal);
+}
+
+void MealPlanner::DeleteSelectedEntry() {
+    const int selected = window_ != nullptr ? window_->SelectedEntry() : -1;
+    if (selected >= 0) {
+        MealEntries entries = window_->Entries();
+        const nutrition::FoodItem* food = nullptr;
+        if (const std::optional<int> index =
+                FindMealFood(state_.Foods, entries[static_cast<std::size_t>(selected)])) {
+            // The deleted food becomes the selected one, at the top of the
+            // food list, so that Add puts it straight back.
+            main_.Pane()->ShowAtTop(*index);
+            food = state_.SelectedItem();
+        }
+        RemoveEntry(selection_.CurrentMeal, entries, selected, food);
+        window_->ShowValues(selection_.CurrentMeal);
+        window_->RemoveEntryAt(selected);
+    }
+    // The keyboard goes back to the food list, in the main window.
+    main_.activateWindow();
+    main_.FocusFoodList();
+}
+
+} // namespace planner

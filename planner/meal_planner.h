@@ -1,0 +1,64 @@
+#pragma once
+
+#include "nutrition/food_item.h"
+#include "planner/meal_ops.h"
+#include "planner/meal_window.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace mainwin {
+class MainWindow;
+struct ProgramState;
+} // namespace mainwin
+
+namespace planner {
+
+/// The menu planner of one main window: the meal selection, the one meal
+/// window, and what Add, Delete and the meal commands do to them. It lives
+/// as long as the main window, which owns it.
+class MealPlanner : public QObject {
+    Q_OBJECT
+public:
+    explicit MealPlanner(mainwin::MainWindow& mainWindow);
+    /// A meal window still open is written back to the week in memory.
+    ~MealPlanner() override;
+
+    /// A meal command (121..184): its title and slot become the selected
+    /// ones and the meal window opens on them. Other numbers do nothing.
+    void ChooseMeal(int command);
+
+    /// Closes the open meal window (writing it back) and opens a new one on
+    /// the selected slot, at its fixed place, showing that slot.
+    void OpenMealWindow();
+
+    /// Closes the open meal window as the user would: its meal goes back to
+    /// its slot. Nothing happens when none is open.
+    void CloseMealWindow();
+
+    /// Add's second half: puts food into the open meal, or tells the user
+    /// that the meal is full. Nothing happens without a meal window.
+    void AppendToMeal(const nutrition::FoodItem& food);
+
+    /// The Delete button: takes the selected entry out of the meal, its
+    /// food's values with it when the food is still in the table (and makes
+    /// that food the selected one of the food list); then the food list gets
+    /// the keyboard focus.
+    void DeleteSelectedEntry();
+
+    MealSelection& Selection() { return selection_; }
+    /// The open meal window, or null.
+    MealWindow* Window() const { return window_; }
+    mainwin::MainWindow& Main() { return main_; }
+    mainwin::ProgramState& State() { return state_; }
+
+private:
+    void MealWindowClosed();
+
+    mainwin::MainWindow& main_;
+    mainwin::ProgramState& state_;
+    MealSelection selection_;
+    QPointer<MealWindow> window_;
+};
+
+} // namespace planner

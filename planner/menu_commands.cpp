@@ -1,0 +1,91 @@
+#include "planner/menu_commands.h"
+
+#include "mainwin/main_window.h"
+#include "nutrition/file_io.h"
+#include "nutrition/menu_file.h"
+#include "planner/meal_planner.h"
+#include "planner/meal_window.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "resources/planner_strings.h"
+#include "resources/strings.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <optional>
+
+namespace planner {
+namespace {
+
+std::optional<QString> AskMenuFile(MealPlanner& planner) {
+    return platform::AskFileName(&planner.Main(),
+                                 QString::fromLatin1(resources::MenuFileDialogCaption),
+                                 QString::fromLatin1(resources::MenuFileFilter),
+                                 QString::fromLatin1(resources::MenuFileExtension));
+}
+
+std::filesystem::path FilePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+void ReportError(MealPlanner& planner, const QString& text) {
+    platform::ShowMessage({&planner.Main(), text, QString::fromLatin1(resources::ErrorCaption),
+                           platform::MessageIcon::Stop});
+}
+
+} // namespace
+
+void ClearMenu(MealPlanner& planner) {
+    MealSelection& selection = planner.Selection();
+    ClearWeek(planner.State().Menu, selection.CurrentMeal);
+    if (MealWindow* window = planner.Window()) {
+        window->SetEntries({});
+        window->repaint();
+        window->ShowValues(selection.CurrentMeal);
+        selection.CurrentMeal.Count = 0;
+    }
+}
+
+void LoadMenu(MealPlanner& planner) {
+    const std::optional<QString> path = AskMenuFile(planner);
+    if (!path) {
+        return;
+    }
+    const auto bytes = nutrition::ReadWholeFile(FilePath(*path));
+    if (!bytes) {
+        // Reopening the meal window here would throw away its changes for
+        // nothing; the week and the window stay exactly as they were.
+        ReportError(planner, QString::fromLatin1(resources::MsgCannotLoadMenu) + QLatin1Char('\n') +
+                                 *path + QLatin1Char('\n') +
+                                 QString::fromLatin1(resources::MsgMenuUnchanged));
+        return;
+    }
+    mainwin::ProgramState& state = planner.State();
+    state.Menu = nutrition::ParseMenuFile(*bytes);
+
+    MealSelection& selection = planner.Selection();
+    if (MealWindow* window = planner.Window()) {
+        // The open meal becomes the loaded one, so that its write-back on
+        // the close below keeps what was loaded; the new window shows it.
+        window->SetEntries(
+            TakeMeal(selection.CurrentMeal, SlotMeal(state.Menu, selection.OpenSlot)));
+        planner.OpenMealWindow();
+    }
+}
+
+void StoreMenu(MealPlanner& planner) {
+    const std::optional<QString> path = AskMenuFile(planner);
+    if (!path) {
+        return;
+    }
+    const auto bytes = nutrition::SerializeMenuFile(planner.State().Menu);
+    const nutrition::SaveError error = nutrition::SaveFileSafely(FilePath(*path), bytes);
+    if (error != nutrition::SaveError::None) {
+        ReportError(planner, QString::fromLatin1(resources::MsgCannotStoreMenu) +
+                                 QLatin1Char('\n') + *path + QLatin1Char('\n') +
+                                 QString::fromStdString(nutrition::Describe(error)));
+    }
+}
+
+} // namespace planner

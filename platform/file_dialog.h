@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+/// Asks for a file name in the program's own file dialog (Qt's, not the
+/// desktop's), with owner as parent, caption as title and one name filter
+/// such as "*.mnu". The dialog accepts names of files that do not exist yet
+/// and never asks before a file is overwritten. It opens in the folder of
+/// the last file chosen, at first in the current directory.
+///
+/// Returns the full path as chosen, with extension (".mnu") added when the
+/// chosen name has none; empty when the user cancels.
+std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const QString& filter,
+                                   const QString& extension);
+
+/// Tests answer the next AskFileName here instead of on the screen: it
+/// returns path (an empty path means Cancel), treated as a chosen name, and
+/// shows nothing. Each answer is used once.
+void SetNextFileName(const QString& path);
+
+/// path with extension appended when its last part has no dot.
+QString WithDefaultExtension(const QString& path, const QString& extension);
+
+} // namespace platform

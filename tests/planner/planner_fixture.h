@@ -1,0 +1,142 @@
+#pragma once
+
+// The real program's main window with its menu planner, over a real data
+// file in a temporary program folder.
+
+#include "gui_test_support.h"
+#include "mainwin/food_list_pane.h"
+#include "mainwin/main_window.h"
+#include "mainwin/start_up.h"
+#include "nutrition/data_file.h"
+#include "nutrition/file_io.h"
+#include "nutrition/meal_record.h"
+#include "planner/install_planner.h"
+#include "planner/meal_planner.h"
+#include "planner/meal_window.h"
+#include "platform/control_id.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// A meal's 461 stored bytes.
+using MealBytes = std::array<std::uint8_t, nutrition::MealRecord::Size>;
+
+inline MealBytes BytesOf(const nutrition::MealRecord& meal) {
+    MealBytes bytes{};
+    meal.ToBytes(bytes);
+    return bytes;
+}
+
+/// name padded with blanks to 33 characters: how a meal holds a food.
+inline std::string Padded(std::string name) {
+    name.resize(nutrition::MealRecord::NameLength, ' ');
+    return name;
+}
+
+/// A meal holding names with the given count and values, every other byte of
+/// its name area left as filler.
+inline nutrition::MealRecord MealOf(const std::vector<std::string>& names, std::int16_t count,
+                                    std::int16_t calories = 0, double fat = 0,
+                                    std::int16_t cholesterol = 0, std::uint8_t filler = 0) {
+    nutrition::MealRecord meal;
+    meal.Names.fill(filler);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        meal.SetName(static_cast<int>(i), names[i]);
+    }
+    meal.Count = count;
+    meal.Calories = calories;
+    meal.Fat = nutrition::Real48::FromDouble(fat);
+    meal.Cholesterol = cholesterol;
+    return meal;
+}
+
+class PlannerFixture : public ::testing::Test {
+protected:
+    /// Starts the program on a data file holding foods and week.
+    void Start(const std::vector<nutrition::FoodItem>& foods,
+               const nutrition::WeeklyMenu& week = {}) {
+        const auto bytes = nutrition::SerializeDataFile({}, week, testsupport::ListOf(foods));
+        ASSERT_EQ(nutrition::SaveFileSafely(folder.DataFile(), bytes), nutrition::SaveError::None);
+        state = mainwin::StartUp(folder.Path());
+        ASSERT_NE(state, nullptr);
+        window = std::make_unique<mainwin::MainWindow>(*state);
+        planner::InstallPlanner(*window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override {
+        if (window) {
+            window->hide();
+        }
+        window.reset();
+    }
+
+    planner::MealPlanner& Planner() const {
+        auto* planner = window->findChild<planner::MealPlanner*>();
+        EXPECT_NE(planner, nullptr);
+        return *planner;
+    }
+    planner::MealSelection& Selection() const { return Planner().Selection(); }
+    planner::MealWindow* Meal() const { return Planner().Window(); }
+
+    QListWidget* List() const { return platform::FindControlAs<QListWidget>(Meal(), 313); }
+    QPushButton* DeleteButton() const { return platform::FindControlAs<QPushButton>(Meal(), 314); }
+
+    /// The list's entries as the user sees them, top to bottom.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> entries;
+        for (int row = 0; row < List()->count(); ++row) {
+            entries.push_back(List()->item(row)->text().toLatin1().toStdString());
+        }
+        return entries;
+    }
+
+    /// The meal window's four value texts: calories, fat, cholesterol,
+    /// percent fat.
+    std::vector<std::string> Values() const {
+        std::vector<std::string> texts;
+        for (const int id : {316, 318, 320, 322}) {
+            texts.push_back(
+                platform::FindControlAs<QLabel>(Meal(), id)->text().toLatin1().toStdString());
+        }
+        return texts;
+    }
+
+    /// Selects the food of that name in the food list and presses Add.
+    void AddFood(const std::string& name) {
+        const auto found = state->Foods.Search(Padded(name));
+        ASSERT_TRUE(found.Found) << name;
+        window->Pane()->SelectIndex(found.Index);
+        QTest::mouseClick(platform::FindControlAs<QPushButton>(window.get(), 301), Qt::LeftButton);
+    }
+
+    /// Selects the list entry in row and presses Delete.
+    void DeleteRow(int row) {
+        List()->setCurrentRow(row);
+        QTest::mouseClick(DeleteButton(), Qt::LeftButton);
+    }
+
+    const nutrition::MealRecord& Slot(int slot) const {
+        return state->Menu[static_cast<std::size_t>(slot - 1)];
+    }
+
+    testsupport::ProgramFolder folder;
+    testsupport::MessageRecorder messages;
+    testsupport::ExitRecorder exits;
+    std::unique_ptr<mainwin::ProgramState> state;
+    std::unique_ptr<mainwin::MainWindow> window;
+};
