@@ -3,7 +3,6 @@
 #include "mainwin/food_list_pane.h"
 #include "mainwin/save_or_end.h"
 #include "platform/control_id.h"
-#include "platform/fixed_font.h"
 #include "platform/help_viewer.h"
 #include "platform/menu_builder.h"
 #include "resources/command_ids.h"
@@ -66,29 +65,7 @@ void MainWindow::CreateChildren() {
             auto* label = new QLabel(QString::fromLatin1(child.Text), client);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             widget = label;
-            if (child.Shows != TotalsField::None) {
-                // Value texts are right-aligned by blanks, which only line up
-                // in a fixed-pitch font.
-                QFont font = platform::FixedFont();
-                font.setPixelSize(13);
-                label->setFont(font);
-            }
-            switch (child.Shows) {
-            case TotalsField::Calories:
-                caloriesText_ = label;
-                break;
-            case TotalsField::Fat:
-                fatText_ = label;
-                break;
-            case TotalsField::Cholesterol:
-                cholesterolText_ = label;
-                break;
-            case TotalsField::PercentFat:
-                percentFatText_ = label;
-                break;
-            case TotalsField::None:
-                break;
-            }
+            valueLabels_.Attach(child.Shows, label);
             break;
         }
         }
@@ -139,11 +116,7 @@ QScrollBar* MainWindow::FoodScrollBar() const { return pane_->ScrollBar(); }
 void MainWindow::FocusFoodList() { pane_->ScrollBar()->setFocus(); }
 
 void MainWindow::ShowTotals() {
-    const ValueTexts texts = FormatValues(state_.Totals);
-    caloriesText_->setText(QString::fromStdString(texts.Calories));
-    fatText_->setText(QString::fromStdString(texts.Fat));
-    cholesterolText_->setText(QString::fromStdString(texts.Cholesterol));
-    percentFatText_->setText(QString::fromStdString(texts.PercentFat));
+    valueLabels_.Show(FormatValues(state_.Totals));
 }
 
 void MainWindow::AddSelected() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "mainwin/program_state.h"
+#include "mainwin/value_labels.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <map>
 
-class QLabel;
 class QScrollBar;
 
 namespace mainwin {
@@ -66,10 +66,7 @@ private:
 
     ProgramState& state_;
     FoodListPane* pane_ = nullptr;
-    QLabel* caloriesText_ = nullptr;
-    QLabel* fatText_ = nullptr;
-    QLabel* cholesterolText_ = nullptr;
-    QLabel* percentFatText_ = nullptr;
+    ValueLabels valueLabels_;
     std::map<int, std::function<void()>> commands_;
     std::function<void(const nutrition::FoodItem&)> appendToMeal_;
     std::function<void()> beforeClose_;

@@ -1,20 +1,14 @@
 #include "data_file.h"
 
+#include "byte_order.h"
+
 #include <algorithm>
 
 namespace nutrition {
 
 namespace {
 
-std::int16_t ReadInt16(std::span<const std::uint8_t> bytes) {
-    return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-void WriteInt16(std::int16_t value, std::span<std::uint8_t> out) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    out[0] = static_cast<std::uint8_t>(bits & 0xFF);
-    out[1] = static_cast<std::uint8_t>(bits >> 8);
-}
+using namespace detail;
 
 // Byte offsets inside the totals header; bytes 10-11 are the reserved word.
 constexpr std::size_t CaloriesAt = 0;
@@ -24,9 +18,7 @@ constexpr std::size_t CholesterolAt = 8;
 TotalsHeader ReadTotals(std::span<const std::uint8_t> bytes) {
     TotalsHeader totals;
     totals.Calories = ReadInt16(bytes.subspan(CaloriesAt));
-    Real48::Bytes fat;
-    std::copy_n(bytes.begin() + FatAt, fat.size(), fat.begin());
-    totals.Fat = Real48::FromBytes(fat);
+    totals.Fat = ReadReal48(bytes.subspan(FatAt));
     totals.Cholesterol = ReadInt16(bytes.subspan(CholesterolAt));
     return totals;
 }
@@ -70,7 +62,7 @@ std::vector<std::uint8_t> SerializeDataFile(const TotalsHeader& totals, const We
                                     FoodItem::Size * static_cast<std::size_t>(foods.Count()));
     const std::span<std::uint8_t> out(bytes);
     WriteInt16(totals.Calories, out.subspan(CaloriesAt));
-    std::copy(totals.Fat.ToBytes().begin(), totals.Fat.ToBytes().end(), out.begin() + FatAt);
+    WriteReal48(totals.Fat, out.subspan(FatAt));
     WriteInt16(totals.Cholesterol, out.subspan(CholesterolAt));
     // The reserved word stays zero, whatever the file held when it was read.
     std::size_t offset = TotalsHeader::Size;

@@ -1,5 +1,7 @@
 #include "food_item.h"
 
+#include "byte_order.h"
+
 #include "text_forms.h"
 
 #include <algorithm>
@@ -9,25 +11,7 @@ namespace nutrition {
 
 namespace {
 
-std::int16_t ReadInt16(std::span<const std::uint8_t> bytes) {
-    return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-void WriteInt16(std::int16_t value, std::span<std::uint8_t> out) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    out[0] = static_cast<std::uint8_t>(bits & 0xFF);
-    out[1] = static_cast<std::uint8_t>(bits >> 8);
-}
-
-Real48 ReadReal48(std::span<const std::uint8_t> bytes) {
-    Real48::Bytes raw;
-    std::copy_n(bytes.begin(), raw.size(), raw.begin());
-    return Real48::FromBytes(raw);
-}
-
-void WriteReal48(Real48 value, std::span<std::uint8_t> out) {
-    std::copy(value.ToBytes().begin(), value.ToBytes().end(), out.begin());
-}
+using namespace detail;
 
 // Byte offsets of the numeric fields after DisplayText.
 constexpr std::size_t CaloriesAt = 52;

@@ -2,7 +2,6 @@
 
 #include "mainwin/running_totals.h"
 #include "platform/control_id.h"
-#include "platform/fixed_font.h"
 #include "resources/meal_window_layout.h"
 
 #include <QCloseEvent>
@@ -51,29 +50,7 @@ MealWindow::MealWindow(QWidget* owner, const QString& title) : QWidget(owner, Qt
             auto* label = new QLabel(QString::fromLatin1(control.Text), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             label->setFocusPolicy(Qt::NoFocus);
-            if (control.Shows != MealValue::None) {
-                // Values are right-aligned by blanks, which only line up in
-                // a fixed-pitch font.
-                QFont font = platform::FixedFont();
-                font.setPixelSize(13);
-                label->setFont(font);
-            }
-            switch (control.Shows) {
-            case MealValue::Calories:
-                calories_ = label;
-                break;
-            case MealValue::Fat:
-                fat_ = label;
-                break;
-            case MealValue::Cholesterol:
-                cholesterol_ = label;
-                break;
-            case MealValue::PercentFat:
-                percentFat_ = label;
-                break;
-            case MealValue::None:
-                break;
-            }
+            values_.Attach(control.Shows, label);
             widget = label;
             break;
         }
@@ -127,12 +104,8 @@ int MealWindow::SelectedEntry() const {
 }
 
 void MealWindow::ShowValues(const nutrition::MealRecord& meal) {
-    const mainwin::ValueTexts texts =
-        mainwin::FormatValues(meal.Calories, meal.Fat, meal.Cholesterol, meal.PercentFat);
-    calories_->setText(QString::fromStdString(texts.Calories));
-    fat_->setText(QString::fromStdString(texts.Fat));
-    cholesterol_->setText(QString::fromStdString(texts.Cholesterol));
-    percentFat_->setText(QString::fromStdString(texts.PercentFat));
+    values_.Show(
+        mainwin::FormatValues(meal.Calories, meal.Fat, meal.Cholesterol, meal.PercentFat));
 }
 
 void MealWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/value_labels.h"
 #include "nutrition/meal_record.h"
 #include "planner/meal_ops.h"
 
@@ -7,7 +8,6 @@
 
 #include <functional>
 
-class QLabel;
 class QListWidget;
 
 namespace planner {
@@ -47,10 +47,7 @@ protected:
 
 private:
     QListWidget* list_ = nullptr;
-    QLabel* calories_ = nullptr;
-    QLabel* fat_ = nullptr;
-    QLabel* cholesterol_ = nullptr;
-    QLabel* percentFat_ = nullptr;
+    mainwin::ValueLabels values_;
     std::function<void()> onDelete_;
     std::function<void()> onClose_;
 };

@@ -15,13 +15,13 @@ constexpr ChildControl Children[] = {
     {304, StaticText, "Food List                                Calories  Fat Cholesterol", 100, 30,
      400, 13},
     {305, StaticText, "Total Calories", 475, 50, 100, 13},
-    {306, StaticText, "", 510, 70, 50, 13, TotalsField::Calories},
+    {306, StaticText, "", 510, 70, 50, 13, ValueField::Calories},
     {307, StaticText, "Total Fat", 490, 100, 75, 13},
-    {308, StaticText, "", 510, 120, 50, 13, TotalsField::Fat},
+    {308, StaticText, "", 510, 120, 50, 13, ValueField::Fat},
     {307, StaticText, "Total Cholesterol", 464, 150, 120, 13},
-    {308, StaticText, "", 510, 170, 50, 13, TotalsField::Cholesterol},
+    {308, StaticText, "", 510, 170, 50, 13, ValueField::Cholesterol},
     {307, StaticText, "Percent Fat", 485, 200, 100, 13},
-    {308, StaticText, "", 510, 220, 50, 13, TotalsField::PercentFat},
+    {308, StaticText, "", 510, 220, 50, 13, ValueField::PercentFat},
 };
 
 } // namespace

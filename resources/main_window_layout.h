@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/value_field.h"
+
 #include <span>
 
 namespace resources {
@@ -7,16 +9,13 @@ namespace resources {
 /// What kind of child the main window makes for a row of its layout.
 enum class ChildKind { FoodListPane, PushButton, StaticText };
 
-/// Which running total a value text shows (None for fixed labels).
-enum class TotalsField { None, Calories, Fat, Cholesterol, PercentFat };
-
 /// One child of the main window, in pixels of its client area.
 struct ChildControl {
     int Id;
     ChildKind Kind;
     const char* Text;
     int X, Y, Width, Height;
-    TotalsField Shows = TotalsField::None;
+    ValueField Shows = ValueField::None;
 };
 
 /// The main window's children in the order they are made. Ids 307 and 308

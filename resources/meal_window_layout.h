@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/value_field.h"
+
 #include <span>
 
 namespace resources {
@@ -7,16 +9,13 @@ namespace resources {
 /// What kind of control the meal window makes for a row of its layout.
 enum class MealControlKind { List, PushButton, Label };
 
-/// Which of the meal's values a label shows (None for fixed texts).
-enum class MealValue { None, Calories, Fat, Cholesterol, PercentFat };
-
 /// One control of the meal window, in pixels of its client area.
 struct MealControl {
     int Id;
     MealControlKind Kind;
     const char* Text;
     int X, Y, Width, Height;
-    MealValue Shows = MealValue::None;
+    ValueField Shows = ValueField::None;
 };
 
 /// The meal window's ten controls in the order they are made: the list of
