@@ -111,9 +111,13 @@ void MainWindow::SetBeforeClose(std::function<void()> beforeClose) {
     beforeClose_ = std::move(beforeClose);
 }
 
-QScrollBar* MainWindow::FoodScrollBar() const { return pane_->ScrollBar(); }
+QScrollBar* MainWindow::FoodScrollBar() const {
+    return pane_->ScrollBar();
+}
 
-void MainWindow::FocusFoodList() { pane_->ScrollBar()->setFocus(); }
+void MainWindow::FocusFoodList() {
+    pane_->ScrollBar()->setFocus();
+}
 
 void MainWindow::ShowTotals() {
     valueLabels_.Show(FormatValues(state_.Totals));

@@ -8,9 +8,13 @@ namespace {
 constexpr const char* IdProperty = "controlId";
 }
 
-void SetControlId(QObject* control, int id) { control->setProperty(IdProperty, id); }
+void SetControlId(QObject* control, int id) {
+    control->setProperty(IdProperty, id);
+}
 
-int ControlId(const QObject* control) { return control->property(IdProperty).toInt(); }
+int ControlId(const QObject* control) {
+    return control->property(IdProperty).toInt();
+}
 
 QObject* FindControl(const QObject* parent, int id) {
     for (QObject* child : parent->findChildren<QObject*>()) {

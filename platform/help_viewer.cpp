@@ -44,6 +44,8 @@ bool ShowHelpIndex(QWidget* owner, const QString& fileName) {
     return true;
 }
 
-QWidget* HelpWindow() { return Window(); }
+QWidget* HelpWindow() {
+    return Window();
+}
 
 } // namespace platform

@@ -21,6 +21,8 @@ void EndProgram(int code) {
     std::exit(code);
 }
 
-void SetEndProgramHandler(std::function<void(int)> handler) { Handler() = std::move(handler); }
+void SetEndProgramHandler(std::function<void(int)> handler) {
+    Handler() = std::move(handler);
+}
 
 } // namespace platform

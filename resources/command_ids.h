@@ -30,7 +30,9 @@ enum Command : int {
 
 /// The 28 meal commands: 10 * (day + 11) + meal for day 1 (Sunday) .. 7 and
 /// meal 1 (Breakfast) .. 4 (Snacks), so 121..124, 131..134, ... 181..184.
-constexpr int MealCommand(int day, int meal) { return 10 * (day + 11) + meal; }
+constexpr int MealCommand(int day, int meal) {
+    return 10 * (day + 11) + meal;
+}
 constexpr bool IsMealCommand(int command) {
     const int day = command / 10 - 11;
     const int meal = command % 10;

@@ -41,6 +41,7 @@ const char* const ProgramIcon[] = {
     "                                ",
     "                                ",
     "                                ",
-    "                                ",};
+    "                                ",
+};
 
 } // namespace resources

@@ -19,7 +19,8 @@ constexpr MenuNode FoodListItems[] = {
     {"&Edit Item", CmEditItem, {}},
 };
 
-template <int Day> constexpr MenuNode DayMeals[] = {
+template <int Day>
+constexpr MenuNode DayMeals[] = {
     {"&Breakfast", MealCommand(Day, 1), {}},
     {"&Lunch", MealCommand(Day, 2), {}},
     {"&Dinner", MealCommand(Day, 3), {}},
@@ -60,7 +61,11 @@ constexpr Accelerator Accelerators[] = {
 
 } // namespace
 
-std::span<const MenuNode> MainMenu() { return MenuBar; }
-std::span<const Accelerator> MainAccelerators() { return Accelerators; }
+std::span<const MenuNode> MainMenu() {
+    return MenuBar;
+}
+std::span<const Accelerator> MainAccelerators() {
+    return Accelerators;
+}
 
 } // namespace resources

@@ -26,6 +26,8 @@ constexpr ChildControl Children[] = {
 
 } // namespace
 
-std::span<const ChildControl> MainWindowChildren() { return Children; }
+std::span<const ChildControl> MainWindowChildren() {
+    return Children;
+}
 
 } // namespace resources

@@ -43,8 +43,8 @@ TEST_F(FoodListPaneTest, PaintsFifteenRowsWithTheSelectedOneInverted) {
     Pane()->SelectIndex(3);
     const QImage image = Picture();
     const QRgb background = Pane()->palette().color(QPalette::Base).rgb();
-    const QRgb inverted = qRgb(255 - qRed(background), 255 - qGreen(background),
-                               255 - qBlue(background));
+    const QRgb inverted =
+        qRgb(255 - qRed(background), 255 - qGreen(background), 255 - qBlue(background));
 
     // Food names are short: character 32 of every row is a blank cell,
     // plain in ordinary rows and inverted in the selected one.
@@ -89,15 +89,11 @@ TEST_F(FoodListPaneTest, KeysMoveTheSelection) {
         int wantSelected, wantTopRow;
     };
     const Case cases[] = {
-        {14, Qt::Key_Down, 15, 15},  // past the last row: it becomes the first
-        {14, Qt::Key_Right, 15, 15},
-        {5, Qt::Key_Up, 4, 0},
-        {5, Qt::Key_Left, 4, 0},
-        {0, Qt::Key_PageDown, 15, 15},
-        {10, Qt::Key_PageUp, 0, 0},
-        {0, Qt::Key_Up, 0, 0},        // never before the first food
-        {40, Qt::Key_Home, 0, 0},
-        {3, Qt::Key_End, 99, 85},     // the last fifteen fill the pane
+        {14, Qt::Key_Down, 15, 15}, // past the last row: it becomes the first
+        {14, Qt::Key_Right, 15, 15}, {5, Qt::Key_Up, 4, 0},
+        {5, Qt::Key_Left, 4, 0},     {0, Qt::Key_PageDown, 15, 15},
+        {10, Qt::Key_PageUp, 0, 0},  {0, Qt::Key_Up, 0, 0},    // never before the first food
+        {40, Qt::Key_Home, 0, 0},    {3, Qt::Key_End, 99, 85}, // the last fifteen fill the pane
         {99, Qt::Key_Down, 99, 85},
     };
     for (const auto& c : cases) {

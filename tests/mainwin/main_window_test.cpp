@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemWithItsCommand) {
         Describe(popup->menu(), 1, menu);
     }
     std::string days;
-    const char* dayNames[] = {"&Sunday", "&Monday", "&Tuesday", "&Wednesday",
+    const char* dayNames[] = {"&Sunday",   "&Monday", "&Tuesday", "&Wednesday",
                               "T&hursday", "&Friday", "S&aturday"};
     const char* mealNames[] = {"&Breakfast", "&Lunch", "&Dinner", "&Snack"};
     for (int day = 1; day <= 7; ++day) {
@@ -93,7 +93,8 @@ TEST_F(MainWindowTest, ChildrenStandWhereTheLayoutPutsThem) {
 
     const auto* heading = platform::FindControlAs<QLabel>(window.get(), 304);
     ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->text(), QString("Food List") + QString(32, ' ') + "Calories  Fat Cholesterol");
+    EXPECT_EQ(heading->text(),
+              QString("Food List") + QString(32, ' ') + "Calories  Fat Cholesterol");
     EXPECT_EQ(heading->geometry(), QRect(100, 30, 400, 13));
 
     std::vector<std::string> labels;

@@ -20,7 +20,7 @@ TEST(PaneSelectionTest, TopRowRuleKeepsTheSelectionOnScreen) {
         {100, 0, 15, 15},  // just below: the selection becomes the first row
         {100, 20, 19, 19}, // just above: likewise
         {100, 0, 95, 85},  // near the end the last fifteen foods fill the pane
-        {100, 85, 99, 85},
+        {100, 85, 99, 85}, // the last food, the last fifteen shown
         {10, 0, 9, 0},     // fewer foods than rows: always from the top
         {0, 0, 0, 0},      // an empty list
     };
@@ -40,13 +40,13 @@ struct ClickCase {
 
 TEST(PaneSelectionTest, ClickSelectsTheRowUnderTheMouse) {
     const ClickCase cases[] = {
-        {100, 0, 0, 0, 0},     // above the first row's text counts as row 0
+        {100, 0, 0, 0, 0}, // above the first row's text counts as row 0
         {100, 0, 5, 0, 0},
-        {100, 0, 18, 0, 0},    // row 0 spans y 5..18
+        {100, 0, 18, 0, 0}, // row 0 spans y 5..18
         {100, 0, 19, 1, 0},
         {100, 10, 5 + 14 * 14, 24, 10},
-        {100, 0, 5 + 14 * 15, 15, 15},   // just below the last row: the next food, now first
-        {100, 85, 5 + 14 * 15, 99, 85},  // never past the last food
+        {100, 0, 5 + 14 * 15, 15, 15},  // just below the last row: the next food, now first
+        {100, 85, 5 + 14 * 15, 99, 85}, // never past the last food
         {3, 0, 100, 2, 0},
         {0, 0, 50, 0, 0},
     };

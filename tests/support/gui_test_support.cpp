@@ -37,13 +37,17 @@ std::vector<nutrition::FoodItem> NumberedFoods(int count, const std::string& pre
     return foods;
 }
 
-ProgramFolder::ProgramFolder() { EXPECT_TRUE(dir_.isValid()); }
+ProgramFolder::ProgramFolder() {
+    EXPECT_TRUE(dir_.isValid());
+}
 
 std::filesystem::path ProgramFolder::Path() const {
     return QFile::encodeName(dir_.path()).toStdString();
 }
 
-std::filesystem::path ProgramFolder::DataFile() const { return Path() / "calorie.dbt"; }
+std::filesystem::path ProgramFolder::DataFile() const {
+    return Path() / "calorie.dbt";
+}
 
 void ProgramFolder::WriteDataFile(const std::vector<nutrition::FoodItem>& foods,
                                   const nutrition::TotalsHeader& totals) {
@@ -61,7 +65,9 @@ MessageRecorder::MessageRecorder() {
         [this](const platform::Message& message) { messages_.push_back(message); });
 }
 
-MessageRecorder::~MessageRecorder() { platform::SetMessageInterceptor({}); }
+MessageRecorder::~MessageRecorder() {
+    platform::SetMessageInterceptor({});
+}
 
 std::vector<std::string> MessageRecorder::Texts() const {
     std::vector<std::string> texts;
@@ -75,6 +81,8 @@ ExitRecorder::ExitRecorder() {
     platform::SetEndProgramHandler([this](int code) { codes_.push_back(code); });
 }
 
-ExitRecorder::~ExitRecorder() { platform::SetEndProgramHandler({}); }
+ExitRecorder::~ExitRecorder() {
+    platform::SetEndProgramHandler({});
+}
 
 } // namespace testsupport
