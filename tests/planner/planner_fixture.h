@@ -4,6 +4,7 @@
 // file in a temporary program folder.
 
 #include "gui_test_support.h"
+#include "main_window_fixture.h"
 #include "mainwin/food_list_pane.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
@@ -63,27 +64,16 @@ inline nutrition::MealRecord MealOf(const std::vector<std::string>& names, std::
     return meal;
 }
 
-class PlannerFixture : public ::testing::Test {
+class PlannerFixture : public MainWindowFixture {
 protected:
-    /// Starts the program on a data file holding foods and week.
+    /// Starts the program, with its menu planner, on a data file holding
+    /// foods and week.
     void Start(const std::vector<nutrition::FoodItem>& foods,
                const nutrition::WeeklyMenu& week = {}) {
-        const auto bytes = nutrition::SerializeDataFile({}, week, testsupport::ListOf(foods));
-        ASSERT_EQ(nutrition::SaveFileSafely(folder.DataFile(), bytes), nutrition::SaveError::None);
-        state = mainwin::StartUp(folder.Path());
-        ASSERT_NE(state, nullptr);
-        window = std::make_unique<mainwin::MainWindow>(*state);
-        planner::InstallPlanner(*window);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        MainWindowFixture::Start(foods, {}, week);
     }
 
-    void TearDown() override {
-        if (window) {
-            window->hide();
-        }
-        window.reset();
-    }
+    void Install(mainwin::MainWindow& mainWindow) override { planner::InstallPlanner(mainWindow); }
 
     planner::MealPlanner& Planner() const {
         auto* planner = window->findChild<planner::MealPlanner*>();
@@ -134,9 +124,4 @@ protected:
         return state->Menu[static_cast<std::size_t>(slot - 1)];
     }
 
-    testsupport::ProgramFolder folder;
-    testsupport::MessageRecorder messages;
-    testsupport::ExitRecorder exits;
-    std::unique_ptr<mainwin::ProgramState> state;
-    std::unique_ptr<mainwin::MainWindow> window;
 };

@@ -50,9 +50,9 @@ std::filesystem::path ProgramFolder::DataFile() const {
 }
 
 void ProgramFolder::WriteDataFile(const std::vector<nutrition::FoodItem>& foods,
-                                  const nutrition::TotalsHeader& totals) {
-    const nutrition::WeeklyMenu emptyWeek{};
-    const auto bytes = nutrition::SerializeDataFile(totals, emptyWeek, ListOf(foods));
+                                  const nutrition::TotalsHeader& totals,
+                                  const nutrition::WeeklyMenu& week) {
+    const auto bytes = nutrition::SerializeDataFile(totals, week, ListOf(foods));
     ASSERT_EQ(nutrition::SaveFileSafely(DataFile(), bytes), nutrition::SaveError::None);
 }
 

@@ -34,9 +34,10 @@ public:
     ProgramFolder();
     std::filesystem::path Path() const;
     std::filesystem::path DataFile() const;
-    /// Writes calorie.dbt holding the foods (zero totals, empty week).
+    /// Writes calorie.dbt holding the foods, totals and week.
     void WriteDataFile(const std::vector<nutrition::FoodItem>& foods,
-                       const nutrition::TotalsHeader& totals = {});
+                       const nutrition::TotalsHeader& totals = {},
+                       const nutrition::WeeklyMenu& week = {});
     std::vector<std::uint8_t> ReadDataFile() const;
 
 private:

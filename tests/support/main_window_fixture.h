@@ -21,16 +21,22 @@
 
 class MainWindowFixture : public ::testing::Test {
 protected:
-    /// Starts the program on a data file holding foods and shows its window.
+    /// Starts the program on a data file holding foods, totals and week, and
+    /// shows its window.
     void Start(const std::vector<nutrition::FoodItem>& foods,
-               const nutrition::TotalsHeader& totals = {}) {
-        folder.WriteDataFile(foods, totals);
+               const nutrition::TotalsHeader& totals = {},
+               const nutrition::WeeklyMenu& week = {}) {
+        folder.WriteDataFile(foods, totals, week);
         state = mainwin::StartUp(folder.Path());
         ASSERT_NE(state, nullptr);
         window = std::make_unique<mainwin::MainWindow>(*state);
+        Install(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
+
+    /// Adds a subsystem's commands to the window before it is shown.
+    virtual void Install(mainwin::MainWindow&) {}
 
     void TearDown() override {
         if (window) {
