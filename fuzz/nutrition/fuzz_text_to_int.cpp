@@ -1,5 +1,7 @@
 // TextToInt on any bytes, and IntToText on any value, width and capacity.
 
+#include "fuzz_support.h"
+
 #include "nutrition/text_forms.h"
 
 #include <algorithm>
@@ -16,18 +18,8 @@
 
 namespace {
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
-std::int32_t Int32At(const std::uint8_t* data) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, data, sizeof bits);
-    return static_cast<std::int32_t>(bits);
-}
+using fuzzsupport::Check;
+using fuzzsupport::Int32At;
 
 // Blanks, an optional sign, then decimal digits, or a dollar sign and
 // hexadecimal digits, and nothing else: the forms that are easy to read

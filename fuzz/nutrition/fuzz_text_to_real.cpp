@@ -2,6 +2,8 @@
 // and capacity. Plain decimal texts are compared with strtod, and what
 // RealToText shows must read back close to the value shown.
 
+#include "fuzz_support.h"
+
 #include "nutrition/text_forms.h"
 
 #include <algorithm>
@@ -18,18 +20,8 @@ namespace {
 
 using nutrition::Real48;
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
-std::int32_t Int32At(const std::uint8_t* data) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, data, sizeof bits);
-    return static_cast<std::int32_t>(bits);
-}
+using fuzzsupport::Check;
+using fuzzsupport::Int32At;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

@@ -23,11 +23,7 @@ using resources::IdItemName;
 using resources::IdItemOk;
 using testsupport::Food;
 
-Real48 Read(const char* text) {
-    const auto reading = nutrition::TextToReal(text);
-    EXPECT_EQ(reading.Position, 0) << text;
-    return reading.Value;
-}
+using testsupport::Read;
 
 std::string Padded(const std::string& name) {
     return name + std::string(33 - name.size(), ' ');

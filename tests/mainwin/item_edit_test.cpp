@@ -20,11 +20,7 @@ using testsupport::Food;
 using testsupport::ListOf;
 using testsupport::NumberedFoods;
 
-Real48 Read(const char* text) {
-    const auto reading = nutrition::TextToReal(text);
-    EXPECT_EQ(reading.Position, 0) << text;
-    return reading.Value;
-}
+using testsupport::Read;
 
 std::string Trimmed(std::string_view name) {
     const auto end = name.find_last_not_of(' ');

@@ -17,6 +17,12 @@ nutrition::FoodItem Food(const std::string& name, std::int16_t calories, double 
                                      cholesterol);
 }
 
+nutrition::Real48 Read(const char* text) {
+    const auto reading = nutrition::TextToReal(text);
+    EXPECT_EQ(reading.Position, 0) << text;
+    return reading.Value;
+}
+
 nutrition::FoodList ListOf(const std::vector<nutrition::FoodItem>& foods) {
     nutrition::FoodList list;
     list.SetLoading(true);

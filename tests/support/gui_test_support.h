@@ -21,6 +21,10 @@ namespace testsupport {
 nutrition::FoodItem Food(const std::string& name, std::int16_t calories, double fat,
                          std::int16_t cholesterol = 0);
 
+/// The Real48 read from text, as the item dialog reads a fat field; the
+/// reading must succeed.
+nutrition::Real48 Read(const char* text);
+
 /// A list holding the foods in the order given (as a data file would).
 nutrition::FoodList ListOf(const std::vector<nutrition::FoodItem>& foods);
 
