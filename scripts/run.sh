@@ -4,13 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target grws gramwise_data gramwise_help gramwise_sample_menu
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-run -j "$(nproc)" --target grws gramwise_data gramwise_help gramwise_sample_menu
 mkdir -p run
-install -m 755 build/dist/grws run/grws
-install -m 644 build/dist/gramwise.hlp run/gramwise.hlp
+install -m 755 build-run/dist/grws run/grws
+install -m 644 build-run/dist/gramwise.hlp run/gramwise.hlp
 for f in calorie.dbt sample.mnu; do
-  [ -e "run/$f" ] || install -m 644 "build/dist/$f" "run/$f"
+  [ -e "run/$f" ] || install -m 644 "build-run/dist/$f" "run/$f"
 done
 cd run
 exec ./grws

@@ -123,5 +123,4 @@ protected:
     const nutrition::MealRecord& Slot(int slot) const {
         return state->Menu[static_cast<std::size_t>(slot - 1)];
     }
-
 };
