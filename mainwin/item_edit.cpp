@@ -47,23 +47,23 @@ void SelectAtTop(PaneSelection& selection, int index, int count) {
 
 } // namespace
 
-std::optional<ItemNumbers> ReadItemNumbers(std::string_view calories, std::string_view fat,
-                                           std::string_view cholesterol) {
+std::optional<nutrition::NutrientValues>
+ReadItemNumbers(std::string_view calories, std::string_view fat, std::string_view cholesterol) {
     const auto caloriesValue = ReadInt16(calories);
     const auto fatReading = nutrition::TextToReal(AsDigits(fat));
     const auto cholesterolValue = ReadInt16(cholesterol);
     if (!caloriesValue || fatReading.Position != 0 || !cholesterolValue) {
         return std::nullopt;
     }
-    return ItemNumbers{*caloriesValue, fatReading.Value, *cholesterolValue};
+    return nutrition::NutrientValues{*caloriesValue, fatReading.Value, *cholesterolValue};
 }
 
 ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
                              PaneSelection& selection, std::string_view name,
-                             const ItemNumbers& numbers) {
+                             const nutrition::NutrientValues& values) {
     const nutrition::FoodItem item =
-        nutrition::FoodItem::Make(name.substr(0, nutrition::FoodItem::NameLength), numbers.Calories,
-                                  numbers.Fat, numbers.Cholesterol);
+        nutrition::FoodItem::Make(name.substr(0, nutrition::FoodItem::NameLength), values.Calories,
+                                  values.Fat, values.Cholesterol);
     const bool replacing = mode == ItemDialogMode::Edit;
     if (replacing) {
         if (selection.SelectedItem(foods) == nullptr) {

@@ -2,7 +2,7 @@
 
 #include "mainwin/pane_selection.h"
 #include "nutrition/food_list.h"
-#include "nutrition/real48.h"
+#include "nutrition/nutrient_values.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,20 +13,13 @@ namespace mainwin {
 /// Which food item dialog runs: the command sets it before the dialog opens.
 enum class ItemDialogMode : std::int16_t { Add = 1, Delete = 2, Edit = 3 };
 
-/// The three numbers of a food as read from its dialog's fields.
-struct ItemNumbers {
-    std::int16_t Calories = 0;
-    nutrition::Real48 Fat;
-    std::int16_t Cholesterol = 0;
-};
-
 /// Reads the calories, fat and cholesterol texts of the dialog, each whole.
 /// Every blank reads as the digit 0 and an empty text as 0, so the
 /// right-aligned texts the dialog shows read back as the same numbers. Empty
 /// when any text is not a number, or when calories or cholesterol do not fit
 /// 16 bits (-32768..32767): every number kept is the one the user typed.
-std::optional<ItemNumbers> ReadItemNumbers(std::string_view calories, std::string_view fat,
-                                           std::string_view cholesterol);
+std::optional<nutrition::NutrientValues>
+ReadItemNumbers(std::string_view calories, std::string_view fat, std::string_view cholesterol);
 
 /// What an OK of the food item dialog did to the food list.
 enum class ItemOutcome {
@@ -50,13 +43,13 @@ enum class ItemOutcome {
 };
 
 /// Add (mode Add) or replace the selected food (mode Edit) with a food built
-/// from name (at most 33 characters) and numbers by the food list's column
+/// from name (at most 33 characters) and values by the food list's column
 /// rule. Afterwards the selection is the new food (or the equal food that
 /// refused it) and stands in the pane's first row, unless it is among the
 /// last fifteen.
 ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
                              PaneSelection& selection, std::string_view name,
-                             const ItemNumbers& numbers);
+                             const nutrition::NutrientValues& values);
 
 /// Removes the selected food. The food that followed it becomes selected,
 /// or the new last food when the last one was removed.

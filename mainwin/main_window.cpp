@@ -120,13 +120,13 @@ void MainWindow::FocusFoodList() {
 }
 
 void MainWindow::ShowTotals() {
-    valueLabels_.Show(FormatValues(state_.Totals));
+    valueLabels_.Show(FormatTotals(state_.Totals));
 }
 
 void MainWindow::AddSelected() {
     // With an empty food list there is nothing to add.
     if (const nutrition::FoodItem* food = state_.SelectedItem()) {
-        AddFood(state_.Totals, *food);
+        state_.Totals = nutrition::Add(state_.Totals, food->Values());
         ShowTotals();
         if (appendToMeal_) {
             appendToMeal_(*food);
@@ -137,7 +137,7 @@ void MainWindow::AddSelected() {
 
 void MainWindow::SubtractSelected() {
     if (const nutrition::FoodItem* food = state_.SelectedItem()) {
-        SubtractFood(state_.Totals, *food);
+        state_.Totals = nutrition::Subtract(state_.Totals, food->Values());
         ShowTotals();
     }
     FocusFoodList();

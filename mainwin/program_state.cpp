@@ -17,19 +17,14 @@ std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& dire
     nutrition::DataFileContents contents = nutrition::ParseDataFile(*bytes);
     auto state = std::make_unique<ProgramState>();
     state->ProgramDirectory = directory;
-    state->Totals.Calories = contents.Totals.Calories;
-    state->Totals.Fat = contents.Totals.Fat;
-    state->Totals.Cholesterol = contents.Totals.Cholesterol;
-    state->Totals.PercentFat = PercentFatOf(state->Totals.Calories, state->Totals.Fat);
+    state->Totals = contents.Totals;
     state->Menu = contents.Menu;
     state->Foods = std::move(contents.Foods);
     return state;
 }
 
 nutrition::SaveError SaveProgramState(const ProgramState& state) {
-    const nutrition::TotalsHeader header{state.Totals.Calories, state.Totals.Fat,
-                                         state.Totals.Cholesterol};
-    const auto bytes = nutrition::SerializeDataFile(header, state.Menu, state.Foods);
+    const auto bytes = nutrition::SerializeDataFile(state.Totals, state.Menu, state.Foods);
     return nutrition::SaveFileSafely(DataFilePath(state.ProgramDirectory), bytes);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "mainwin/pane_selection.h"
-#include "mainwin/running_totals.h"
 #include "nutrition/file_io.h"
 #include "nutrition/food_list.h"
 #include "nutrition/meal_record.h"
+#include "nutrition/nutrient_values.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +16,8 @@ namespace mainwin {
 struct ProgramState {
     /// The folder of the running program; calorie.dbt lives there.
     std::filesystem::path ProgramDirectory;
-    NutritionTotals Totals;
+    /// The running totals of the foods the user has added.
+    nutrition::NutrientValues Totals;
     nutrition::WeeklyMenu Menu{};
     nutrition::FoodList Foods;
     PaneSelection Selection;
@@ -28,9 +29,8 @@ struct ProgramState {
 /// calorie.dbt in directory.
 std::filesystem::path DataFilePath(const std::filesystem::path& directory);
 
-/// Reads calorie.dbt from directory: the totals (with their percent fat), the
-/// week and the foods in file order. Empty when the file cannot be opened; a
-/// short or torn file reads as far as it goes.
+/// Reads calorie.dbt from directory: the totals, the week and the foods in file order. Empty when
+/// the file cannot be opened; a short or torn file reads as far as it goes.
 std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory);
 
 /// Writes the totals, the week and the foods to calorie.dbt, replacing the

@@ -2,7 +2,7 @@
 
 #include "food_list.h"
 #include "meal_record.h"
-#include "real48.h"
+#include "nutrient_values.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,26 +11,20 @@
 
 namespace nutrition {
 
-/// The running totals as the data file holds them (12 bytes: calories, fat,
-/// cholesterol and a reserved word written as zero).
-struct TotalsHeader {
-    static constexpr std::size_t Size = 12;
-    std::int16_t Calories = 0;
-    Real48 Fat;
-    std::int16_t Cholesterol = 0;
-
-    friend bool operator==(const TotalsHeader&, const TotalsHeader&) = default;
-};
+/// The data file's header: the running totals (calories, fat, cholesterol)
+/// and a reserved word written as zero.
+inline constexpr std::size_t TotalsHeaderSize = NutrientValues::Size + 2;
 
 /// Everything the program keeps between runs.
 struct DataFileContents {
-    TotalsHeader Totals;
+    /// The running totals.
+    NutrientValues Totals;
     WeeklyMenu Menu{};
     FoodList Foods;
 };
 
 /// Size of a data file holding no foods: the header and the 28 meals.
-inline constexpr std::size_t DataFileHeadSize = TotalsHeader::Size + MealSlots * MealRecord::Size;
+inline constexpr std::size_t DataFileHeadSize = TotalsHeaderSize + MealSlots * MealRecord::Size;
 
 /// Reads a data file's bytes. Nothing here fails: a part that the bytes end
 /// in reads as zeros, with everything after it (a file shorter than the header
@@ -42,7 +36,7 @@ inline constexpr std::size_t DataFileHeadSize = TotalsHeader::Size + MealSlots *
 DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes);
 
 /// The bytes of a data file: 12920 + 62 * Count bytes, reserved word zero.
-std::vector<std::uint8_t> SerializeDataFile(const TotalsHeader& totals, const WeeklyMenu& menu,
+std::vector<std::uint8_t> SerializeDataFile(const NutrientValues& totals, const WeeklyMenu& menu,
                                             const FoodList& foods);
 
 } // namespace nutrition

@@ -1,7 +1,5 @@
 #include "food_item.h"
 
-#include "byte_order.h"
-
 #include "text_forms.h"
 
 #include <algorithm>
@@ -11,12 +9,8 @@ namespace nutrition {
 
 namespace {
 
-using namespace detail;
-
-// Byte offsets of the numeric fields after DisplayText.
-constexpr std::size_t CaloriesAt = 52;
-constexpr std::size_t FatAt = 54;
-constexpr std::size_t CholesterolAt = 60;
+// The numbers follow DisplayText.
+constexpr std::size_t ValuesAt = 52;
 
 // Column starts in DisplayText; each number column is five characters wide
 // and the blank after it is written last, so a six-character text loses its
@@ -59,18 +53,17 @@ FoodItem FoodItem::FromBytes(std::span<const std::uint8_t, Size> bytes) {
     FoodItem item;
     std::transform(bytes.begin(), bytes.begin() + DisplayTextSize, item.DisplayText.begin(),
                    [](std::uint8_t byte) { return static_cast<char>(byte); });
-    item.Calories = ReadInt16(bytes.subspan(CaloriesAt));
-    item.Fat = ReadReal48(bytes.subspan(FatAt));
-    item.Cholesterol = ReadInt16(bytes.subspan(CholesterolAt));
+    const auto values = NutrientValues::FromBytes(bytes.subspan<ValuesAt, NutrientValues::Size>());
+    item.Calories = values.Calories;
+    item.Fat = values.Fat;
+    item.Cholesterol = values.Cholesterol;
     return item;
 }
 
 void FoodItem::ToBytes(std::span<std::uint8_t, Size> out) const {
     std::transform(DisplayText.begin(), DisplayText.end(), out.begin(),
                    [](char c) { return static_cast<std::uint8_t>(c); });
-    WriteInt16(Calories, out.subspan(CaloriesAt));
-    WriteReal48(Fat, out.subspan(FatAt));
-    WriteInt16(Cholesterol, out.subspan(CholesterolAt));
+    Values().ToBytes(out.subspan<ValuesAt, NutrientValues::Size>());
 }
 
 } // namespace nutrition

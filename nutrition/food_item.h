@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrient_values.h"
 #include "real48.h"
 
 #include <array>
@@ -44,6 +45,8 @@ struct FoodItem {
     std::string_view Name() const { return {DisplayText.data(), NameLength}; }
     /// The 51 characters the food list shows.
     std::string_view Row() const { return {DisplayText.data(), RowLength}; }
+    /// Calories, fat and cholesterol, as added to totals and meals.
+    NutrientValues Values() const { return {Calories, Fat, Cholesterol}; }
 
     friend bool operator==(const FoodItem&, const FoodItem&) = default;
 };

@@ -12,9 +12,7 @@ using namespace detail;
 
 // Byte offsets of the fields after the name area.
 constexpr std::size_t CountAt = 443;
-constexpr std::size_t CaloriesAt = 445;
-constexpr std::size_t FatAt = 447;
-constexpr std::size_t CholesterolAt = 453;
+constexpr std::size_t ValuesAt = 445;
 constexpr std::size_t PercentFatAt = 455;
 
 bool ValidEntry(int index) {
@@ -27,9 +25,7 @@ MealRecord MealRecord::FromBytes(std::span<const std::uint8_t, Size> bytes) {
     MealRecord meal;
     std::copy_n(bytes.begin(), NamesSize, meal.Names.begin());
     meal.Count = ReadInt16(bytes.subspan(CountAt));
-    meal.Calories = ReadInt16(bytes.subspan(CaloriesAt));
-    meal.Fat = ReadReal48(bytes.subspan(FatAt));
-    meal.Cholesterol = ReadInt16(bytes.subspan(CholesterolAt));
+    meal.Values = NutrientValues::FromBytes(bytes.subspan<ValuesAt, NutrientValues::Size>());
     meal.PercentFat = ReadReal48(bytes.subspan(PercentFatAt));
     return meal;
 }
@@ -37,9 +33,7 @@ MealRecord MealRecord::FromBytes(std::span<const std::uint8_t, Size> bytes) {
 void MealRecord::ToBytes(std::span<std::uint8_t, Size> out) const {
     std::copy(Names.begin(), Names.end(), out.begin());
     WriteInt16(Count, out.subspan(CountAt));
-    WriteInt16(Calories, out.subspan(CaloriesAt));
-    WriteReal48(Fat, out.subspan(FatAt));
-    WriteInt16(Cholesterol, out.subspan(CholesterolAt));
+    Values.ToBytes(out.subspan<ValuesAt, NutrientValues::Size>());
     WriteReal48(PercentFat, out.subspan(PercentFatAt));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrient_values.h"
 #include "real48.h"
 
 #include <array>
@@ -28,9 +29,9 @@ struct MealRecord {
 
     std::array<std::uint8_t, NamesSize> Names{};
     std::int16_t Count = 0;
-    std::int16_t Calories = 0;
-    Real48 Fat;
-    std::int16_t Cholesterol = 0;
+    /// The sums of the meal's foods.
+    NutrientValues Values;
+    /// The share of calories from fat, kept as the meal's commands left it.
     Real48 PercentFat;
 
     static MealRecord FromBytes(std::span<const std::uint8_t, Size> bytes);

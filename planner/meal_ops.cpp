@@ -1,7 +1,5 @@
 #include "planner/meal_ops.h"
 
-#include "mainwin/running_totals.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,18 +18,6 @@ unsigned Folded(char c) {
         return byte + 0x20u;
     }
     return byte;
-}
-
-void AddValues(MealRecord& meal, const nutrition::FoodItem& food) {
-    meal.Calories = mainwin::SumInt16(meal.Calories, food.Calories);
-    meal.Fat = nutrition::Add(meal.Fat, food.Fat);
-    meal.Cholesterol = mainwin::SumInt16(meal.Cholesterol, food.Cholesterol);
-}
-
-void SubtractValues(MealRecord& meal, const nutrition::FoodItem& food) {
-    meal.Calories = mainwin::SumInt16(meal.Calories, -std::int32_t{food.Calories});
-    meal.Fat = nutrition::Subtract(meal.Fat, food.Fat);
-    meal.Cholesterol = mainwin::SumInt16(meal.Cholesterol, -std::int32_t{food.Cholesterol});
 }
 
 } // namespace
@@ -122,12 +108,12 @@ std::optional<int> AppendFood(MealRecord& meal, MealEntries& entries,
     meal.SetName(meal.Count, name);
     const int place = AddEntry(entries, name);
     ++meal.Count;
-    AddValues(meal, food);
+    meal.Values = nutrition::Add(meal.Values, food.Values());
     // A meal that ends at 0 calories or below keeps the percent fat it had.
-    if (meal.Calories <= 0) {
-        meal.Fat = {};
+    if (meal.Values.Calories <= 0) {
+        meal.Values.Fat = {};
     } else {
-        meal.PercentFat = mainwin::PercentFatOf(meal.Calories, meal.Fat);
+        meal.PercentFat = nutrition::PercentFatOf(meal.Values);
     }
     return place;
 }
@@ -148,12 +134,12 @@ void RemoveEntry(MealRecord& meal, MealEntries& entries, int index,
     // A food gone from the table leaves nothing to take away: its values
     // stay in the meal's sums.
     if (food != nullptr) {
-        SubtractValues(meal, *food);
-        if (meal.Calories <= 0) {
-            meal.Fat = {};
+        meal.Values = nutrition::Subtract(meal.Values, food->Values());
+        if (meal.Values.Calories <= 0) {
+            meal.Values.Fat = {};
             meal.PercentFat = {};
         } else {
-            meal.PercentFat = mainwin::PercentFatOf(meal.Calories, meal.Fat);
+            meal.PercentFat = nutrition::PercentFatOf(meal.Values);
         }
     }
     entries.erase(entries.begin() + index);
@@ -163,9 +149,7 @@ void RemoveEntry(MealRecord& meal, MealEntries& entries, int index,
 void ClearWeek(nutrition::WeeklyMenu& menu, MealRecord& current) {
     const auto clear = [](MealRecord& meal) {
         meal.Count = 0;
-        meal.Calories = 0;
-        meal.Fat = {};
-        meal.Cholesterol = 0;
+        meal.Values = {};
         meal.PercentFat = {};
     };
     std::for_each(menu.begin(), menu.end(), clear);

@@ -104,7 +104,7 @@ int MealWindow::SelectedEntry() const {
 }
 
 void MealWindow::ShowValues(const nutrition::MealRecord& meal) {
-    values_.Show(mainwin::FormatValues(meal.Calories, meal.Fat, meal.Cholesterol, meal.PercentFat));
+    values_.Show(mainwin::FormatValues(meal.Values, meal.PercentFat));
 }
 
 void MealWindow::closeEvent(QCloseEvent* event) {

@@ -29,8 +29,8 @@ ShippedDataFile BuildShippedDataFile(const std::vector<FoodTableEntry>& foods) {
         }
     }
     if (result.Errors.empty()) {
-        result.Bytes =
-            nutrition::SerializeDataFile(nutrition::TotalsHeader{}, nutrition::WeeklyMenu{}, list);
+        result.Bytes = nutrition::SerializeDataFile(nutrition::NutrientValues{},
+                                                    nutrition::WeeklyMenu{}, list);
     }
     return result;
 }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!contents.Foods.Loading());
 
     // The header: taken whole or not at all; the reserved word always zero.
-    if (size >= TotalsHeader::Size) {
+    if (size >= TotalsHeaderSize) {
         Check(std::memcmp(out.data(), data, 10) == 0);
     } else {
         Check(AllZero(out.data(), out.data() + 10));
@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Meals: the whole ones as they were, from the one the bytes end in on zero.
     const std::size_t meals =
-        size < TotalsHeader::Size
+        size < TotalsHeaderSize
             ? 0
-            : std::min<std::size_t>((size - TotalsHeader::Size) / MealRecord::Size, MealSlots);
+            : std::min<std::size_t>((size - TotalsHeaderSize) / MealRecord::Size, MealSlots);
     const std::size_t mealBytes = MealRecord::Size * meals;
-    Check(std::memcmp(out.data() + TotalsHeader::Size, data + std::min(size, TotalsHeader::Size),
+    Check(std::memcmp(out.data() + TotalsHeaderSize, data + std::min(size, TotalsHeaderSize),
                       mealBytes) == 0);
-    Check(AllZero(out.data() + TotalsHeader::Size + mealBytes, out.data() + FoodsAt));
+    Check(AllZero(out.data() + TotalsHeaderSize + mealBytes, out.data() + FoodsAt));
 
     // Foods in file order, torn last one left out.
     Check(std::memcmp(out.data() + FoodsAt, data + std::min(size, FoodsAt),

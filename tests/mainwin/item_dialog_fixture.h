@@ -19,7 +19,7 @@
 class ItemDialogFixture : public MainWindowFixture {
 protected:
     void StartWith(const std::vector<nutrition::FoodItem>& foods,
-                   const nutrition::TotalsHeader& totals = {}) {
+                   const nutrition::NutrientValues& totals = {}) {
         Start(foods, totals);
         mainwin::InstallItemCommands(*window);
     }

@@ -113,7 +113,7 @@ TEST(AddOrReplaceItem, AddPutsTheFoodInPlaceAndShowsItAtTheTop) {
         SCOPED_TRACE(c.name);
         FoodList foods = ListOf(NumberedFoods(100));
         PaneSelection selection = Selected(3, 0);
-        const ItemNumbers numbers{95, Read("0.3"), 2};
+        const nutrition::NutrientValues numbers{95, Read("0.3"), 2};
         EXPECT_EQ(AddOrReplaceItem(ItemDialogMode::Add, foods, selection, c.name, numbers),
                   ItemOutcome::Added);
         ASSERT_EQ(foods.Count(), 101);

@@ -2,22 +2,21 @@
 #include "mainwin/running_totals.h"
 
 #include "gui_test_support.h"
-#include "nutrition/text_forms.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using mainwin::FormatValues;
-using mainwin::NutritionTotals;
+using mainwin::FormatTotals;
+using nutrition::NutrientValues;
 using testsupport::Food;
 
 struct Shown {
     std::string calories, fat, cholesterol, percentFat;
 };
 
-void ExpectShows(const NutritionTotals& totals, const Shown& want) {
-    const auto texts = FormatValues(totals);
+void ExpectShows(const NutrientValues& totals, const Shown& want) {
+    const auto texts = FormatTotals(totals);
     EXPECT_EQ(texts.Calories, want.calories);
     EXPECT_EQ(texts.Fat, want.fat);
     EXPECT_EQ(texts.Cholesterol, want.cholesterol);
@@ -41,66 +40,48 @@ TEST(RunningTotalsTest, AddShowsTotalsAndPercentFat) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        NutritionTotals totals;
-        AddFood(totals, Food("x", c.calories, c.fat, c.cholesterol));
+        const NutrientValues totals =
+            nutrition::Add({}, Food("x", c.calories, c.fat, c.cholesterol).Values());
         ExpectShows(totals, c.want);
     }
 }
 
 TEST(RunningTotalsTest, SubtractingAFoodNeverAddedGoesNegativeWithZeroPercent) {
-    NutritionTotals totals;
-    SubtractFood(totals, Food("Butter, 1 tbsp", 102, 11.5, 31));
+    const NutrientValues totals =
+        nutrition::Subtract({}, Food("Butter, 1 tbsp", 102, 11.5, 31).Values());
     ExpectShows(totals, {" -102", "-11.5", "  -31", "    0"});
 }
 
 TEST(RunningTotalsTest, SubtractingEveryAddedFoodReturnsToExactZero) {
-    const auto apple = Food("Apple", 95, 0.3, 0);
-    const auto milk = Food("Milk", 149, 7.9, 24);
-    NutritionTotals totals;
-    AddFood(totals, apple);
-    AddFood(totals, milk);
-    AddFood(totals, apple);
-    SubtractFood(totals, apple);
-    SubtractFood(totals, milk);
-    SubtractFood(totals, apple);
+    const auto apple = Food("Apple", 95, 0.3, 0).Values();
+    const auto milk = Food("Milk", 149, 7.9, 24).Values();
+    NutrientValues totals;
+    for (const auto& food : {apple, milk, apple}) {
+        totals = nutrition::Add(totals, food);
+    }
+    for (const auto& food : {apple, milk, apple}) {
+        totals = nutrition::Subtract(totals, food);
+    }
     EXPECT_EQ(totals.Calories, 0);
     EXPECT_EQ(totals.Cholesterol, 0);
     // 0.3 + 7.9 + 0.3 - 0.3 - 7.9 - 0.3 need not be exact; it shows as a zero.
-    const std::string fat = FormatValues(totals).Fat;
+    const std::string fat = FormatTotals(totals).Fat;
     EXPECT_TRUE(fat == "  0.0" || fat == " -0.0") << fat;
-    EXPECT_EQ(FormatValues(totals).PercentFat, "    0");
+    EXPECT_EQ(FormatTotals(totals).PercentFat, "    0");
 }
 
-TEST(RunningTotalsTest, AddingAndSubtractingOneValueGivesSixZeroBytes) {
-    NutritionTotals totals;
-    const auto food = Food("Cheese", 113, 9.3, 29);
-    AddFood(totals, food);
-    SubtractFood(totals, food);
-    EXPECT_EQ(totals.Fat, nutrition::Real48{});
+TEST(RunningTotalsTest, TotalsBeyondSixteenBitsShowTheLimit) {
+    const auto huge = Food("Huge", 30000, 1.0, 30000).Values();
+    ExpectShows(nutrition::Add(huge, huge), {"32767", "  2.0", "32767", "    0"});
 }
 
-TEST(RunningTotalsTest, SumsBeyondSixteenBitsStopAtTheLimit) {
-    using mainwin::SumInt16;
-    EXPECT_EQ(SumInt16(32000, 767), 32767);
-    EXPECT_EQ(SumInt16(32000, 30000), 32767);
-    EXPECT_EQ(SumInt16(-32000, -30000), -32768);
-    EXPECT_EQ(SumInt16(32767, -32767), 0);
-    EXPECT_EQ(SumInt16(-5, 3), -2);
-
-    NutritionTotals totals;
-    const auto huge = Food("Huge", 30000, 1.0, 30000);
-    AddFood(totals, huge);
-    AddFood(totals, huge);
-    ExpectShows(totals, {"32767", "  2.0", "32767", "    0"});
-}
-
-TEST(RunningTotalsTest, PercentFatOfHugeFatSaturatesInsteadOfFailing) {
-    // 1E38 * 9 leaves the range; the total stays a storable number.
-    NutritionTotals totals;
-    AddFood(totals, nutrition::FoodItem::Make("Oil", 1, nutrition::TextToReal("1E38").Value, 0));
-    EXPECT_FALSE(totals.PercentFat.IsZero());
-    EXPECT_FALSE(totals.PercentFat.IsNegative());
-    EXPECT_GT(totals.PercentFat.ToDouble(), 1e38);
+TEST(RunningTotalsTest, AMealShowsThePercentFatItKeeps) {
+    // A meal's percent fat is stored with it, not worked out again.
+    const NutrientValues meal{0, nutrition::Real48{}, 5};
+    const auto texts = mainwin::FormatValues(meal, nutrition::Real48::FromDouble(0.216));
+    EXPECT_EQ(texts.Calories, "    0");
+    EXPECT_EQ(texts.Cholesterol, "    5");
+    EXPECT_EQ(texts.PercentFat, "   22");
 }
 
 } // namespace

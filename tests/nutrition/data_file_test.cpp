@@ -130,7 +130,7 @@ TEST(DataFileRead, AShortOrTornFileLosesThePartItEndsInAndAllAfter) {
             }
         }
         if (c.length < 12) {
-            EXPECT_EQ(contents.Totals, TotalsHeader{}) << c.length;
+            EXPECT_EQ(contents.Totals, NutrientValues{}) << c.length;
         }
         const std::vector<std::uint8_t> rewritten =
             SerializeDataFile(contents.Totals, contents.Menu, contents.Foods);
@@ -171,14 +171,14 @@ TEST(DataFileRead, FoodsBeyondWhatTheListHoldsAreLeftOut) {
 }
 
 TEST(DataFileWrite, WritesTotalsMealsAndFoodsInListOrder) {
-    TotalsHeader totals;
+    NutrientValues totals;
     totals.Calories = -2;
     totals.Fat = Real48::FromBytes({0x82, 0, 0, 0, 0, 0xA0}); // -2.5
     totals.Cholesterol = 300;
     WeeklyMenu menu{};
     menu[0].SetName(0, "Bagel");
     menu[0].Count = 1;
-    menu[27].Calories = 7;
+    menu[27].Values.Calories = 7;
     FoodList foods;
     foods.Insert(FoodNamed("pear", 1));
     foods.Insert(FoodNamed("Apple", 2));

@@ -44,9 +44,9 @@ TEST(MealRecordBytes, FieldsSitAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(meal.Names[0], 'A');
     EXPECT_EQ(meal.Names[442], 0x7E);
     EXPECT_EQ(meal.Count, 3);
-    EXPECT_EQ(meal.Calories, 0x1234);
-    EXPECT_EQ(meal.Fat.ToBytes(), fat);
-    EXPECT_EQ(meal.Cholesterol, -1);
+    EXPECT_EQ(meal.Values.Calories, 0x1234);
+    EXPECT_EQ(meal.Values.Fat.ToBytes(), fat);
+    EXPECT_EQ(meal.Values.Cholesterol, -1);
     EXPECT_EQ(meal.PercentFat.ToBytes(), percent);
     EXPECT_EQ(BytesOf(meal), bytes);
 }

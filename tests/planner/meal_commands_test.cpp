@@ -151,7 +151,7 @@ TEST_F(MealCommandTest, AnotherMealCommandWritesTheOpenMealBackFirst) {
     window->Dispatch(132); // Monday Lunch, an empty slot
     EXPECT_EQ(Meal()->windowTitle(), "Monday Lunch");
     EXPECT_TRUE(Entries().empty());
-    EXPECT_EQ(Slot(5).Calories, 176);
+    EXPECT_EQ(Slot(5).Values.Calories, 176);
     EXPECT_EQ(Selection().OpenSlot, 6);
 }
 
@@ -172,7 +172,7 @@ TEST_F(MealCommandTest, ClosingTheWindowWritesBackAndGivesTheFoodListTheKeyboard
     EXPECT_EQ(Selection().OpenSlot, 0);
     EXPECT_EQ(Slot(9).NamesInUse(),
               (std::vector<std::string>{Padded("Apple"), Padded("Beans"), Padded("Rice")}));
-    EXPECT_EQ(Slot(9).Calories, 342);
+    EXPECT_EQ(Slot(9).Values.Calories, 342);
     EXPECT_EQ(window->focusWidget(), window->FoodScrollBar());
 }
 

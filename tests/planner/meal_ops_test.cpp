@@ -14,8 +14,7 @@ using planner::MealEntries;
 using testsupport::Food;
 
 std::vector<std::string> ValueTextsOf(const MealRecord& meal) {
-    const auto texts =
-        mainwin::FormatValues(meal.Calories, meal.Fat, meal.Cholesterol, meal.PercentFat);
+    const auto texts = mainwin::FormatValues(meal.Values, meal.PercentFat);
     return {texts.Calories, texts.Fat, texts.Cholesterol, texts.PercentFat};
 }
 
@@ -88,9 +87,9 @@ TEST(MealWriteBack, TakesTheTotalsAndTheListsNamesKeepingOtherBytes) {
     EXPECT_EQ(slot.NamesInUse(),
               (std::vector<std::string>{Padded("Apple"), Padded("Beans"), Padded("Rice")}));
     EXPECT_EQ(slot.NameAt(3), Padded("Stale"));
-    EXPECT_EQ(slot.Calories, 300);
-    EXPECT_EQ(slot.Cholesterol, 4);
-    EXPECT_EQ(slot.Fat, nutrition::Real48::FromDouble(2.5));
+    EXPECT_EQ(slot.Values.Calories, 300);
+    EXPECT_EQ(slot.Values.Cholesterol, 4);
+    EXPECT_EQ(slot.Values.Fat, nutrition::Real48::FromDouble(2.5));
     // Everything past the tenth entry is CurrentMeal's, untouched.
     EXPECT_TRUE(std::all_of(slot.Names.begin() + 340, slot.Names.end(),
                             [](std::uint8_t b) { return b == 0xCD; }));
@@ -216,8 +215,8 @@ TEST(MealClear, ZeroesCountsAndValuesButKeepsNameBytes) {
         EXPECT_EQ(BytesOf(week[i]), BytesOf(expected)) << i;
     }
     EXPECT_EQ(current.Count, 0);
-    EXPECT_EQ(current.Calories, 0);
-    EXPECT_TRUE(current.Fat.IsZero());
+    EXPECT_EQ(current.Values.Calories, 0);
+    EXPECT_TRUE(current.Values.Fat.IsZero());
     EXPECT_TRUE(current.PercentFat.IsZero());
     EXPECT_EQ(current.Names, before[3].Names);
 }

@@ -90,7 +90,7 @@ TEST_F(MealWindowTest, DeleteTwiceOfAFoodAddedTwice) {
 
     Meal()->close();
     EXPECT_EQ(Slot(11).Count, 0);
-    EXPECT_EQ(Slot(11).Calories, 0);
+    EXPECT_EQ(Slot(11).Values.Calories, 0);
 }
 
 TEST_F(MealWindowTest, DeleteShowsTheFoodAtTheTopOfTheFoodListSoAddPutsItBack) {
@@ -130,7 +130,7 @@ TEST_F(MealWindowTest, DeleteOfAFoodNoLongerInTheTableKeepsTheMealsValues) {
 
     Meal()->close();
     EXPECT_EQ(Slot(16).NamesInUse(), (std::vector<std::string>{Padded("Bread")}));
-    EXPECT_EQ(Slot(16).Calories, 170);
+    EXPECT_EQ(Slot(16).Values.Calories, 170);
 }
 
 TEST_F(MealWindowTest, ZeroCalorieRulesOfAddAndDelete) {
@@ -185,7 +185,7 @@ TEST_F(MealWindowTest, DamagedSlotOpensListsAndWritesBackSafely) {
     std::vector<std::string> expected(9, std::string(33, 'X'));
     expected.insert(expected.begin(), Padded("Pear"));
     EXPECT_EQ(slot.NamesInUse(), expected);
-    EXPECT_EQ(slot.Calories, 910);
+    EXPECT_EQ(slot.Values.Calories, 910);
 
     window->Dispatch(123); // and it opens again as written
     EXPECT_EQ(Entries(), expected);

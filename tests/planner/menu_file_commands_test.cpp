@@ -171,7 +171,7 @@ TEST_F(MenuFileTest, ClearMenuEmptiesAnOpenMealWindowWhichStaysOpen) {
     AddFood("Jam"); // the cleared meal takes food again
     Meal()->close();
     EXPECT_EQ(Slot(21).NamesInUse(), (std::vector<std::string>{Padded("Jam")}));
-    EXPECT_EQ(Slot(21).Calories, 56);
+    EXPECT_EQ(Slot(21).Values.Calories, 56);
     EXPECT_EQ(Slot(21).NameAt(1), Padded("Jam")); // the stale bytes of the first Jam
 }
 

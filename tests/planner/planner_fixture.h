@@ -58,9 +58,7 @@ inline nutrition::MealRecord MealOf(const std::vector<std::string>& names, std::
         meal.SetName(static_cast<int>(i), names[i]);
     }
     meal.Count = count;
-    meal.Calories = calories;
-    meal.Fat = nutrition::Real48::FromDouble(fat);
-    meal.Cholesterol = cholesterol;
+    meal.Values = {calories, nutrition::Real48::FromDouble(fat), cholesterol};
     return meal;
 }
 

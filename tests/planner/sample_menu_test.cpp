@@ -22,12 +22,12 @@ TEST(SampleMenu, EveryMealsTotalsAgreeWithItsFoods) {
         const nutrition::MealRecord& meal = week[slot];
         ASSERT_GE(meal.Count, 0);
         ASSERT_LE(meal.Count, 10);
-        mainwin::NutritionTotals sum;
+        nutrition::NutrientValues sum;
         std::vector<std::string> names;
         for (const std::string& name : meal.NamesInUse()) {
             const auto found = data.Foods.Search(name);
             ASSERT_TRUE(found.Found) << "slot " << slot + 1 << ": " << name;
-            mainwin::AddFood(sum, data.Foods.At(found.Index));
+            sum = nutrition::Add(sum, data.Foods.At(found.Index).Values());
             names.push_back(name);
             ++foodsInWeek;
         }
@@ -37,12 +37,11 @@ TEST(SampleMenu, EveryMealsTotalsAgreeWithItsFoods) {
                                        return planner::CompareEntries(a, b) < 0;
                                    }))
             << "slot " << slot + 1;
-        EXPECT_EQ(meal.Calories, sum.Calories) << "slot " << slot + 1;
-        EXPECT_EQ(meal.Cholesterol, sum.Cholesterol) << "slot " << slot + 1;
+        EXPECT_EQ(meal.Values.Calories, sum.Calories) << "slot " << slot + 1;
+        EXPECT_EQ(meal.Values.Cholesterol, sum.Cholesterol) << "slot " << slot + 1;
         // Fat was added up in another order; what the user sees must agree.
-        const auto shown =
-            mainwin::FormatValues(meal.Calories, meal.Fat, meal.Cholesterol, meal.PercentFat);
-        const auto expected = mainwin::FormatValues(sum);
+        const auto shown = mainwin::FormatValues(meal.Values, meal.PercentFat);
+        const auto expected = mainwin::FormatTotals(sum);
         EXPECT_EQ(shown.Fat, expected.Fat) << "slot " << slot + 1;
         EXPECT_EQ(shown.PercentFat, expected.PercentFat) << "slot " << slot + 1;
     }

@@ -22,7 +22,7 @@ TEST_F(ShutdownTest, TheOpenMealReachesTheDataFile) {
     const nutrition::DataFileContents saved = nutrition::ParseDataFile(folder.ReadDataFile());
     const nutrition::MealRecord& meal = saved.Menu[6];
     EXPECT_EQ(meal.NamesInUse(), (std::vector<std::string>{Padded("Apple"), Padded("Rice")}));
-    EXPECT_EQ(meal.Calories, 301);
+    EXPECT_EQ(meal.Values.Calories, 301);
     EXPECT_EQ(saved.Totals.Calories, 301);
     EXPECT_EQ(BytesOf(meal), BytesOf(Slot(7)));
 }

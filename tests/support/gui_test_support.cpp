@@ -56,7 +56,7 @@ std::filesystem::path ProgramFolder::DataFile() const {
 }
 
 void ProgramFolder::WriteDataFile(const std::vector<nutrition::FoodItem>& foods,
-                                  const nutrition::TotalsHeader& totals,
+                                  const nutrition::NutrientValues& totals,
                                   const nutrition::WeeklyMenu& week) {
     const auto bytes = nutrition::SerializeDataFile(totals, week, ListOf(foods));
     ASSERT_EQ(nutrition::SaveFileSafely(DataFile(), bytes), nutrition::SaveError::None);

@@ -40,7 +40,7 @@ public:
     std::filesystem::path DataFile() const;
     /// Writes calorie.dbt holding the foods, totals and week.
     void WriteDataFile(const std::vector<nutrition::FoodItem>& foods,
-                       const nutrition::TotalsHeader& totals = {},
+                       const nutrition::NutrientValues& totals = {},
                        const nutrition::WeeklyMenu& week = {});
     std::vector<std::uint8_t> ReadDataFile() const;
 

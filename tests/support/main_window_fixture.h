@@ -24,7 +24,7 @@ protected:
     /// Starts the program on a data file holding foods, totals and week, and
     /// shows its window.
     void Start(const std::vector<nutrition::FoodItem>& foods,
-               const nutrition::TotalsHeader& totals = {}, const nutrition::WeeklyMenu& week = {}) {
+               const nutrition::NutrientValues& totals = {}, const nutrition::WeeklyMenu& week = {}) {
         folder.WriteDataFile(foods, totals, week);
         state = mainwin::StartUp(folder.Path());
         ASSERT_NE(state, nullptr);
