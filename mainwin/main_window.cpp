@@ -115,12 +115,16 @@ QScrollBar* MainWindow::FoodScrollBar() const {
     return pane_->ScrollBar();
 }
 
+void MainWindow::ShowFoodAtTop(int index) {
+    pane_->ShowAtTop(index);
+}
+
 void MainWindow::FocusFoodList() {
     pane_->ScrollBar()->setFocus();
 }
 
 void MainWindow::ShowTotals() {
-    valueLabels_.Show(FormatTotals(state_.Totals));
+    valueLabels_.Show(state_.Totals, nutrition::PercentFatOf(state_.Totals));
 }
 
 void MainWindow::AddSelected() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/main_window_face.h"
 #include "mainwin/program_state.h"
 #include "mainwin/value_labels.h"
 
@@ -16,8 +17,9 @@ class FoodListPane;
 
 /// The main window: the food list, the running totals and their buttons,
 /// and the menu. Every command, button and the pane's double click enter
-/// Dispatch by number; subsystems add their commands with SetCommand.
-class MainWindow : public QMainWindow {
+/// Dispatch by number; subsystems add their commands with SetCommand and
+/// see the window only through MainWindowFace.
+class MainWindow : public QMainWindow, public MainWindowFace {
     Q_OBJECT
 public:
     explicit MainWindow(ProgramState& state);
@@ -27,24 +29,22 @@ public:
     /// no handler do nothing.
     void Dispatch(int command);
 
-    /// Routes command to handler (replacing any earlier one).
-    void SetCommand(int command, std::function<void()> handler);
-
-    /// Called by Add, after the totals changed, with the added food: the
-    /// menu planner puts it into the open meal.
-    void SetAppendToMeal(std::function<void(const nutrition::FoodItem&)> append);
-
-    /// Called when the window is about to close, before the data file is
-    /// written (the planner closes its meal window there, so the meal is
-    /// saved).
-    void SetBeforeClose(std::function<void()> beforeClose);
+    // The face the subsystems see.
+    QWidget& Widget() override { return *this; }
+    nutrition::WeeklyMenu& Menu() override { return state_.Menu; }
+    const nutrition::FoodList& Foods() const override { return state_.Foods; }
+    void ShowFoodAtTop(int index) override;
+    /// Gives the keyboard focus back to the food list's scroll bar.
+    void FocusFoodList() override;
+    void SetCommand(int command, std::function<void()> handler) override;
+    /// The menu planner puts the added food into the open meal.
+    void SetAppendToMeal(std::function<void(const nutrition::FoodItem&)> append) override;
+    /// The planner closes its meal window there, so the meal is saved.
+    void SetBeforeClose(std::function<void()> beforeClose) override;
 
     ProgramState& State() { return state_; }
     FoodListPane* Pane() const { return pane_; }
     QScrollBar* FoodScrollBar() const;
-
-    /// Gives the keyboard focus back to the food list's scroll bar.
-    void FocusFoodList();
 
     /// Shows the running totals in the four value texts.
     void ShowTotals();

@@ -1,5 +1,6 @@
 #include "mainwin/value_labels.h"
 
+#include "mainwin/running_totals.h"
 #include "platform/fixed_font.h"
 
 #include <QLabel>
@@ -17,12 +18,13 @@ void ValueLabels::Attach(resources::ValueField field, QLabel* label) {
     labels_[static_cast<std::size_t>(field) - 1] = label;
 }
 
-void ValueLabels::Show(const ValueTexts& texts) {
-    const std::string* values[] = {&texts.Calories, &texts.Fat, &texts.Cholesterol,
-                                   &texts.PercentFat};
+void ValueLabels::Show(const nutrition::NutrientValues& values, nutrition::Real48 percentFat) {
+    const ValueTexts texts = FormatValues(values, percentFat);
+    const std::string* shown[] = {&texts.Calories, &texts.Fat, &texts.Cholesterol,
+                                  &texts.PercentFat};
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         if (labels_[i] != nullptr) {
-            labels_[i]->setText(QString::fromStdString(*values[i]));
+            labels_[i]->setText(QString::fromStdString(*shown[i]));
         }
     }
 }

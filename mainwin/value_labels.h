@@ -1,6 +1,7 @@
 #pragma once
 
-#include "mainwin/running_totals.h"
+#include "nutrition/nutrient_values.h"
+#include "nutrition/real48.h"
 #include "resources/value_field.h"
 
 #include <array>
@@ -18,8 +19,9 @@ public:
     /// it is.
     void Attach(resources::ValueField field, QLabel* label);
 
-    /// Sets the four texts, calories first and percent fat last.
-    void Show(const ValueTexts& texts);
+    /// Shows values and percentFat (a fraction) as the four texts, each
+    /// right-aligned in five characters.
+    void Show(const nutrition::NutrientValues& values, nutrition::Real48 percentFat);
 
 private:
     std::array<QLabel*, 4> labels_{};

@@ -1,6 +1,6 @@
 #include "planner/install_planner.h"
 
-#include "mainwin/main_window.h"
+#include "mainwin/main_window_face.h"
 #include "planner/meal_planner.h"
 #include "planner/menu_commands.h"
 #include "resources/command_ids.h"
@@ -8,7 +8,7 @@
 
 namespace planner {
 
-void InstallPlanner(mainwin::MainWindow& window) {
+void InstallPlanner(mainwin::MainWindowFace& window) {
     // Owned by the window; the handlers below die with it.
     auto* planner = new MealPlanner(window);
     for (const resources::MealTitle& meal : resources::MealTitles()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace mainwin {
-class MainWindow;
+class MainWindowFace;
 }
 
 namespace planner {
@@ -10,6 +10,6 @@ namespace planner {
 /// Clear Menu (192), Load Menu (193) and Store Menu (194), Add's append to
 /// the open meal, and the close of the meal window before the data file is
 /// written at shutdown. The planner lives as long as the window.
-void InstallPlanner(mainwin::MainWindow& window);
+void InstallPlanner(mainwin::MainWindowFace& window);
 
 } // namespace planner

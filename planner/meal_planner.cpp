@@ -1,7 +1,6 @@
 #include "planner/meal_planner.h"
 
-#include "mainwin/food_list_pane.h"
-#include "mainwin/main_window.h"
+#include "mainwin/main_window_face.h"
 #include "planner/meal_window.h"
 #include "platform/message_box.h"
 #include "resources/meal_titles.h"
@@ -11,14 +10,14 @@
 
 namespace planner {
 
-MealPlanner::MealPlanner(mainwin::MainWindow& mainWindow)
-    : QObject(&mainWindow), main_(mainWindow), state_(mainWindow.State()) {}
+MealPlanner::MealPlanner(mainwin::MainWindowFace& mainWindow)
+    : QObject(&mainWindow.Widget()), main_(mainWindow) {}
 
 MealPlanner::~MealPlanner() {
     // The main window is going away: its parts beyond QWidget are gone, so
     // only the week in memory is touched, not the food list.
     if (MealWindow* window = window_) {
-        WriteBackMeal(selection_, state_.Menu, window->Entries());
+        WriteBackMeal(selection_, main_.Menu(), window->Entries());
         window_ = nullptr;
         delete window;
     }
@@ -36,11 +35,12 @@ void MealPlanner::ChooseMeal(int command) {
 
 void MealPlanner::OpenMealWindow() {
     CloseMealWindow();
-    auto* window = new MealWindow(&main_, QString::fromLatin1(selection_.MealTitle.c_str()));
+    auto* window =
+        new MealWindow(&main_.Widget(), QString::fromLatin1(selection_.MealTitle.c_str()));
     window_ = window;
     window->SetOnDelete([this] { DeleteSelectedEntry(); });
     window->SetOnClose([this] { MealWindowClosed(); });
-    window->SetEntries(OpenMeal(selection_, state_.Menu));
+    window->SetEntries(OpenMeal(selection_, main_.Menu()));
     window->ShowValues(selection_.CurrentMeal);
     window->show();
 }
@@ -62,7 +62,7 @@ void MealPlanner::MealWindowClosed() {
     if (window == nullptr) {
         return;
     }
-    WriteBackMeal(selection_, state_.Menu, window->Entries());
+    WriteBackMeal(selection_, main_.Menu(), window->Entries());
     window_ = nullptr;
     window->deleteLater();
     main_.FocusFoodList();
@@ -75,7 +75,7 @@ void MealPlanner::AppendToMeal(const nutrition::FoodItem& food) {
     MealEntries entries = window_->Entries();
     const std::optional<int> place = AppendFood(selection_.CurrentMeal, entries, food);
     if (!place) {
-        platform::ShowMessage({&main_, QString::fromLatin1(resources::MsgMealFull),
+        platform::ShowMessage({&main_.Widget(), QString::fromLatin1(resources::MsgMealFull),
                                QString::fromLatin1(resources::MealFullCaption),
                                platform::MessageIcon::Stop});
         return;
@@ -90,18 +90,18 @@ void MealPlanner::DeleteSelectedEntry() {
         MealEntries entries = window_->Entries();
         const nutrition::FoodItem* food = nullptr;
         if (const std::optional<int> index =
-                FindMealFood(state_.Foods, entries[static_cast<std::size_t>(selected)])) {
+                FindMealFood(main_.Foods(), entries[static_cast<std::size_t>(selected)])) {
             // The deleted food becomes the selected one, at the top of the
             // food list, so that Add puts it straight back.
-            main_.Pane()->ShowAtTop(*index);
-            food = state_.SelectedItem();
+            main_.ShowFoodAtTop(*index);
+            food = &main_.Foods().At(*index);
         }
         RemoveEntry(selection_.CurrentMeal, entries, selected, food);
         window_->ShowValues(selection_.CurrentMeal);
         window_->RemoveEntryAt(selected);
     }
     // The keyboard goes back to the food list, in the main window.
-    main_.activateWindow();
+    main_.Widget().activateWindow();
     main_.FocusFoodList();
 }
 

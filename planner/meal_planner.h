@@ -8,8 +8,7 @@
 #include <QPointer>
 
 namespace mainwin {
-class MainWindow;
-struct ProgramState;
+class MainWindowFace;
 } // namespace mainwin
 
 namespace planner {
@@ -20,7 +19,8 @@ namespace planner {
 class MealPlanner : public QObject {
     Q_OBJECT
 public:
-    explicit MealPlanner(mainwin::MainWindow& mainWindow);
+    /// Owned by the main window's widget.
+    explicit MealPlanner(mainwin::MainWindowFace& mainWindow);
     /// A meal window still open is written back to the week in memory.
     ~MealPlanner() override;
 
@@ -49,14 +49,12 @@ public:
     MealSelection& Selection() { return selection_; }
     /// The open meal window, or null.
     MealWindow* Window() const { return window_; }
-    mainwin::MainWindow& Main() { return main_; }
-    mainwin::ProgramState& State() { return state_; }
+    mainwin::MainWindowFace& Main() { return main_; }
 
 private:
     void MealWindowClosed();
 
-    mainwin::MainWindow& main_;
-    mainwin::ProgramState& state_;
+    mainwin::MainWindowFace& main_;
     MealSelection selection_;
     QPointer<MealWindow> window_;
 };

@@ -1,6 +1,5 @@
 #include "planner/meal_window.h"
 
-#include "mainwin/running_totals.h"
 #include "platform/control_id.h"
 #include "resources/meal_window_layout.h"
 
@@ -104,7 +103,7 @@ int MealWindow::SelectedEntry() const {
 }
 
 void MealWindow::ShowValues(const nutrition::MealRecord& meal) {
-    values_.Show(mainwin::FormatValues(meal.Values, meal.PercentFat));
+    values_.Show(meal.Values, meal.PercentFat);
 }
 
 void MealWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #include "planner/menu_commands.h"
 
-#include "mainwin/main_window.h"
+#include "mainwin/main_window_face.h"
 #include "nutrition/file_io.h"
 #include "nutrition/menu_file.h"
 #include "planner/meal_planner.h"
@@ -19,7 +19,7 @@ namespace planner {
 namespace {
 
 std::optional<QString> AskMenuFile(MealPlanner& planner) {
-    return platform::AskFileName(&planner.Main(),
+    return platform::AskFileName(&planner.Main().Widget(),
                                  QString::fromLatin1(resources::MenuFileDialogCaption),
                                  QString::fromLatin1(resources::MenuFileFilter),
                                  QString::fromLatin1(resources::MenuFileExtension));
@@ -30,7 +30,8 @@ std::filesystem::path FilePath(const QString& path) {
 }
 
 void ReportError(MealPlanner& planner, const QString& text) {
-    platform::ShowMessage({&planner.Main(), text, QString::fromLatin1(resources::ErrorCaption),
+    platform::ShowMessage({&planner.Main().Widget(), text,
+                           QString::fromLatin1(resources::ErrorCaption),
                            platform::MessageIcon::Stop});
 }
 
@@ -38,7 +39,7 @@ void ReportError(MealPlanner& planner, const QString& text) {
 
 void ClearMenu(MealPlanner& planner) {
     MealSelection& selection = planner.Selection();
-    ClearWeek(planner.State().Menu, selection.CurrentMeal);
+    ClearWeek(planner.Main().Menu(), selection.CurrentMeal);
     if (MealWindow* window = planner.Window()) {
         window->SetEntries({});
         window->repaint();
@@ -61,15 +62,14 @@ void LoadMenu(MealPlanner& planner) {
                                  QString::fromLatin1(resources::MsgMenuUnchanged));
         return;
     }
-    mainwin::ProgramState& state = planner.State();
-    state.Menu = nutrition::ParseMenuFile(*bytes);
+    nutrition::WeeklyMenu& menu = planner.Main().Menu();
+    menu = nutrition::ParseMenuFile(*bytes);
 
     MealSelection& selection = planner.Selection();
     if (MealWindow* window = planner.Window()) {
         // The open meal becomes the loaded one, so that its write-back on
         // the close below keeps what was loaded; the new window shows it.
-        window->SetEntries(
-            TakeMeal(selection.CurrentMeal, SlotMeal(state.Menu, selection.OpenSlot)));
+        window->SetEntries(TakeMeal(selection.CurrentMeal, SlotMeal(menu, selection.OpenSlot)));
         planner.OpenMealWindow();
     }
 }
@@ -79,7 +79,7 @@ void StoreMenu(MealPlanner& planner) {
     if (!path) {
         return;
     }
-    const auto bytes = nutrition::SerializeMenuFile(planner.State().Menu);
+    const auto bytes = nutrition::SerializeMenuFile(planner.Main().Menu());
     const nutrition::SaveError error = nutrition::SaveFileSafely(FilePath(*path), bytes);
     if (error != nutrition::SaveError::None) {
         ReportError(planner, QString::fromLatin1(resources::MsgCannotStoreMenu) +

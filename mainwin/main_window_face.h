@@ -1,0 +1,50 @@
+#pragma once
+
+// What the subsystems above the main window (the menu planner) may use of
+// it: this interface and the totals display in value_labels.h, nothing else
+// of mainwin/.
+
+#include "nutrition/food_item.h"
+#include "nutrition/food_list.h"
+#include "nutrition/meal_record.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace mainwin {
+
+/// The main window as a subsystem sees it: the window that owns their
+/// windows and message boxes, the week and the food table it keeps, the
+/// food list, and the hooks through which commands reach the subsystem.
+class MainWindowFace {
+public:
+    /// The main window itself: the owner of a subsystem's windows, dialogs
+    /// and message boxes.
+    virtual QWidget& Widget() = 0;
+
+    /// The week of meals the data file keeps.
+    virtual nutrition::WeeklyMenu& Menu() = 0;
+    /// The food table, in the food list's order.
+    virtual const nutrition::FoodList& Foods() const = 0;
+
+    /// Selects the food at index and puts it in the food list's first row
+    /// (the last fifteen foods still fill the list), then repaints.
+    virtual void ShowFoodAtTop(int index) = 0;
+    /// Gives the keyboard focus back to the food list.
+    virtual void FocusFoodList() = 0;
+
+    /// Routes command (a menu item's or button's number) to handler,
+    /// replacing any earlier one.
+    virtual void SetCommand(int command, std::function<void()> handler) = 0;
+    /// Called by Add, after the totals changed, with the added food.
+    virtual void SetAppendToMeal(std::function<void(const nutrition::FoodItem&)> append) = 0;
+    /// Called when the window is about to close, before the data file is
+    /// written.
+    virtual void SetBeforeClose(std::function<void()> beforeClose) = 0;
+
+protected:
+    ~MainWindowFace() = default;
+};
+
+} // namespace mainwin
