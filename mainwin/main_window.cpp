@@ -2,9 +2,9 @@
 
 #include "mainwin/food_list_pane.h"
 #include "mainwin/save_or_end.h"
-#include "platform/control_id.h"
 #include "platform/help_viewer.h"
 #include "platform/menu_builder.h"
+#include "platform/window_builder.h"
 #include "resources/command_ids.h"
 #include "resources/icon.h"
 #include "resources/main_menu.h"
@@ -12,10 +12,8 @@
 #include "resources/strings.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScrollBar>
 
 #include <utility>
@@ -43,37 +41,17 @@ MainWindow::MainWindow(ProgramState& state) : state_(state) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateChildren() {
-    QWidget* client = centralWidget();
-    for (const ChildControl& child : MainWindowChildren()) {
-        QWidget* widget = nullptr;
-        switch (child.Kind) {
-        case ChildKind::FoodListPane:
-            pane_ = new FoodListPane(state_.Foods, state_.Selection, client);
-            connect(pane_, &FoodListPane::DoubleClicked, this,
-                    [this] { Dispatch(MsgPaneDoubleClick); });
-            widget = pane_;
-            break;
-        case ChildKind::PushButton: {
-            auto* button = new QPushButton(QString::fromLatin1(child.Text), client);
-            button->setAutoDefault(false);
-            const int id = child.Id;
-            connect(button, &QPushButton::clicked, this, [this, id] { Dispatch(id); });
-            widget = button;
-            break;
-        }
-        case ChildKind::StaticText: {
-            auto* label = new QLabel(QString::fromLatin1(child.Text), client);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            widget = label;
-            valueLabels_.Attach(child.Shows, label);
-            break;
-        }
-        }
-        if (child.Id != 0) {
-            platform::SetControlId(widget, child.Id);
-        }
-        widget->setGeometry(child.X, child.Y, child.Width, child.Height);
-    }
+    const auto rows = MainWindowControls();
+    // The one Custom row is the food list pane.
+    const auto makePane = [this](const WindowControl&, QWidget& parent) {
+        pane_ = new FoodListPane(state_.Foods, state_.Selection, &parent);
+        connect(pane_, &FoodListPane::DoubleClicked, this,
+                [this] { Dispatch(MsgPaneDoubleClick); });
+        return static_cast<QWidget*>(pane_);
+    };
+    const std::vector<QWidget*> made = platform::BuildWindowControls(
+        rows, *centralWidget(), [this](int id) { Dispatch(id); }, makePane);
+    valueLabels_.Attach(rows, made);
 }
 
 void MainWindow::RouteStandardCommands() {

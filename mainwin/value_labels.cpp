@@ -7,15 +7,20 @@
 
 namespace mainwin {
 
-void ValueLabels::Attach(resources::ValueField field, QLabel* label) {
-    if (field == resources::ValueField::None) {
-        return;
-    }
+void ValueLabels::Attach(std::span<const resources::WindowControl> rows,
+                         const std::vector<QWidget*>& made) {
     QFont font = platform::FixedFont();
     font.setPixelSize(13);
-    label->setFont(font);
-    // None is 0, so the four values take slots 0..3.
-    labels_[static_cast<std::size_t>(field) - 1] = label;
+    for (std::size_t row = 0; row < rows.size() && row < made.size(); ++row) {
+        const resources::ValueField field = rows[row].Shows;
+        auto* label = qobject_cast<QLabel*>(made[row]);
+        if (field == resources::ValueField::None || label == nullptr) {
+            continue;
+        }
+        label->setFont(font);
+        // None is 0, so the four values take slots 0..3.
+        labels_[static_cast<std::size_t>(field) - 1] = label;
+    }
 }
 
 void ValueLabels::Show(const nutrition::NutrientValues& values, nutrition::Real48 percentFat) {

@@ -2,11 +2,14 @@
 
 #include "nutrition/nutrient_values.h"
 #include "nutrition/real48.h"
-#include "resources/value_field.h"
+#include "resources/window_layout.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 class QLabel;
+class QWidget;
 
 namespace mainwin {
 
@@ -14,10 +17,10 @@ namespace mainwin {
 /// totals and the meal window's meal.
 class ValueLabels {
 public:
-    /// Makes label show field's value, in a fixed-pitch font so that the
-    /// blank-padded numbers line up. A label for ValueField::None is left as
-    /// it is.
-    void Attach(resources::ValueField field, QLabel* label);
+    /// Takes the labels of a window's layout rows that show a value (made
+    /// holds the controls made for rows, in row order), and gives them a
+    /// fixed-pitch font so that the blank-padded numbers line up.
+    void Attach(std::span<const resources::WindowControl> rows, const std::vector<QWidget*>& made);
 
     /// Shows values and percentFat (a fraction) as the four texts, each
     /// right-aligned in five characters.

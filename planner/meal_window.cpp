@@ -1,12 +1,11 @@
 #include "planner/meal_window.h"
 
 #include "platform/control_id.h"
+#include "platform/window_builder.h"
 #include "resources/meal_window_layout.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <utility>
 
@@ -24,39 +23,15 @@ QString Latin1(const std::string& text) {
 
 MealWindow::MealWindow(QWidget* owner, const QString& title) : QWidget(owner, Qt::Window) {
     setWindowTitle(title);
-    for (const MealControl& control : MealWindowControls()) {
-        QWidget* widget = nullptr;
-        switch (control.Kind) {
-        case MealControlKind::List:
-            list_ = new QListWidget(this);
-            list_->setSelectionMode(QAbstractItemView::SingleSelection);
-            list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            list_->setFrameShape(QFrame::Box);
-            widget = list_;
-            break;
-        case MealControlKind::PushButton: {
-            auto* button = new QPushButton(QString::fromLatin1(control.Text), this);
-            button->setAutoDefault(false);
-            connect(button, &QPushButton::clicked, this, [this] {
-                if (onDelete_) {
-                    onDelete_();
-                }
-            });
-            widget = button;
-            break;
+    const auto rows = MealWindowControls();
+    // Delete (314) is the window's only button.
+    const std::vector<QWidget*> made = platform::BuildWindowControls(rows, *this, [this](int) {
+        if (onDelete_) {
+            onDelete_();
         }
-        case MealControlKind::Label: {
-            auto* label = new QLabel(QString::fromLatin1(control.Text), this);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            label->setFocusPolicy(Qt::NoFocus);
-            values_.Attach(control.Shows, label);
-            widget = label;
-            break;
-        }
-        }
-        platform::SetControlId(widget, control.Id);
-        widget->setGeometry(control.X, control.Y, control.Width, control.Height);
-    }
+    });
+    list_ = platform::FindControlAs<QListWidget>(this, IdMealList);
+    values_.Attach(rows, made);
     // The same place and size each time, whatever the user did to the last
     // meal window.
     move(MealWindowX, MealWindowY);

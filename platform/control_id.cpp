@@ -17,12 +17,18 @@ int ControlId(const QObject* control) {
 }
 
 QObject* FindControl(const QObject* parent, int id) {
+    const std::vector<QObject*> found = FindControls(parent, id);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<QObject*> FindControls(const QObject* parent, int id) {
+    std::vector<QObject*> found;
     for (QObject* child : parent->findChildren<QObject*>()) {
         if (ControlId(child) == id) {
-            return child;
+            found.push_back(child);
         }
     }
-    return nullptr;
+    return found;
 }
 
 } // namespace platform

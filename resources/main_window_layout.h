@@ -1,26 +1,16 @@
 #pragma once
 
-#include "resources/value_field.h"
+#include "resources/window_layout.h"
 
 #include <span>
 
 namespace resources {
 
-/// What kind of child the main window makes for a row of its layout.
-enum class ChildKind { FoodListPane, PushButton, StaticText };
-
-/// One child of the main window, in pixels of its client area.
-struct ChildControl {
-    int Id;
-    ChildKind Kind;
-    const char* Text;
-    int X, Y, Width, Height;
-    ValueField Shows = ValueField::None;
-};
-
-/// The main window's children in the order they are made. Ids 307 and 308
-/// are shared by several labels; nothing looks them up by id.
-std::span<const ChildControl> MainWindowChildren();
+/// The main window's children in the order they are made: the food list
+/// pane (the one Custom row), the three buttons and the labels. Ids 307 and
+/// 308 are shared by several labels; platform::FindControls finds them all,
+/// in this order.
+std::span<const WindowControl> MainWindowControls();
 
 inline constexpr const char* MainWindowTitle = "Gramwise";
 inline constexpr const char* ApplicationName = "GramWise";

@@ -3,10 +3,10 @@
 namespace resources {
 namespace {
 
-using enum MealControlKind;
+using enum WindowControlKind;
 
-constexpr MealControl Controls[] = {
-    {IdMealList, List, "", 5, 5, 250, 100},
+constexpr WindowControl Controls[] = {
+    {IdMealList, ListBox, "", 5, 5, 250, 100},
     {IdMealDeleteButton, PushButton, "Delete", 100, 110, 80, 30},
     {315, Label, "Calories", 270, 10, 70, 15},
     {316, Label, "", 280, 25, 80, 15, ValueField::Calories},
@@ -20,7 +20,7 @@ constexpr MealControl Controls[] = {
 
 } // namespace
 
-std::span<const MealControl> MealWindowControls() {
+std::span<const WindowControl> MealWindowControls() {
     return Controls;
 }
 

@@ -2,9 +2,11 @@
 
 #include "nutrition/file_io.h"
 #include "nutrition/text_forms.h"
+#include "platform/control_id.h"
 #include "platform/program_exit.h"
 
 #include <QFile>
+#include <QLabel>
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -41,6 +43,25 @@ std::vector<nutrition::FoodItem> NumberedFoods(int count, const std::string& pre
         foods.push_back(Food(name, static_cast<std::int16_t>(i), 1.0, 0));
     }
     return foods;
+}
+
+QWidget* LabelWithText(const QWidget& dialog, const char* text) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == QString::fromLatin1(text)) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<int> TabOrder(const QWidget& dialog) {
+    std::vector<int> ids;
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            ids.push_back(platform::ControlId(w));
+        }
+    }
+    return ids;
 }
 
 ProgramFolder::ProgramFolder() {

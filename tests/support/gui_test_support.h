@@ -32,6 +32,13 @@ nutrition::FoodList ListOf(const std::vector<nutrition::FoodItem>& foods);
 /// named "<prefix> NNN" with calories = NNN.
 std::vector<nutrition::FoodItem> NumberedFoods(int count, const std::string& prefix = "Food");
 
+/// The label of dialog whose text is text, or null: for labels without id.
+QWidget* LabelWithText(const QWidget& dialog, const char* text);
+
+/// The control ids of the controls Tab reaches in dialog, in the order it
+/// reaches them.
+std::vector<int> TabOrder(const QWidget& dialog);
+
 /// A fresh folder for one test, removed afterwards.
 class ProgramFolder {
 public:

@@ -24,7 +24,8 @@ protected:
     /// Starts the program on a data file holding foods, totals and week, and
     /// shows its window.
     void Start(const std::vector<nutrition::FoodItem>& foods,
-               const nutrition::NutrientValues& totals = {}, const nutrition::WeeklyMenu& week = {}) {
+               const nutrition::NutrientValues& totals = {},
+               const nutrition::WeeklyMenu& week = {}) {
         folder.WriteDataFile(foods, totals, week);
         state = mainwin::StartUp(folder.Path());
         ASSERT_NE(state, nullptr);
@@ -51,14 +52,13 @@ protected:
         return platform::FindControlAs<QPushButton>(window.get(), id);
     }
 
-    /// The four value texts, top to bottom.
+    /// The four value texts, top to bottom: label 306, then the three
+    /// labels 308 in the order the window made them.
     std::vector<std::string> TotalsTexts() const {
         std::vector<std::string> texts;
-        for (const int y : {70, 120, 170, 220}) {
-            for (QLabel* label : window->centralWidget()->findChildren<QLabel*>()) {
-                if (label->geometry().topLeft() == QPoint(510, y)) {
-                    texts.push_back(label->text().toStdString());
-                }
+        for (const int id : {306, 308}) {
+            for (QObject* label : platform::FindControls(window.get(), id)) {
+                texts.push_back(qobject_cast<QLabel*>(label)->text().toStdString());
             }
         }
         return texts;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "resources/window_layout.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+/// Makes the controls a window needs beyond the standard kinds (the Custom
+/// rows): a new child of parent, for the row given.
+using CustomControlMaker =
+    std::function<QWidget*(const resources::WindowControl&, QWidget& parent)>;
+
+/// Makes a window's child controls from its layout rows, in row order, as
+/// children of client: each at its place and size, known by its control id
+/// (rows with id 0 get none), with its text taken as single-byte characters.
+/// A push button calls pressed with its id when clicked and never answers
+/// Enter; a Custom row is made by makeCustom (it must be given when the rows
+/// hold one). Returns the controls made, in row order.
+std::vector<QWidget*> BuildWindowControls(std::span<const resources::WindowControl> rows,
+                                          QWidget& client, std::function<void(int id)> pressed,
+                                          const CustomControlMaker& makeCustom = {});
+
+} // namespace platform
