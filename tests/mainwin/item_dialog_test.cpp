@@ -22,12 +22,9 @@ using resources::IdItemFat;
 using resources::IdItemName;
 using resources::IdItemOk;
 using testsupport::Food;
+using testsupport::Padded;
 
 using testsupport::Read;
-
-std::string Padded(const std::string& name) {
-    return name + std::string(33 - name.size(), ' ');
-}
 
 /// A food list row: the padded name, then the three columns, each after a blank.
 std::string RowOf(const std::string& name, const std::string& calories, const std::string& fat,

@@ -2,7 +2,7 @@
 // selection, without a screen.
 #include "mainwin/item_edit.h"
 
-#include "gui_test_support.h"
+#include "food_test_support.h"
 #include "nutrition/text_forms.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The food list's selection rules, without a screen.
 #include "mainwin/pane_selection.h"
 
-#include "gui_test_support.h"
+#include "food_test_support.h"
 
 #include <gtest/gtest.h>
 

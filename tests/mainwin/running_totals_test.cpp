@@ -1,7 +1,7 @@
 // Adding and subtracting foods, and how the totals read.
 #include "mainwin/running_totals.h"
 
-#include "gui_test_support.h"
+#include "food_test_support.h"
 
 #include <gtest/gtest.h>
 

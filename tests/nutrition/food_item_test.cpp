@@ -9,16 +9,11 @@
 namespace nutrition {
 namespace {
 
+using testing::Padded;
 using testing::RandomBytes;
 
 std::string Columns(const char* calories, const char* fat, const char* cholesterol) {
     return std::string(" ") + calories + " " + fat + " " + cholesterol;
-}
-
-std::string Padded(std::string_view name) {
-    std::string padded(name);
-    padded.resize(FoodItem::NameLength, ' ');
-    return padded;
 }
 
 TEST(FoodItemMake, BuildsTheRowColumnByColumn) {

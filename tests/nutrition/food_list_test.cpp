@@ -13,12 +13,7 @@ namespace {
 
 using testing::FoodNamed;
 using testing::NameOf;
-
-std::string Padded(std::string_view name) {
-    std::string padded(name);
-    padded.resize(FoodItem::NameLength, ' ');
-    return padded;
-}
+using testing::Padded;
 
 std::vector<std::string> Names(const FoodList& list) {
     std::vector<std::string> names;

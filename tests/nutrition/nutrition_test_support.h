@@ -1,5 +1,6 @@
 #pragma once
 
+#include "food_test_support.h"
 #include "nutrition/food_item.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,15 +33,8 @@ inline std::string NameOf(const FoodItem& food) {
     return std::string(food.Name());
 }
 
-/// Reproducible random bytes.
-inline std::vector<std::uint8_t> RandomBytes(std::size_t size, std::uint32_t seed) {
-    std::mt19937 engine(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::vector<std::uint8_t> bytes(size);
-    std::generate(bytes.begin(), bytes.end(),
-                  [&] { return static_cast<std::uint8_t>(byte(engine)); });
-    return bytes;
-}
+using testsupport::Padded;
+using testsupport::RandomBytes;
 
 inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

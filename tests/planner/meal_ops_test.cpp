@@ -1,9 +1,11 @@
 // The meal operations on their own: the list's order, opening and
 // write-back of a slot, append and delete with their rules for the values.
-#include "planner_fixture.h"
+#include "meal_test_support.h"
 
 #include "mainwin/running_totals.h"
 #include "planner/meal_ops.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 

@@ -11,23 +11,13 @@
 #include <QTimer>
 
 #include <functional>
-#include <random>
 #include <sys/stat.h>
 
 namespace {
 
 using testsupport::Food;
+using testsupport::RandomBytes;
 using namespace resources;
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, std::uint32_t seed) {
-    std::mt19937 engine(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& b : bytes) {
-        b = static_cast<std::uint8_t>(byte(engine));
-    }
-    return bytes;
-}
 
 /// Answers the next file dialog with path (empty: Cancel).
 void Choose(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 #include "mainwin/food_list_pane.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
+#include "meal_test_support.h"
 #include "nutrition/data_file.h"
 #include "nutrition/file_io.h"
 #include "nutrition/meal_record.h"
@@ -31,36 +32,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-/// A meal's 461 stored bytes.
-using MealBytes = std::array<std::uint8_t, nutrition::MealRecord::Size>;
-
-inline MealBytes BytesOf(const nutrition::MealRecord& meal) {
-    MealBytes bytes{};
-    meal.ToBytes(bytes);
-    return bytes;
-}
-
-/// name padded with blanks to 33 characters: how a meal holds a food.
-inline std::string Padded(std::string name) {
-    name.resize(nutrition::MealRecord::NameLength, ' ');
-    return name;
-}
-
-/// A meal holding names with the given count and values, every other byte of
-/// its name area left as filler.
-inline nutrition::MealRecord MealOf(const std::vector<std::string>& names, std::int16_t count,
-                                    std::int16_t calories = 0, double fat = 0,
-                                    std::int16_t cholesterol = 0, std::uint8_t filler = 0) {
-    nutrition::MealRecord meal;
-    meal.Names.fill(filler);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        meal.SetName(static_cast<int>(i), names[i]);
-    }
-    meal.Count = count;
-    meal.Values = {calories, nutrition::Real48::FromDouble(fat), cholesterol};
-    return meal;
-}
 
 class PlannerFixture : public MainWindowFixture {
 protected:

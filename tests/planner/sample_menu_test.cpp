@@ -1,9 +1,17 @@
 // The sample menu that ships: its meals add up to their foods in the shipped
 // food table.
-#include "planner_fixture.h"
+#include "meal_test_support.h"
 
 #include "mainwin/running_totals.h"
+#include "nutrition/data_file.h"
+#include "nutrition/file_io.h"
 #include "nutrition/menu_file.h"
+#include "planner/meal_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 

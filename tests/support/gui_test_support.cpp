@@ -1,49 +1,15 @@
 #include "gui_test_support.h"
 
 #include "nutrition/file_io.h"
-#include "nutrition/text_forms.h"
 #include "platform/control_id.h"
 #include "platform/program_exit.h"
 
 #include <QFile>
 #include <QLabel>
 
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace testsupport {
-
-nutrition::FoodItem Food(const std::string& name, std::int16_t calories, double fat,
-                         std::int16_t cholesterol) {
-    return nutrition::FoodItem::Make(name, calories, nutrition::Real48::FromDouble(fat),
-                                     cholesterol);
-}
-
-nutrition::Real48 Read(const char* text) {
-    const auto reading = nutrition::TextToReal(text);
-    EXPECT_EQ(reading.Position, 0) << text;
-    return reading.Value;
-}
-
-nutrition::FoodList ListOf(const std::vector<nutrition::FoodItem>& foods) {
-    nutrition::FoodList list;
-    list.SetLoading(true);
-    for (const auto& food : foods) {
-        list.Insert(food);
-    }
-    list.SetLoading(false);
-    return list;
-}
-
-std::vector<nutrition::FoodItem> NumberedFoods(int count, const std::string& prefix) {
-    std::vector<nutrition::FoodItem> foods;
-    for (int i = 0; i < count; ++i) {
-        char name[40];
-        std::snprintf(name, sizeof name, "%s %03d", prefix.c_str(), i);
-        foods.push_back(Food(name, static_cast<std::int16_t>(i), 1.0, 0));
-    }
-    return foods;
-}
 
 QWidget* LabelWithText(const QWidget& dialog, const char* text) {
     for (QLabel* label : dialog.findChildren<QLabel*>()) {

@@ -3,6 +3,7 @@
 // Helpers for tests of the real windows: a temporary program folder with a
 // data file, and recorders for message boxes and program exits.
 
+#include "food_test_support.h"
 #include "nutrition/data_file.h"
 #include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
@@ -16,21 +17,6 @@
 #include <vector>
 
 namespace testsupport {
-
-/// A food made the way the item dialog makes it.
-nutrition::FoodItem Food(const std::string& name, std::int16_t calories, double fat,
-                         std::int16_t cholesterol = 0);
-
-/// The Real48 read from text, as the item dialog reads a fat field; the
-/// reading must succeed.
-nutrition::Real48 Read(const char* text);
-
-/// A list holding the foods in the order given (as a data file would).
-nutrition::FoodList ListOf(const std::vector<nutrition::FoodItem>& foods);
-
-/// Foods "Food 000" .. "Food 099"-style names in sorted order: count foods
-/// named "<prefix> NNN" with calories = NNN.
-std::vector<nutrition::FoodItem> NumberedFoods(int count, const std::string& prefix = "Food");
 
 /// The label of dialog whose text is text, or null: for labels without id.
 QWidget* LabelWithText(const QWidget& dialog, const char* text);
