@@ -68,9 +68,15 @@ FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
         return InsertResult::Full;
     }
     if (Count() == capacity_) {
-        // The room grows a few references at a time; the items stay put.
+        // The room the list reports grows a few references at a time, but
+        // the storage behind it doubles: growing it by five would copy every
+        // reference again on each fifth insert of a large file.
         capacity_ += Growth;
-        items_.reserve(static_cast<std::size_t>(capacity_));
+        const std::size_t wanted = static_cast<std::size_t>(capacity_);
+        if (wanted > items_.capacity()) {
+            items_.reserve(std::min(std::max(wanted, 2 * items_.capacity()),
+                                    static_cast<std::size_t>(MaxCount)));
+        }
     }
     items_.insert(items_.begin() + place.Index, std::make_unique<FoodItem>(item));
     return InsertResult::Inserted;

@@ -17,8 +17,10 @@ namespace nutrition {
 /// last item, so a file's order and its duplicates are kept.
 ///
 /// The list holds references: an insert or a removal moves pointers, never
-/// the 62-byte items. Room for 1500 foods is taken at creation and grows by 5
-/// when full; the list never holds more than MaxCount foods.
+/// the 62-byte items. The list reports room for 1500 foods at creation, grown
+/// by 5 whenever an insert finds it full; the storage behind it grows by
+/// doubling, so filling the list takes linear time. The list never holds more
+/// than MaxCount foods.
 class FoodList {
 public:
     static constexpr int InitialCapacity = 1500;

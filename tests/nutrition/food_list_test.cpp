@@ -212,6 +212,8 @@ TEST(FoodListCapacity, AFullListRefusesAndKeepsEverything) {
     }
     EXPECT_EQ(list.Insert(FoodNamed("one too many")), FoodList::InsertResult::Full);
     list.SetLoading(false);
+    // 1500 and 2976 steps of five reach the limit exactly.
+    EXPECT_EQ(list.Capacity(), FoodList::MaxCount);
 
     struct Case {
         const char* name;
