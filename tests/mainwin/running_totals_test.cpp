@@ -53,7 +53,7 @@ TEST(RunningTotalsTest, SubtractingAFoodNeverAddedGoesNegativeWithZeroPercent) {
     ExpectShows(totals, {" -102", "-11.5", "  -31", "    0"});
 }
 
-TEST(RunningTotalsTest, SubtractingEveryAddedFoodReturnsToExactZero) {
+TEST(RunningTotalsTest, SubtractingEveryAddedFoodLeavesARoundingShownAsMinusZero) {
     const auto apple = Food("Apple", 95, 0.3, 0);
     const auto milk = Food("Milk", 149, 7.9, 24);
     NutritionTotals totals;
@@ -65,9 +65,11 @@ TEST(RunningTotalsTest, SubtractingEveryAddedFoodReturnsToExactZero) {
     SubtractFood(totals, apple);
     EXPECT_EQ(totals.Calories, 0);
     EXPECT_EQ(totals.Cholesterol, 0);
-    // 0.3 + 7.9 + 0.3 - 0.3 - 7.9 - 0.3 need not be exact; it shows as a zero.
-    const std::string fat = FormatValues(totals).Fat;
-    EXPECT_TRUE(fat == "  0.0" || fat == " -0.0") << fat;
+    // 0.3 + 7.9 + 0.3 - 0.3 - 7.9 - 0.3 is not zero in six bytes: the
+    // roundings of the sums leave -1.25 * 2^-38 (as an exact model of the
+    // arithmetic computes too), which shows as a negative zero.
+    EXPECT_EQ(totals.Fat, nutrition::Real48::FromBytes({0x5B, 0x00, 0x00, 0x00, 0x00, 0xA0}));
+    EXPECT_EQ(FormatValues(totals).Fat, " -0.0");
     EXPECT_EQ(FormatValues(totals).PercentFat, "    0");
 }
 
@@ -98,9 +100,9 @@ TEST(RunningTotalsTest, PercentFatOfHugeFatSaturatesInsteadOfFailing) {
     // 1E38 * 9 leaves the range; the total stays a storable number.
     NutritionTotals totals;
     AddFood(totals, nutrition::FoodItem::Make("Oil", 1, nutrition::TextToReal("1E38").Value, 0));
-    EXPECT_FALSE(totals.PercentFat.IsZero());
-    EXPECT_FALSE(totals.PercentFat.IsNegative());
-    EXPECT_GT(totals.PercentFat.ToDouble(), 1e38);
+    // The largest positive value: exponent and fraction all ones, sign clear.
+    EXPECT_EQ(totals.PercentFat,
+              nutrition::Real48::FromBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
 }
 
 } // namespace
