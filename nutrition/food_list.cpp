@@ -59,8 +59,26 @@ FoodList::SearchResult FoodList::Search(std::string_view key) const {
     return result;
 }
 
+FoodItem* FoodList::Store(const FoodItem& item) {
+    FoodItem* place = nullptr;
+    if (!freed_.empty()) {
+        place = freed_.back();
+        freed_.pop_back();
+    } else {
+        if (blocks_.empty() || usedInLastBlock_ == BlockItems) {
+            blocks_.push_back(std::make_unique<FoodItem[]>(BlockItems));
+            usedInLastBlock_ = 0;
+        }
+        place = &blocks_.back()[usedInLastBlock_++];
+    }
+    *place = item;
+    return place;
+}
+
 FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
-    const SearchResult place = Search(item.Name());
+    // While loading every name compares below every item, so the halving
+    // would only walk to the end; go there directly.
+    const SearchResult place = loading_ ? SearchResult{false, Count()} : Search(item.Name());
     if (place.Found) {
         return InsertResult::Duplicate;
     }
@@ -78,7 +96,7 @@ FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
                                     static_cast<std::size_t>(MaxCount)));
         }
     }
-    items_.insert(items_.begin() + place.Index, std::make_unique<FoodItem>(item));
+    items_.insert(items_.begin() + place.Index, Store(item));
     return InsertResult::Inserted;
 }
 
@@ -86,7 +104,9 @@ void FoodList::AtDelete(int index) {
     if (index < 0 || index >= Count()) {
         return;
     }
-    items_.erase(items_.begin() + index);
+    const auto at = items_.begin() + index;
+    freed_.push_back(*at);
+    items_.erase(at);
 }
 
 } // namespace nutrition

@@ -117,8 +117,13 @@ void BM_ReadDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
 
+// The bytes BM_ParseDataFile parses, read from the file they were saved to.
 void BM_PlainRead(benchmark::State& state) {
     const fs::path& source = SourceFile();
+    if (PlainRead(source) != LargestFile()) {
+        state.SkipWithError("the file does not hold the parsed bytes");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlainRead(source).size());
     }
@@ -190,6 +195,7 @@ BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealT
 
 // --- the format alone, no disk -----------------------------------------------
 
+// Compare with BM_PlainRead: the same bytes, read from disk without parsing.
 void BM_ParseDataFile(benchmark::State& state) {
     const std::vector<std::uint8_t>& bytes = LargestFile();
     for (auto _ : state) {
