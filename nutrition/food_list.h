@@ -19,10 +19,11 @@ namespace nutrition {
 /// The list holds references: an insert or a removal moves pointers, never
 /// the 62-byte items, and an item stays at its address while it is in the
 /// list. The items live in blocks of many, so loading a table does not
-/// allocate each food on its own. The list reports room for 1500 foods at creation, grown
-/// by 5 whenever an insert finds it full; the storage behind it grows by
-/// doubling, so filling the list takes linear time. The list never holds more
-/// than MaxCount foods.
+/// allocate each food on its own.
+///
+/// The list reports room for 1500 foods at creation, grown by 5 whenever an
+/// insert finds it full; the storage behind it grows by doubling, so filling
+/// the list takes linear time. The list never holds more than MaxCount foods.
 class FoodList {
 public:
     static constexpr int InitialCapacity = 1500;
@@ -32,7 +33,8 @@ public:
     FoodList();
 
     int Count() const { return static_cast<int>(items_.size()); }
-    /// Room taken for references (grows by Growth when an insert finds it full).
+    /// The room the list reports for references (grows by Growth when an
+    /// insert finds it full; the storage may be larger).
     int Capacity() const { return capacity_; }
     /// The food at index, 0 <= index < Count().
     const FoodItem& At(int index) const { return *items_[static_cast<std::size_t>(index)]; }
