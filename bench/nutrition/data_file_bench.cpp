@@ -131,6 +131,31 @@ void BM_PlainRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
+// The read alone: the same bytes into one buffer kept across iterations, so
+// no fresh memory is faulted in (on a busy virtual machine that can cost
+// more than the read itself).
+void BM_PlainReadIntoBuffer(benchmark::State& state) {
+    const fs::path& source = SourceFile();
+    std::vector<std::uint8_t> buffer(LargestFile().size());
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(source.c_str(), "rb");
+        if (in == nullptr || std::fread(buffer.data(), 1, buffer.size(), in) != buffer.size()) {
+            state.SkipWithError("read failed");
+            if (in != nullptr) {
+                std::fclose(in);
+            }
+            break;
+        }
+        std::fclose(in);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    if (buffer != LargestFile()) {
+        state.SkipWithError("the file does not hold the parsed bytes");
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_PlainReadIntoBuffer)->Unit(benchmark::kMillisecond);
+
 // --- writing ---------------------------------------------------------------
 
 void BM_WriteDataFile(benchmark::State& state) {
