@@ -3,6 +3,7 @@
 #include "platform/control_id.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -157,12 +158,13 @@ int DefaultCommandOf(const resources::DialogTemplate& dialogTemplate) {
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
     // The letters alone, capitals included: a font's own average character
     // width counts narrow digits and punctuation too, and texts laid out by
-    // it come out wider than their controls.
+    // it come out wider than their controls. Fractional widths are kept
+    // until the average is rounded.
     constexpr int LetterCount = 52;
-    const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(
+    const QFontMetricsF metrics(font);
+    const qreal letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters + LetterCount / 2) / LetterCount, metrics.height()};
+    return {static_cast<int>(std::lround(letters / LetterCount)), QFontMetrics(font).height()};
 }
 
 QRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height) {
@@ -184,11 +186,14 @@ void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialo
 
     // Tab follows the order in which the controls are made, the template's,
     // and the first tab stop has the focus when the dialog opens.
+    // The units are measured in the dialog's font, so every control is given
+    // all of it: a desktop may set buttons or fields a font of their own, in
+    // which the texts would no longer fit.
+    QFont controlFont = dialog.font();
+    controlFont.setResolveMask(QFont::AllPropertiesResolved);
     for (const DialogControl& control : dialogTemplate.Controls) {
         QWidget* widget = MakeControl(control, &dialog);
-        // The units were measured in the dialog's font; a style may give
-        // buttons or fields fonts of their own, which would not fit.
-        widget->setFont(dialog.font());
+        widget->setFont(controlFont);
         if (control.Id != resources::NoControlId) {
             SetControlId(widget, control.Id);
         }
