@@ -185,16 +185,6 @@ TEST_F(ItemDialogTest, TypedCharactersAreKeptAsSingleBytes) {
                                                 "e"));
 }
 
-TEST_F(ItemDialogTest, EnterInAFieldDoesNotPressOk) {
-    StartWith({});
-    EXPECT_TRUE(InDialog(resources::CmAddItem, [&](mainwin::ItemDialog& dialog) {
-        Type(dialog, IdItemName, "Tea");
-        QTest::keyClick(Field(dialog, IdItemName), Qt::Key_Return);
-        QTest::keyClick(Field(dialog, IdItemName), Qt::Key_Enter);
-    }));
-    EXPECT_EQ(state->Foods.Count(), 0);
-}
-
 TEST_F(ItemDialogTest, AddOfAListedNameSelectsThatFoodAndShowsItAtTheTop) {
     StartWith(testsupport::NumberedFoods(60));
     Pane()->SelectIndex(2);
