@@ -33,6 +33,9 @@ MainWindow::MainWindow(ProgramState& state) : state_(state) {
     CreateChildren();
     RouteStandardCommands();
     resize(MainWindowWidth, MainWindowHeight);
+    // Placed by the program, not left to the window manager: the dialogs
+    // count their places from this window.
+    move(MainWindowX, MainWindowY);
     ShowTotals();
     pane_->ResetRange();
     FocusFoodList();

@@ -9,8 +9,9 @@ std::filesystem::path DataFilePath(const std::filesystem::path& directory) {
     return directory / resources::DataFileName;
 }
 
-std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory) {
-    const auto bytes = nutrition::ReadWholeFile(DataFilePath(directory));
+std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory,
+                                               const nutrition::ReadFunction& read) {
+    const auto bytes = nutrition::ReadWholeFile(DataFilePath(directory), read);
     if (!bytes) {
         return nullptr;
     }

@@ -29,9 +29,12 @@ struct ProgramState {
 /// calorie.dbt in directory.
 std::filesystem::path DataFilePath(const std::filesystem::path& directory);
 
-/// Reads calorie.dbt from directory: the totals, the week and the foods in file order. Empty when
-/// the file cannot be opened; a short or torn file reads as far as it goes.
-std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory);
+/// Reads calorie.dbt from directory: the totals, the week and the foods in
+/// file order. Empty when the file cannot be opened or a read fails; a short
+/// or torn file reads as far as it goes. read, when given, does the reads
+/// (see nutrition::ReadWholeFile).
+std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory,
+                                               const nutrition::ReadFunction& read = {});
 
 /// Writes the totals, the week and the foods to calorie.dbt, replacing the
 /// old file only once the new one is complete.

@@ -7,10 +7,12 @@
 
 namespace mainwin {
 
-std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory) {
+std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory,
+                                      const nutrition::ReadFunction& read) {
     std::error_code ignored;
     std::filesystem::current_path(directory, ignored);
-    auto state = LoadProgramState(directory);
+    nutrition::RemoveLeftoverTemporaries(DataFilePath(directory));
+    auto state = LoadProgramState(directory, read);
     if (!state) {
         platform::ShowMessage({nullptr, QString::fromLatin1(resources::MsgDataFileNotFound),
                                QString::fromLatin1(resources::ErrorCaption),

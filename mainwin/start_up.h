@@ -8,9 +8,12 @@
 namespace mainwin {
 
 /// Reads the data file of the program in directory and makes directory the
-/// current one (help is looked up there). When the file cannot be opened the
-/// user is told "Food item table not found" and the result is empty: the
-/// program then ends with exit code 1.
-std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory);
+/// current one (help is looked up there). First removes the temporary files
+/// that interrupted saves left beside the data file. When the file cannot be
+/// opened or read the user is told "Food item table not found" and the
+/// result is empty: the program then ends with exit code 1, the file as it
+/// was. read, when given, does the reads (see nutrition::ReadWholeFile).
+std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory,
+                                      const nutrition::ReadFunction& read = {});
 
 } // namespace mainwin

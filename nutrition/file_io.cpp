@@ -1,11 +1,16 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,12 +61,43 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-mode_t CurrentUmask() {
-    // There is no way to read the mask without setting it; the program has
-    // one thread, so putting it straight back is safe.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
+// A temporary file's name: "." + the target's name + "." + a suffix of
+// SuffixLength of these characters, as mkstemp makes them.
+constexpr std::string_view SuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t SuffixLength = 6;
+
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + SuffixLength || !name.starts_with(prefix)) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return SuffixLetters.find(c) != std::string_view::npos; });
+}
+
+// Creates a temporary file that did not exist before, for writing. open()
+// applies the umask to mode, as for any file the user makes, so the mask
+// never has to be read (reading it means setting it, for every thread).
+int CreateTemporary(const std::filesystem::path& directory, const std::string& prefix, mode_t mode,
+                    std::string& name) {
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, SuffixLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = prefix;
+        for (std::size_t i = 0; i < SuffixLength; ++i) {
+            candidate.push_back(SuffixLetters[pick(random)]);
+        }
+        name = (directory / candidate).string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
 }
 
 constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -80,9 +116,14 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     return path;
 }
 
+std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       const ReadFunction& read) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid()) {
         return std::nullopt;
@@ -98,17 +139,21 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     }
     std::uint8_t block[65536];
     for (;;) {
-        const ssize_t got = ::read(file.Get(), block, sizeof block);
-        if (got < 0 && errno == EINTR) {
-            continue;
+        const ssize_t got =
+            read ? read(file.Get(), block, sizeof block) : ::read(file.Get(), block, sizeof block);
+        if (got == 0) {
+            return bytes;
         }
-        if (got <= 0) {
-            // End of file, or a read error: what came so far is the file.
-            break;
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            // The bytes so far are not the file: a caller that took them
+            // would run on part of it and save that part over the whole.
+            return std::nullopt;
         }
         bytes.insert(bytes.end(), block, block + got);
     }
-    return bytes;
 }
 
 SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -117,7 +162,9 @@ SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std:
         return SaveError::CannotCreate;
     }
 
-    mode_t mode = 0;
+    // A new file is made with the usual 0666, less the umask; a replaced one
+    // is made private and takes the old file's mode once written.
+    mode_t mode = 0666;
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
@@ -132,16 +179,14 @@ SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std:
             return SaveError::WriteProtected;
         }
         mode = old.st_mode & 07777;
-    } else if (errno == ENOENT) {
-        mode = 0666 & ~CurrentUmask();
-    } else {
+    } else if (errno != ENOENT) {
         return SaveError::CannotCreate;
     }
 
-    const std::filesystem::path directory =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string name = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
-    Descriptor temporary(::mkostemp(name.data(), O_CLOEXEC));
+    const std::filesystem::path directory = DirectoryOf(target);
+    std::string name;
+    Descriptor temporary(
+        CreateTemporary(directory, TemporaryPrefix(target), exists ? 0600 : mode, name));
     if (!temporary.Valid()) {
         return SaveError::CannotCreate;
     }
@@ -154,7 +199,7 @@ SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std:
         }
     }
     // After the owner, since a change of owner clears the set-id bits.
-    written = written && ::fchmod(temporary.Get(), mode) == 0;
+    written = written && (!exists || ::fchmod(temporary.Get(), mode) == 0);
     written = written && ::fsync(temporary.Get()) == 0;
     written = temporary.Close() && written;
     written = written && std::rename(name.c_str(), target.c_str()) == 0;
@@ -171,6 +216,36 @@ SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std:
         ::fsync(folder.Get());
     }
     return SaveError::None;
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path target = SaveTarget(path);
+    if (!target.has_filename()) {
+        return 0;
+    }
+    const std::string prefix = TemporaryPrefix(target);
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(DirectoryOf(target).c_str()),
+                                                     ::closedir);
+    if (!folder) {
+        return 0;
+    }
+    const int folderFd = ::dirfd(folder.get());
+    const uid_t user = ::geteuid();
+    int removed = 0;
+    while (const dirent* entry = ::readdir(folder.get())) {
+        if (!IsTemporaryName(entry->d_name, prefix)) {
+            continue;
+        }
+        // Not following links: a link named like a leftover is not one, and
+        // neither is a file of someone else sharing the folder.
+        struct stat status {};
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == user &&
+            ::unlinkat(folderFd, entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::string Describe(SaveError error) {

@@ -59,8 +59,26 @@ FoodList::SearchResult FoodList::Search(std::string_view key) const {
     return result;
 }
 
+FoodItem* FoodList::Store(const FoodItem& item) {
+    FoodItem* place = nullptr;
+    if (!freed_.empty()) {
+        place = freed_.back();
+        freed_.pop_back();
+    } else {
+        if (blocks_.empty() || usedInLastBlock_ == BlockItems) {
+            blocks_.push_back(std::make_unique<FoodItem[]>(BlockItems));
+            usedInLastBlock_ = 0;
+        }
+        place = &blocks_.back()[usedInLastBlock_++];
+    }
+    *place = item;
+    return place;
+}
+
 FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
-    const SearchResult place = Search(item.Name());
+    // While loading every name compares below every item, so the halving
+    // would only walk to the end; go there directly.
+    const SearchResult place = loading_ ? SearchResult{false, Count()} : Search(item.Name());
     if (place.Found) {
         return InsertResult::Duplicate;
     }
@@ -68,11 +86,17 @@ FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
         return InsertResult::Full;
     }
     if (Count() == capacity_) {
-        // The room grows a few references at a time; the items stay put.
+        // The room the list reports grows a few references at a time, but
+        // the storage behind it doubles: growing it by five would copy every
+        // reference again on each fifth insert of a large file.
         capacity_ += Growth;
-        items_.reserve(static_cast<std::size_t>(capacity_));
+        const std::size_t wanted = static_cast<std::size_t>(capacity_);
+        if (wanted > items_.capacity()) {
+            items_.reserve(std::min(std::max(wanted, 2 * items_.capacity()),
+                                    static_cast<std::size_t>(MaxCount)));
+        }
     }
-    items_.insert(items_.begin() + place.Index, std::make_unique<FoodItem>(item));
+    items_.insert(items_.begin() + place.Index, Store(item));
     return InsertResult::Inserted;
 }
 
@@ -80,7 +104,9 @@ void FoodList::AtDelete(int index) {
     if (index < 0 || index >= Count()) {
         return;
     }
-    items_.erase(items_.begin() + index);
+    const auto at = items_.begin() + index;
+    freed_.push_back(*at);
+    items_.erase(at);
 }
 
 } // namespace nutrition

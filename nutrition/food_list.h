@@ -17,8 +17,13 @@ namespace nutrition {
 /// last item, so a file's order and its duplicates are kept.
 ///
 /// The list holds references: an insert or a removal moves pointers, never
-/// the 62-byte items. Room for 1500 foods is taken at creation and grows by 5
-/// when full; the list never holds more than MaxCount foods.
+/// the 62-byte items, and an item stays at its address while it is in the
+/// list. The items live in blocks of many, so loading a table does not
+/// allocate each food on its own.
+///
+/// The list reports room for 1500 foods at creation, grown by 5 whenever an
+/// insert finds it full; the storage behind it grows by doubling, so filling
+/// the list takes linear time. The list never holds more than MaxCount foods.
 class FoodList {
 public:
     static constexpr int InitialCapacity = 1500;
@@ -28,7 +33,8 @@ public:
     FoodList();
 
     int Count() const { return static_cast<int>(items_.size()); }
-    /// Room taken for references (grows by Growth when an insert finds it full).
+    /// The room the list reports for references (grows by Growth when an
+    /// insert finds it full; the storage may be larger).
     int Capacity() const { return capacity_; }
     /// The food at index, 0 <= index < Count().
     const FoodItem& At(int index) const { return *items_[static_cast<std::size_t>(index)]; }
@@ -60,7 +66,21 @@ public:
     void AtDelete(int index);
 
 private:
-    std::vector<std::unique_ptr<FoodItem>> items_;
+    /// A place for a copy of item: a removed food's place, or the next free
+    /// one of the last block.
+    FoodItem* Store(const FoodItem& item);
+
+    static constexpr std::size_t BlockItems = 512;
+
+    /// The foods in list order; plain pointers, so inserts and removals move
+    /// them as one block of memory.
+    std::vector<FoodItem*> items_;
+    /// Where the foods are kept; a block is never moved or freed before the
+    /// list goes.
+    std::vector<std::unique_ptr<FoodItem[]>> blocks_;
+    std::size_t usedInLastBlock_ = 0;
+    /// Places of removed foods, taken again by later inserts.
+    std::vector<FoodItem*> freed_;
     int capacity_ = 0;
     bool loading_ = false;
 };

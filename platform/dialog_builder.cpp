@@ -3,7 +3,9 @@
 #include "platform/control_id.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -38,8 +40,9 @@ QWidget* MakeEdit(const DialogControl& control, QWidget* parent) {
 
 QWidget* MakeButton(const DialogControl& control, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(control.Text), parent);
-    // A dialog would otherwise make some button answer Enter; only a button
-    // the template marks as the default may.
+    // Qt would otherwise draw the first button as the default when the
+    // dialog opens; only a button the template marks may look like one.
+    // DialogKeys gives Enter its commands either way.
     const bool isDefault = Has(control, resources::StyleDefaultButton);
     button->setAutoDefault(isDefault);
     button->setDefault(isDefault);
@@ -86,15 +89,82 @@ QPoint ClientOrigin(const QWidget* owner) {
     return owner->mapToGlobal(QPoint(0, 0));
 }
 
+// Gives a dialog's command id: the push button with that id is pressed, and
+// without one Ok accepts and Cancel rejects the dialog.
+void GiveCommand(QDialog& dialog, int id) {
+    if (auto* button = FindControlAs<QPushButton>(&dialog, id)) {
+        button->click(); // a disabled button refuses, as it would a click
+        return;
+    }
+    if (id == resources::IdOk) {
+        dialog.accept();
+    } else if (id == resources::IdCancel) {
+        dialog.reject();
+    }
+}
+
+// Enter and Esc of a built dialog. Fields let both keys pass on to their
+// dialog, and so do push buttons that are not Qt's auto-default ones, so the
+// keys arrive here wherever the focus is.
+class DialogKeys : public QObject {
+public:
+    DialogKeys(QDialog& dialog, int defaultCommand)
+        : QObject(&dialog), dialog_(dialog), defaultCommand_(defaultCommand) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &dialog_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::NoModifier) {
+            return false;
+        }
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto* focused = qobject_cast<QPushButton*>(dialog_.focusWidget())) {
+                focused->click();
+            } else {
+                GiveCommand(dialog_, defaultCommand_);
+            }
+            return true;
+        case Qt::Key_Escape:
+            GiveCommand(dialog_, resources::IdCancel);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QDialog& dialog_;
+    int defaultCommand_;
+};
+
+int DefaultCommandOf(const resources::DialogTemplate& dialogTemplate) {
+    for (const DialogControl& control : dialogTemplate.Controls) {
+        if (control.Kind == DialogControlKind::PushButton &&
+            Has(control, resources::StyleDefaultButton)) {
+            return control.Id;
+        }
+    }
+    return resources::IdOk;
+}
+
 } // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
-    const QFontMetrics metrics(font);
-    int width = metrics.averageCharWidth();
-    if (width <= 0) {
-        width = metrics.horizontalAdvance(QLatin1Char('x'));
-    }
-    return {width, metrics.height()};
+    // The letters alone, capitals included: a font's own average character
+    // width counts narrow digits and punctuation too, and texts laid out by
+    // it come out wider than their controls. Fractional widths are kept
+    // until the average is rounded.
+    constexpr int LetterCount = 52;
+    const QFontMetricsF metrics(font);
+    const qreal letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {static_cast<int>(std::lround(letters / LetterCount)), QFontMetrics(font).height()};
 }
 
 QRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height) {
@@ -116,8 +186,14 @@ void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialo
 
     // Tab follows the order in which the controls are made, the template's,
     // and the first tab stop has the focus when the dialog opens.
+    // The units are measured in the dialog's font, so every control is given
+    // all of it: a desktop may set buttons or fields a font of their own, in
+    // which the texts would no longer fit.
+    QFont controlFont = dialog.font();
+    controlFont.setResolveMask(QFont::AllPropertiesResolved);
     for (const DialogControl& control : dialogTemplate.Controls) {
         QWidget* widget = MakeControl(control, &dialog);
+        widget->setFont(controlFont);
         if (control.Id != resources::NoControlId) {
             SetControlId(widget, control.Id);
         }
@@ -128,6 +204,7 @@ void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialo
                                                                          : Qt::ClickFocus);
         }
     }
+    dialog.installEventFilter(new DialogKeys(dialog, DefaultCommandOf(dialogTemplate)));
 }
 
 } // namespace platform

@@ -10,13 +10,15 @@ class QFont;
 namespace platform {
 
 /// The pixels of four horizontal and eight vertical dialog units: a font's
-/// average character width and its height.
+/// average letter width and its height.
 struct DialogBaseUnits {
     int Width = 0;
     int Height = 0;
 };
 
-/// The base units of a dialog that uses font.
+/// The base units of a dialog that uses font: the width of the 52 letters
+/// A-Z and a-z divided by 52 and rounded to the nearest pixel, and the
+/// font's height.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
 /// A rectangle in dialog units as pixels: x * Width / 4 across, y * Height / 8
@@ -27,9 +29,16 @@ QRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, 
 /// frame; the client size and the place next to its owner (the dialog's
 /// parent; a main window's central widget counts as its client area) taken
 /// from dialog units of the dialog's font; then every control in row order,
-/// each known by its control id, with its text, style and input limit, the
-/// tab-stop controls reachable by Tab in that order. Only a button marked as
-/// the default answers Enter. Text is taken as single-byte characters.
+/// in that same font, each known by its control id, with its text, style and
+/// input limit, the tab-stop controls reachable by Tab in that order. Text
+/// is taken as single-byte characters.
+///
+/// The keys answer as in any desktop dialog. Enter on a push button presses
+/// that button; Enter anywhere else gives the default command: the button
+/// marked as the default, else command 1 ("Ok"). Esc gives command 2
+/// ("Cancel"). A command presses the push button with its id (nothing
+/// happens while that button is disabled); a dialog without one is accepted
+/// by command 1 and rejected by command 2.
 void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialog);
 
 } // namespace platform

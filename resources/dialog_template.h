@@ -19,7 +19,9 @@ enum DialogControlStyle : unsigned {
     StyleBorder = 1u << 2,
     /// Text centred in the control instead of left-aligned.
     StyleCentered = 1u << 3,
-    /// The button that Enter presses. Without it no button answers Enter.
+    /// The button drawn as the default, whose command Enter gives unless
+    /// the focus is on another push button. Without one Enter gives command
+    /// 1 ("Ok").
     StyleDefaultButton = 1u << 4,
 };
 
@@ -29,6 +31,11 @@ constexpr DialogControlStyle operator|(DialogControlStyle a, DialogControlStyle 
 
 /// Controls that no code looks up carry this id.
 inline constexpr int NoControlId = -1;
+
+/// The commands of a dialog's Ok and Cancel: Enter gives IdOk when no button
+/// is marked as the default, Esc always gives IdCancel.
+inline constexpr int IdOk = 1;
+inline constexpr int IdCancel = 2;
 
 /// One control of a dialog, in dialog units of its client area: a quarter
 /// of the dialog font's average character width across, an eighth of its
@@ -47,7 +54,9 @@ struct DialogControl {
 
 /// A modal dialog with a caption, a system menu and a fixed frame, in the
 /// system font. Position (relative to the owner's client area) and size are
-/// in dialog units; the size is that of the client area.
+/// in dialog units; the size is that of the client area. Every template is
+/// listed in DialogTemplates() (dialog_templates.h), so that the checks over
+/// all dialogs meet it.
 struct DialogTemplate {
     /// The resource name the dialog is known by ("DIALOG_1").
     const char* Name;

@@ -14,6 +14,10 @@ std::span<const WindowControl> MainWindowControls();
 
 inline constexpr const char* MainWindowTitle = "Gramwise";
 inline constexpr const char* ApplicationName = "GramWise";
+/// The main window's place on the screen (its frame's top left corner) and
+/// size, in pixels.
+inline constexpr int MainWindowX = 0;
+inline constexpr int MainWindowY = 0;
 inline constexpr int MainWindowWidth = 600;
 inline constexpr int MainWindowHeight = 350;
 

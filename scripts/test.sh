@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Gramwise and runs every test: once as shipped, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-# GRAMWISE_SANITIZE=0 skips the second pass.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the fuzz
+# targets with clang and runs each from its seeds for 20 seconds.
+# GRAMWISE_SANITIZE=0 skips the second pass, GRAMWISE_FUZZ=0 the fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,4 +20,10 @@ if [ "${GRAMWISE_SANITIZE:-1}" != 0 ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   run_pass build-sanitize -DGRAMWISE_SANITIZE=ON -DGRAMWISE_BENCH=OFF
+fi
+if [ "${GRAMWISE_FUZZ:-1}" != 0 ]; then
+  # A fresh working corpus, so each run starts from the committed seeds; the
+  # fuzzers use the sanitizers' own settings (leaks found too).
+  rm -rf build-fuzz/corpus
+  env -u ASAN_OPTIONS -u UBSAN_OPTIONS scripts/fuzz.sh 20 build-fuzz/corpus
 fi

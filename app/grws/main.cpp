@@ -2,6 +2,7 @@
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
 #include "planner/install_planner.h"
+#include "platform/single_instance.h"
 #include "resources/main_window_layout.h"
 #include "resources/strings.h"
 
@@ -12,6 +13,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(resources::ApplicationName));
 
+    // A second copy on the same data file would write its own table over the
+    // first one's changes: it brings the running copy forward and ends.
+    platform::SingleInstance instance(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                      QString::fromLatin1(resources::DataFileName));
+    if (!instance.IsFirst()) {
+        return resources::ExitNormal;
+    }
+
     const QByteArray directory = QFile::encodeName(QCoreApplication::applicationDirPath());
     const auto state = mainwin::StartUp(directory.toStdString());
     if (!state) {
@@ -21,5 +30,6 @@ int main(int argc, char** argv) {
     planner::InstallPlanner(window);
     mainwin::InstallItemCommands(window);
     window.show();
+    instance.SetToFront([&window] { platform::BringToFront(window); });
     return QApplication::exec();
 }

@@ -117,14 +117,44 @@ void BM_ReadDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
 
+// The bytes BM_ParseDataFile parses, read from the file they were saved to.
 void BM_PlainRead(benchmark::State& state) {
     const fs::path& source = SourceFile();
+    if (PlainRead(source) != LargestFile()) {
+        state.SkipWithError("the file does not hold the parsed bytes");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlainRead(source).size());
     }
     SetBytes(state);
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+// The read alone: the same bytes into one buffer kept across iterations, so
+// no fresh memory is faulted in (on a busy virtual machine that can cost
+// more than the read itself).
+void BM_PlainReadIntoBuffer(benchmark::State& state) {
+    const fs::path& source = SourceFile();
+    std::vector<std::uint8_t> buffer(LargestFile().size());
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(source.c_str(), "rb");
+        if (in == nullptr || std::fread(buffer.data(), 1, buffer.size(), in) != buffer.size()) {
+            state.SkipWithError("read failed");
+            if (in != nullptr) {
+                std::fclose(in);
+            }
+            break;
+        }
+        std::fclose(in);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    if (buffer != LargestFile()) {
+        state.SkipWithError("the file does not hold the parsed bytes");
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_PlainReadIntoBuffer)->Unit(benchmark::kMillisecond);
 
 // --- writing ---------------------------------------------------------------
 
@@ -190,6 +220,7 @@ BENCHMARK(BM_PlainCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealT
 
 // --- the format alone, no disk -----------------------------------------------
 
+// Compare with BM_PlainRead: the same bytes, read from disk without parsing.
 void BM_ParseDataFile(benchmark::State& state) {
     const std::vector<std::uint8_t>& bytes = LargestFile();
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,29 @@ void BM_InsertAndDeleteInFullList(benchmark::State& state) {
 }
 BENCHMARK(BM_InsertAndDeleteInFullList)->Arg(1)->Arg(500)->Arg(1000);
 
+// The floor for the benchmark above: the same references moved by one place
+// and back with memmove, and nothing else. Same argument.
+void BM_MemmoveReferencesOfFullList(benchmark::State& state) {
+    const FoodList list = ListOf(FoodList::MaxCount - 1);
+    std::vector<const FoodItem*> references(FoodList::MaxCount);
+    for (int i = 0; i < list.Count(); ++i) {
+        references[static_cast<std::size_t>(i)] = &list.At(i);
+    }
+    const auto place = static_cast<std::size_t>(state.range(0) * (FoodList::MaxCount - 1) / 1000);
+    const std::size_t moved = static_cast<std::size_t>(list.Count()) - place;
+    const FoodItem* const* const from = references.data() + place;
+    for (auto _ : state) {
+        std::memmove(references.data() + place + 1, from, moved * sizeof(const FoodItem*));
+        benchmark::ClobberMemory();
+        std::memmove(references.data() + place, from + 1, moved * sizeof(const FoodItem*));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MemmoveReferencesOfFullList)->Arg(1)->Arg(500)->Arg(1000);
+
 // Filling the list as the data file reader does: every food at the end,
-// the room growing five references at a time past 1500.
+// past the 1500 references taken at creation.
 void BM_LoadFullList(benchmark::State& state) {
     std::vector<FoodItem> foods;
     for (int i = 0; i < FoodList::MaxCount; ++i) {

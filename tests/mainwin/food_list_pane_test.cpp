@@ -34,8 +34,16 @@ TEST_F(FoodListPaneTest, FixedFontIsEightPixelsWideSoRowsClearTheScrollBar) {
     const QFontMetrics metrics(platform::FixedFont());
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('M')), 8);
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), 8);
-    EXPECT_EQ(metrics.horizontalAdvance(QString(51, QLatin1Char('W'))), 408);
-    EXPECT_LE(5 + 51 * 8, 432);
+    const int rowWidth = metrics.horizontalAdvance(QString(51, QLatin1Char('W')));
+    EXPECT_EQ(rowWidth, 408);
+
+    // The selected row's band ends before the scroll bar the pane really has.
+    StartWith100();
+    const QImage image = Picture();
+    const QRgb background = Pane()->palette().color(QPalette::Base).rgb();
+    const int barLeft = Bar()->geometry().left();
+    EXPECT_LE(5 + rowWidth, barLeft);
+    EXPECT_EQ(image.pixel(barLeft - 1, 5), background); // the band's top line
 }
 
 TEST_F(FoodListPaneTest, PaintsFifteenRowsWithTheSelectedOneInverted) {

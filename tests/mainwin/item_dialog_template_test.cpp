@@ -102,7 +102,7 @@ TEST_F(ItemDialogTemplateTest, EachModeBuildsItsDialogWithEveryControl) {
             }
             if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 EXPECT_EQ(button->text(), e.text);
-                // Enter must not press Ok.
+                // Neither is drawn as the default.
                 EXPECT_FALSE(button->isDefault());
                 EXPECT_FALSE(button->autoDefault());
             }

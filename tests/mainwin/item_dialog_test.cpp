@@ -182,16 +182,6 @@ TEST_F(ItemDialogTest, TypedCharactersAreKeptAsSingleBytes) {
                                                 "e"));
 }
 
-TEST_F(ItemDialogTest, EnterInAFieldDoesNotPressOk) {
-    StartWith({});
-    EXPECT_TRUE(InDialog(resources::CmAddItem, [&](mainwin::ItemDialog& dialog) {
-        Type(dialog, IdItemName, "Tea");
-        QTest::keyClick(Field(dialog, IdItemName), Qt::Key_Return);
-        QTest::keyClick(Field(dialog, IdItemName), Qt::Key_Enter);
-    }));
-    EXPECT_EQ(state->Foods.Count(), 0);
-}
-
 TEST_F(ItemDialogTest, AddOfAListedNameSelectsThatFoodAndShowsItAtTheTop) {
     StartWith(testsupport::NumberedFoods(60));
     Pane()->SelectIndex(2);
@@ -282,7 +272,9 @@ TEST_F(ItemDialogTest, EditToAnotherFoodsNameIsRefusedAndTheFoodKept) {
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].Caption, "Error");
         EXPECT_EQ(messages.Messages()[0].Owner, &dialog);
-        EXPECT_NE(messages.Texts()[0].find("name"), std::string::npos);
+        EXPECT_EQ(messages.Texts()[0],
+                  "Another food already has this name. Choose a different name, or cancel to "
+                  "keep the food as it was.");
         // The user's input stays for another try.
         EXPECT_EQ(Field(dialog, IdItemName)->text(), "APPLE");
         EXPECT_EQ(Field(dialog, IdItemCalories)->text(), "130");

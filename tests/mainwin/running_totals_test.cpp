@@ -52,7 +52,7 @@ TEST(RunningTotalsTest, SubtractingAFoodNeverAddedGoesNegativeWithZeroPercent) {
     ExpectShows(totals, {" -102", "-11.5", "  -31", "    0"});
 }
 
-TEST(RunningTotalsTest, SubtractingEveryAddedFoodReturnsToExactZero) {
+TEST(RunningTotalsTest, SubtractingEveryAddedFoodLeavesARoundingShownAsMinusZero) {
     const auto apple = Food("Apple", 95, 0.3, 0).Values();
     const auto milk = Food("Milk", 149, 7.9, 24).Values();
     NutrientValues totals;
@@ -64,9 +64,11 @@ TEST(RunningTotalsTest, SubtractingEveryAddedFoodReturnsToExactZero) {
     }
     EXPECT_EQ(totals.Calories, 0);
     EXPECT_EQ(totals.Cholesterol, 0);
-    // 0.3 + 7.9 + 0.3 - 0.3 - 7.9 - 0.3 need not be exact; it shows as a zero.
-    const std::string fat = FormatTotals(totals).Fat;
-    EXPECT_TRUE(fat == "  0.0" || fat == " -0.0") << fat;
+    // 0.3 + 7.9 + 0.3 - 0.3 - 7.9 - 0.3 is not zero in six bytes: the
+    // roundings of the sums leave -1.25 * 2^-38 (as an exact model of the
+    // arithmetic computes too), which shows as a negative zero.
+    EXPECT_EQ(totals.Fat, nutrition::Real48::FromBytes({0x5B, 0x00, 0x00, 0x00, 0x00, 0xA0}));
+    EXPECT_EQ(FormatTotals(totals).Fat, " -0.0");
     EXPECT_EQ(FormatTotals(totals).PercentFat, "    0");
 }
 

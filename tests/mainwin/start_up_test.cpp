@@ -5,7 +5,13 @@
 #include "nutrition/data_file.h"
 #include "resources/command_ids.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +26,44 @@ TEST_F(StartUpTest, MissingDataFileIsReportedAndNoStateIsMade) {
     EXPECT_EQ(message.Text, "Food item table not found");
     EXPECT_EQ(message.Caption, "Error");
     EXPECT_EQ(message.Owner, nullptr);
+}
+
+TEST_F(StartUpTest, AReadErrorIsReportedAsAMissingTableAndTheFileIsLeftAlone) {
+    // Over 64 KiB, so the second read is in the middle of the foods.
+    folder.WriteDataFile(std::vector<nutrition::FoodItem>(1500, Food("Bread", 120, 4.0)));
+    const auto before = folder.ReadDataFile();
+    ASSERT_GT(before.size(), 65536u);
+    int reads = 0;
+    const nutrition::ReadFunction failingSecondRead = [&](int fd, void* buffer,
+                                                          std::size_t size) -> ssize_t {
+        if (++reads == 2) {
+            errno = EIO;
+            return -1;
+        }
+        return ::read(fd, buffer, size);
+    };
+
+    EXPECT_EQ(mainwin::StartUp(folder.Path(), failingSecondRead), nullptr);
+    EXPECT_EQ(reads, 2);
+    ASSERT_EQ(messages.Texts(), std::vector<std::string>{"Food item table not found"});
+    EXPECT_EQ(messages.Messages()[0].Caption, "Error");
+    EXPECT_EQ(folder.ReadDataFile(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemoved) {
+    folder.WriteDataFile({Food("Bread", 120, 4.0)});
+    const auto leftover = folder.Path() / ".calorie.dbt.q7Rx0Z";
+    const auto unrelated = folder.Path() / ".calorie.dbt.q7Rx0Z.keep";
+    for (const auto& path : {leftover, unrelated}) {
+        std::ofstream(path) << "half a save";
+    }
+
+    state = mainwin::StartUp(folder.Path());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->Foods.Count(), 1);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
 }
 
 TEST_F(StartUpTest, ClosingWritesTotalsWeekAndFoodsInFileOrder) {

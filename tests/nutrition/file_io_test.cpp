@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,17 +69,64 @@ TEST(ReadWholeFile, GivesTheBytesOrNothingWhenItCannotOpen) {
     EXPECT_EQ(ReadWholeFile(dir / "folder"), std::nullopt);
 }
 
-TEST(SaveFileSafely, ANewFileGetsTheUsualPermissions) {
-    TempDirectory dir;
-    const std::vector<std::uint8_t> bytes = RandomBytes(12920 + 62 * 3, 1);
-    const mode_t previous = ::umask(027);
-    const SaveError result = SaveFileSafely(dir / "calorie.dbt", bytes);
-    ::umask(previous);
+// Reads through the system's read, failing the call numbered failAt (from 1)
+// with error, once.
+ReadFunction FailingRead(int failAt, int error) {
+    return [failAt, error, calls = 0](int fd, void* buffer, std::size_t size) mutable {
+        if (++calls == failAt) {
+            errno = error;
+            return ssize_t{-1};
+        }
+        return ::read(fd, buffer, size);
+    };
+}
 
-    ASSERT_EQ(result, SaveError::None);
-    EXPECT_EQ(ReadFileBytes(dir / "calorie.dbt"), bytes);
-    EXPECT_EQ(ModeOf(dir / "calorie.dbt"), 0640u);
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"calorie.dbt"});
+TEST(ReadWholeFile, AReadErrorBeforeTheEndIsAFileThatCannotBeRead) {
+    TempDirectory dir;
+    // Three and a bit blocks of 64 KiB.
+    const std::vector<std::uint8_t> content = RandomBytes(200000, 11);
+    WriteFileBytes(dir / "data", content);
+
+    struct Case {
+        int failAt;
+        int error;
+        std::optional<std::vector<std::uint8_t>> expected;
+    };
+    const Case cases[] = {
+        {1, EIO, std::nullopt},    // nothing read yet
+        {2, EIO, std::nullopt},    // after the first block
+        {4, EIO, std::nullopt},    // after the last full block, before the short one
+        {5, EIO, std::nullopt},    // in place of the end of the file
+        {2, EISDIR, std::nullopt}, // any error, not only EIO
+        {2, EINTR, content},       // an interrupted read is tried again
+        {6, EIO, content},         // the end was seen before the error could come
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadWholeFile(dir / "data", FailingRead(c.failAt, c.error)), c.expected)
+            << "read " << c.failAt << " fails with " << c.error;
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "data"), content);
+}
+
+TEST(SaveFileSafely, ANewFileGetsTheUsualPermissionsLessTheUmask) {
+    struct Case {
+        mode_t umask;
+        mode_t mode;
+    };
+    const Case cases[] = {{022, 0644}, {027, 0640}, {077, 0600}, {002, 0664}, {0, 0666}};
+    for (const Case& c : cases) {
+        TempDirectory dir;
+        const std::vector<std::uint8_t> bytes = RandomBytes(12920 + 62 * 3, 1);
+        const mode_t previous = ::umask(c.umask);
+        const SaveError result = SaveFileSafely(dir / "calorie.dbt", bytes);
+        // The save leaves the mask as it found it.
+        EXPECT_EQ(::umask(previous), c.umask);
+
+        ASSERT_EQ(result, SaveError::None) << std::oct << c.umask;
+        EXPECT_EQ(ReadFileBytes(dir / "calorie.dbt"), bytes);
+        EXPECT_EQ(ModeOf(dir / "calorie.dbt"), c.mode) << std::oct << c.umask;
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"calorie.dbt"});
+    }
 }
 
 TEST(SaveFileSafely, ReplacesAnExistingFileKeepingItsPermissions) {
@@ -212,6 +262,79 @@ TEST_F(SaveFailure, AWriteThatStopsPartWayLeavesTheOldFile) {
     // The same save without the limit goes through.
     EXPECT_EQ(SaveFileSafely(target(), next), SaveError::None);
     EXPECT_EQ(ReadFileBytes(target()), next);
+}
+
+// --- leftovers of interrupted saves ----------------------------------------
+
+TEST(RemoveLeftoverTemporaries, RemovesOnlyTheSavesOwnRegularFiles) {
+    TempDirectory dir;
+    const std::vector<std::uint8_t> data = RandomBytes(12920, 12);
+    WriteFileBytes(dir / "calorie.dbt", data);
+    const std::vector<std::string> leftovers = {".calorie.dbt.AbZ019", ".calorie.dbt.zzzzzz",
+                                                ".calorie.dbt.000000"};
+    for (const std::string& name : leftovers) {
+        WriteFileBytes(dir / name, RandomBytes(100, 13));
+    }
+    // Names that only look alike, and things that are no file of this user.
+    const std::vector<std::string> kept = {
+        ".calorie.dbt.AbZ01",   ".calorie.dbt.AbZ0199", ".calorie.dbt.AbZ-19",
+        ".calorie.dbt.AbZ 19",  "calorie.dbt.AbZ019",   ".Calorie.dbt.AbZ019",
+        ".calorie.dbtx.AbZ019", ".week.mnu.AbZ019",     ".calorie.dbt.Ab.019",
+    };
+    for (const std::string& name : kept) {
+        WriteFileBytes(dir / name, {1, 2, 3});
+    }
+    fs::create_directory(dir / ".calorie.dbt.folder");
+    fs::create_symlink("calorie.dbt", dir / ".calorie.dbt.link01");
+    ASSERT_EQ(::mkfifo((dir / ".calorie.dbt.pipe01").c_str(), 0600), 0);
+    WriteFileBytes(dir / ".calorie.dbt.nobody", {4});
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((dir / ".calorie.dbt.nobody").c_str(), Nobody, Nobody), 0);
+    }
+
+    EXPECT_EQ(RemoveLeftoverTemporaries(dir / "calorie.dbt"), 3 + (root ? 0 : 1));
+
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"calorie.dbt", ".calorie.dbt.folder", ".calorie.dbt.link01",
+                                     ".calorie.dbt.pipe01"});
+    if (root) {
+        expected.push_back(".calorie.dbt.nobody");
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.Entries(), expected);
+    EXPECT_EQ(ReadFileBytes(dir / "calorie.dbt"), data);
+    EXPECT_EQ(RemoveLeftoverTemporaries(dir / "calorie.dbt"), 0);
+}
+
+TEST(RemoveLeftoverTemporaries, ClearsWhatAKilledSaveLeft) {
+    TempDirectory dir;
+    fs::create_directory(dir / "real");
+    const std::vector<std::uint8_t> data = RandomBytes(12920 + 62 * 5, 14);
+    WriteFileBytes(dir / "real" / "calorie.dbt", data);
+    // Through a link, as a save goes: the leftover is beside the real file.
+    fs::create_symlink("real/calorie.dbt", dir / "calorie.dbt");
+
+    // The file size limit's signal, left at its default, kills the save in
+    // the middle of its write, before the rename.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{20000, 20000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SaveFileSafely(dir / "calorie.dbt", RandomBytes(100000, 15));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const std::vector<std::string> entries = TempDirectory::EntriesOf(dir / "real");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].substr(0, 13), ".calorie.dbt.");
+
+    EXPECT_EQ(RemoveLeftoverTemporaries(dir / "calorie.dbt"), 1);
+    EXPECT_EQ(TempDirectory::EntriesOf(dir / "real"), std::vector<std::string>{"calorie.dbt"});
+    EXPECT_EQ(ReadFileBytes(dir / "real" / "calorie.dbt"), data);
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nutrition {
@@ -207,6 +211,8 @@ TEST(FoodListCapacity, AFullListRefusesAndKeepsEverything) {
     }
     EXPECT_EQ(list.Insert(FoodNamed("one too many")), FoodList::InsertResult::Full);
     list.SetLoading(false);
+    // 1500 and 2976 steps of five reach the limit exactly.
+    EXPECT_EQ(list.Capacity(), FoodList::MaxCount);
 
     struct Case {
         const char* name;
@@ -228,6 +234,51 @@ TEST(FoodListCapacity, AFullListRefusesAndKeepsEverything) {
     list.AtDelete(0);
     EXPECT_EQ(list.Insert(FoodNamed("aaa new")), FoodList::InsertResult::Inserted);
     EXPECT_EQ(NameOf(list.At(0)), Padded("aaa new"));
+}
+
+TEST(FoodListAtDelete, PlacesOfRemovedFoodsAreReusedWithoutDisturbingOthers) {
+    // Random inserts and removals against a plain sorted model; every food
+    // carries its own number, so a place given to two foods at once, or a
+    // food overwritten in place, shows as a wrong number.
+    FoodList list;
+    std::vector<std::pair<std::string, int>> model;
+    std::mt19937 engine(7);
+    char name[16];
+    for (int step = 0; step < 20000; ++step) {
+        if (model.empty() || engine() % 3 != 0) {
+            std::snprintf(name, sizeof name, "FOOD %04u", static_cast<unsigned>(engine() % 3000));
+            const auto number = static_cast<std::int16_t>(step % 30000);
+            const auto at = std::lower_bound(
+                model.begin(), model.end(), Padded(name),
+                [](const auto& entry, const std::string& key) { return entry.first < key; });
+            const bool duplicate = at != model.end() && at->first == Padded(name);
+            ASSERT_EQ(list.Insert(FoodNamed(name, number)), duplicate
+                                                                ? FoodList::InsertResult::Duplicate
+                                                                : FoodList::InsertResult::Inserted);
+            if (!duplicate) {
+                model.insert(at, {Padded(name), number});
+            }
+        } else {
+            const auto index = static_cast<int>(engine() % model.size());
+            list.AtDelete(index);
+            model.erase(model.begin() + index);
+        }
+    }
+    ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+    std::set<const FoodItem*> places;
+    for (int i = 0; i < list.Count(); ++i) {
+        ASSERT_EQ(NameOf(list.At(i)), model[static_cast<std::size_t>(i)].first) << i;
+        ASSERT_EQ(list.At(i).Calories, model[static_cast<std::size_t>(i)].second) << i;
+        places.insert(&list.At(i));
+    }
+    EXPECT_EQ(places.size(), model.size());
+
+    // A list moved elsewhere keeps its foods, and the emptied one works again.
+    FoodList moved = std::move(list);
+    EXPECT_EQ(Names(moved).size(), model.size());
+    list = FoodList();
+    EXPECT_EQ(list.Insert(FoodNamed("apple")), FoodList::InsertResult::Inserted);
+    EXPECT_EQ(Names(list), std::vector<std::string>{Padded("apple")});
 }
 
 TEST(FoodListAtDelete, MovesLaterFoodsUp) {

@@ -76,9 +76,8 @@ TEST(NutrientValues, PercentFatIsNineTimesFatOverCaloriesOrZero) {
 TEST(NutrientValues, PercentFatOfHugeFatSaturatesInsteadOfFailing) {
     // 1E38 * 9 leaves the range; the result stays a storable number.
     const Real48 percent = PercentFatOf({1, Fat("1E38"), 0});
-    EXPECT_FALSE(percent.IsZero());
-    EXPECT_FALSE(percent.IsNegative());
-    EXPECT_GT(percent.ToDouble(), 1e38);
+    // The largest positive value: exponent and fraction all ones, sign clear.
+    EXPECT_EQ(percent, Real48::FromBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
 }
 
 TEST(NutrientValues, TenStoredBytesRoundTripExactly) {

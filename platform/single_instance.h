@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+class QWidget;
+
+namespace platform {
+
+/// The lock file that marks a data file as held by a running copy of the
+/// program: the data file's real path (links followed) with ".lock" added.
+QString InstanceLockPath(const QString& dataFile);
+
+/// The name a running copy listens on for later copies of the same data
+/// file: made from the user and the data file's real path, so copies in
+/// other folders or of other users never meet.
+QString InstanceServerName(const QString& dataFile);
+
+/// One running copy of the program per data file, so that two copies never
+/// write their own tables over each other's changes. The first copy holds a
+/// lock file beside the data file and listens for later copies; a later copy
+/// asks it to come to the front and ends.
+class SingleInstance : public QObject {
+public:
+    /// Claims dataFile for this process. A lock left by a copy that no longer
+    /// runs is taken over. While another copy holds the file, asks it to come
+    /// to the front; if that copy ends meanwhile, claims the file after all.
+    /// Where no lock file can be made (a read-only folder) the claim succeeds
+    /// without one.
+    explicit SingleInstance(const QString& dataFile);
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    /// False when another running copy holds the data file and was asked to
+    /// come to the front: this copy should then end without touching the
+    /// file.
+    bool IsFirst() const { return first_; }
+
+    /// Runs toFront each time a later copy asks, and at once when one asked
+    /// before toFront was given.
+    void SetToFront(std::function<void()> toFront);
+
+private:
+    void Listen(const QString& name);
+    void Answer();
+
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+    std::function<void()> toFront_;
+    bool first_ = true;
+    bool asked_ = false;
+};
+
+/// Shows window above the others and gives it the keyboard, restoring it
+/// when it is minimised.
+void BringToFront(QWidget& window);
+
+} // namespace platform
