@@ -101,13 +101,15 @@ TEST_F(MainWindowTest, ChildrenStandWhereTheLayoutPutsThem) {
               QString("Food List") + QString(32, ' ') + "Calories  Fat Cholesterol");
     EXPECT_EQ(heading->geometry(), QRect(100, 30, 400, 13));
 
-    std::vector<std::string> labels;
-    for (QLabel* label : window->centralWidget()->findChildren<QLabel*>()) {
-        labels.push_back(label->text().toStdString());
+    // The captions: 305 above the calories, then three labels sharing 307.
+    std::vector<std::string> captions;
+    for (const int id : {305, 307}) {
+        for (QObject* label : platform::FindControls(window.get(), id)) {
+            captions.push_back(qobject_cast<QLabel*>(label)->text().toStdString());
+        }
     }
-    for (const char* text : {"Total Calories", "Total Fat", "Total Cholesterol", "Percent Fat"}) {
-        EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << text;
-    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Total Calories", "Total Fat",
+                                                  "Total Cholesterol", "Percent Fat"}));
     EXPECT_EQ(QApplication::focusWidget(), Bar());
 }
 
