@@ -2,6 +2,7 @@
 
 #include "platform/control_id.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -50,7 +51,8 @@ QWidget* MakeStatic(const DialogControl& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     // Food names are shown as typed, never read as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(
+        (Has(control, resources::StyleCentered) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(true);
     if (Has(control, resources::StyleBorder)) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -60,8 +62,20 @@ QWidget* MakeStatic(const DialogControl& control, QWidget* parent) {
     return label;
 }
 
+QWidget* MakeComboBox(QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->setInsertPolicy(QComboBox::InsertAtBottom);
+    // The template's height includes the dropped-down list; the closed box
+    // keeps its natural height.
+    combo->setFixedHeight(combo->sizeHint().height());
+    return combo;
+}
+
 QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
     switch (control.Kind) {
+    case DialogControlKind::ComboBox:
+        return MakeComboBox(parent);
     case DialogControlKind::Edit:
         return MakeEdit(control, parent);
     case DialogControlKind::PushButton:

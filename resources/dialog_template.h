@@ -4,8 +4,9 @@
 
 namespace resources {
 
-/// What a row of a dialog template makes.
-enum class DialogControlKind { PushButton, Edit, Static };
+/// What a row of a dialog template makes. A ComboBox is a drop-down list
+/// without an edit field that keeps its rows in the order added.
+enum class DialogControlKind { PushButton, Edit, Static, ComboBox };
 
 /// Style bits of a dialog control; combine with |.
 enum DialogControlStyle : unsigned {
