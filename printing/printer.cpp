@@ -32,9 +32,9 @@ void Printer::SetDevice(const Text& device, const Text& driver, const Text& port
         driver_ = std::move(triple.Driver);
         port_ = std::move(triple.Port);
     } else {
-        device_ = CopyText(device);
-        driver_ = CopyText(driver);
-        port_ = CopyText(port);
+        device_ = CopyText(TextOrEmpty(device));
+        driver_ = CopyText(TextOrEmpty(driver));
+        port_ = CopyText(TextOrEmpty(port));
     }
     status_ = PrinterReady;
     LoadDriverModule();

@@ -14,8 +14,9 @@
 namespace printing {
 
 PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, Printer& printer)
-    : QDialog(parent), printer_(printer), oldDevice_(CopyText(printer.Device())),
-      oldDriver_(CopyText(printer.Driver())), oldPort_(CopyText(printer.Port())),
+    : QDialog(parent), printer_(printer), oldDevice_(CopyText(TextOrEmpty(printer.Device()))),
+      oldDriver_(CopyText(TextOrEmpty(printer.Driver()))),
+      oldPort_(CopyText(TextOrEmpty(printer.Port()))),
       list_(ListPrinters(printer.System().ReadProfile())),
       selection_(MakeEntryText(EntryTextLength, TextOrEmpty(printer.Device()),
                                TextOrEmpty(printer.Port()))) {

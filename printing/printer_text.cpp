@@ -16,10 +16,6 @@ Text CopyText(std::string_view text) {
     return std::string(text);
 }
 
-Text CopyText(const Text& text) {
-    return text ? CopyText(std::string_view(*text)) : std::nullopt;
-}
-
 std::string_view TextOrEmpty(const Text& text) {
     return text ? std::string_view(*text) : std::string_view();
 }

@@ -11,9 +11,9 @@ namespace printing {
 /// document's title. Absent rather than empty: a held text is never empty.
 using Text = std::optional<std::string>;
 
-/// The copy rule of printing: the copy of an empty text is absent.
+/// The copy rule of printing: the copy of an empty text is absent. Copy a
+/// held Text as CopyText(TextOrEmpty(text)).
 Text CopyText(std::string_view text);
-Text CopyText(const Text& text);
 
 /// text, or the empty text when it is absent.
 std::string_view TextOrEmpty(const Text& text);

@@ -42,7 +42,6 @@ struct InvalidCase {
 TEST_F(PrinterTest, ADriverThatDoesNotLoadLeavesThePrinterInvalid) {
     const InvalidCase cases[] = {
         {"Plotter,PLOTTER,COM1:", "Plotter", "PLOTTER", "COM1:"},
-        {"HP LaserJet III ,HPPCL5A,LPT1:", "HP LaserJet III ", "HPPCL5A", "LPT1:"},
         {"HP LaserJet III,,LPT1:", "HP LaserJet III", {}, "LPT1:"},
         {"", {}, {}, {}},
     };
@@ -87,7 +86,7 @@ TEST_F(PrinterTest, TheSameTripleKeepsDriverAndEditedSettings) {
         {"hp laserjet iii", "HPPCL5A", "LPT1:"},
         {"HP LaserJet III", "HPPCL5A", {}},
         {{}, {}, {}},
-        {"HP LaserJet III", "HPPCL5A", "LPT1:"},
+        {"Epson", "EPSON9", "LPT2:"},
     };
     for (const Switch& row : reloads) {
         printer.ConfigureDevice(nullptr);

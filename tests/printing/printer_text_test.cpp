@@ -14,9 +14,9 @@ using printing::Text;
 
 TEST(CopyRule, EmptyGivesAbsentAndHeldTextsAreCopied) {
     EXPECT_EQ(printing::CopyText(std::string_view()), std::nullopt);
-    EXPECT_EQ(printing::CopyText(Text{""}), std::nullopt);
-    EXPECT_EQ(printing::CopyText(Text{}), std::nullopt);
-    EXPECT_EQ(printing::CopyText(Text{"LPT1:"}), Text{"LPT1:"});
+    EXPECT_EQ(printing::CopyText(""), std::nullopt);
+    EXPECT_EQ(printing::CopyText(printing::TextOrEmpty(Text{})), std::nullopt);
+    EXPECT_EQ(printing::CopyText("LPT1:"), Text{"LPT1:"});
     EXPECT_EQ(printing::TextOrEmpty(Text{}), "");
 }
 
