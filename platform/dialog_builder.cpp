@@ -1,6 +1,7 @@
 #include "platform/dialog_builder.h"
 
 #include "platform/control_id.h"
+#include "platform/fit_width_validator.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -33,6 +34,9 @@ QWidget* MakeEdit(const DialogControl& control, QWidget* parent) {
         edit->setMaxLength(control.MaxLength);
     }
     edit->setText(QString::fromLatin1(control.Text));
+    if (Has(control, resources::StyleFitsWidth)) {
+        edit->setValidator(new FitWidthValidator(*edit));
+    }
     return edit;
 }
 
