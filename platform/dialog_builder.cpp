@@ -1,6 +1,7 @@
 #include "platform/dialog_builder.h"
 
 #include "platform/control_id.h"
+#include "platform/fit_width_validator.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -34,6 +35,9 @@ QWidget* MakeEdit(const DialogControl& control, QWidget* parent) {
         edit->setMaxLength(control.MaxLength);
     }
     edit->setText(QString::fromLatin1(control.Text));
+    if (Has(control, resources::StyleFitsWidth)) {
+        edit->setValidator(new FitWidthValidator(*edit));
+    }
     return edit;
 }
 

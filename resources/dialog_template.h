@@ -22,6 +22,9 @@ enum DialogControlStyle : unsigned {
     StyleCentered = 1u << 3,
     /// The button that Enter presses. Without it no button answers Enter.
     StyleDefaultButton = 1u << 4,
+    /// An edit field that does not scroll sideways: it takes no more text
+    /// than its width shows.
+    StyleFitsWidth = 1u << 5,
 };
 
 constexpr DialogControlStyle operator|(DialogControlStyle a, DialogControlStyle b) {

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xdotool
+  poppler-utils
   clang libclang-rt-14-dev
   cups libcups2-dev poppler-utils
 )
