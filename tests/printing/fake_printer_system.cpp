@@ -8,6 +8,7 @@ RecordingDC::RecordingDC(FakePrinterSystem& system, std::string device, std::str
 RecordingDC::~RecordingDC() {
     if (painter_.isActive()) {
         painter_.end();
+        system_.DrawnExtents.push_back(picture_.boundingRect());
     }
     system_.Log.push_back("DeleteDC " + name_);
 }

@@ -100,6 +100,9 @@ public:
     std::vector<std::string> Log;
     /// How many drivers were loaded.
     int Loads = 0;
+    /// For each device context that was drawn on, the rectangle that its
+    /// drawing covered, in device pixels.
+    std::vector<QRect> DrawnExtents;
 };
 
 /// The calls of log that begin with prefix, in order.
