@@ -87,7 +87,7 @@ TEST_F(PrintJobFixture, CommasInNamesShowAsCommas) {
     EXPECT_EQ(dialog.LineText(resources::IdAbortPort), "connected to ipp://h/a,b");
 }
 
-enum class Press { CancelButton, Enter, Esc, SpaceOnCancel };
+enum class Press { CancelButton, Enter, EnterOnCancel, Esc, SpaceOnCancel };
 
 struct PressCase {
     const char* Name;
@@ -97,6 +97,7 @@ struct PressCase {
 TEST_F(PrintJobFixture, CancelEnterAndEscStopTheJobAndTheDialogStays) {
     const PressCase cases[] = {{"Cancel", Press::CancelButton},
                                {"Enter", Press::Enter},
+                               {"Enter with Cancel focused", Press::EnterOnCancel},
                                {"Esc", Press::Esc},
                                {"Space on Cancel", Press::SpaceOnCancel}};
     for (const PressCase& row : cases) {
@@ -113,6 +114,9 @@ TEST_F(PrintJobFixture, CancelEnterAndEscStopTheJobAndTheDialogStays) {
                 break;
             case Press::Enter:
                 QTest::keyClick(dialog, Qt::Key_Return);
+                break;
+            case Press::EnterOnCancel:
+                QTest::keyClick(CancelOf(dialog), Qt::Key_Return);
                 break;
             case Press::Esc:
                 QTest::keyClick(dialog, Qt::Key_Escape);
