@@ -1,5 +1,6 @@
 // The profile and the CUPS driver against a real scheduler of the test's
 // own, whose queues print into files.
+#include "full_folder.h"
 #include "platform/printer_driver.h"
 #include "platform/printer_profile.h"
 #include "print_test_support.h"
@@ -185,6 +186,19 @@ TEST_F(RealCups, AJobCancelledInCupsIsReportedAsAbortedThere) {
     });
     EXPECT_TRUE(cancelled) << cups_->ErrorLog();
     EXPECT_EQ(result, SpoolerUserAbort);
+}
+
+TEST_F(RealCups, NoRoomForTheDrawnPagesIsOutOfDiskSpaceAndSendsNothing) {
+    testsupport::FullFolder full;
+    if (!full.WhyNot().empty()) {
+        GTEST_SKIP() << full.WhyNot();
+    }
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", full.Path().toLocal8Bit());
+    EXPECT_EQ(Print("gw-paper", "Menu", "No room"), SpoolerOutOfDisk);
+    qputenv("TMPDIR", oldTemp);
+    EXPECT_TRUE(Jobs("gw-paper").empty());
+    EXPECT_EQ(testsupport::FilesIn(full.Path()), QStringList{full.FillerName()});
 }
 
 } // namespace
