@@ -42,11 +42,12 @@ protected:
         ASSERT_TRUE(cups_->Run("cupsreject", {"gw-reject"}));
     }
 
-    // Prints one page on device through the CUPS driver with its defaults.
+    // Prints one page on device through the CUPS driver, with its defaults
+    // unless settings are given.
     int Print(const std::string& device, const std::string& title, const QString& text,
-              std::function<bool()> abortProc = {}) {
+              std::function<bool()> abortProc = {}, const DriverSettings* settings = nullptr) {
         std::unique_ptr<PrinterDriver> driver = LoadPrinterDriver("CUPS");
-        std::unique_ptr<DeviceContext> dc = driver->CreateDC(device, "", nullptr);
+        std::unique_ptr<DeviceContext> dc = driver->CreateDC(device, "", settings);
         if (abortProc) {
             dc->SetAbortProc(std::move(abortProc));
         }
@@ -147,6 +148,27 @@ TEST_F(RealCups, TheSettingsComeFromTheQueuesDefaults) {
     EXPECT_EQ(settings.PaperSize.id(), QPageSize::A5);
     EXPECT_EQ(settings.Orientation, QPageLayout::Landscape);
     EXPECT_EQ(settings.Copies, 2);
+}
+
+TEST_F(RealCups, TheJobCarriesTheSettingsCopiesAndPaper) {
+    std::unique_ptr<PrinterDriver> driver = LoadPrinterDriver("CUPS");
+    DriverSettings settings;
+    driver->FillSettings("gw-paper", "", settings);
+    settings.Copies = 3;
+    settings.PaperSize = QPageSize(QPageSize::A5);
+    settings.Orientation = QPageLayout::Landscape;
+    EXPECT_EQ(Print("gw-paper", "Menu", "Three of these", {}, &settings), 1);
+    const QStringList files = JobFiles("paper");
+    ASSERT_EQ(files.size(), 1) << cups_->ErrorLog();
+    const QString job = Out("paper") + files[0].mid(5);
+    QFile copies(job + ".copies");
+    ASSERT_TRUE(copies.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copies.readAll(), "3");
+    QFile options(job + ".options");
+    ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(options.readAll().contains("media=iso_a5_148x210mm"));
+    // The page itself is drawn landscape on that paper.
+    EXPECT_EQ(testsupport::PdfInfo(job, "Page size"), "595 x 420 pts (A5)");
 }
 
 TEST_F(RealCups, AQueueThatRejectsJobsGivesAnError) {

@@ -23,6 +23,8 @@ path=${DEVICE_URI#testfile:}
 case $path in //*) path=/${path#//*/} ;; esac
 case $path in *slow*) : >"$path.started"; sleep 60 ;; esac
 printf '%s' "$3" >"$path.job$1.title"
+printf '%s' "$4" >"$path.job$1.copies"
+printf '%s' "$5" >"$path.job$1.options"
 if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$path.job$1"
 exit 0
 )";
