@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -66,12 +67,9 @@ DriverSettings CupsDestination::Defaults() const {
     if (dest_ == nullptr) {
         return settings;
     }
-    cups_size_t size{};
-    if (info_ != nullptr &&
-        cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
-        const CupsPaper paper = PaperOf(size);
-        settings.PaperSize = paper.Size;
-        settings.Margins = paper.Margins;
+    if (const std::optional<CupsPaper> paper = DefaultPaper()) {
+        settings.PaperSize = paper->Size;
+        settings.Margins = paper->Margins;
     }
     // orientation-requested: 3 portrait, 4 landscape, 5 reverse landscape,
     // 6 reverse portrait.
@@ -80,6 +78,43 @@ DriverSettings CupsDestination::Defaults() const {
         orientation == 4 || orientation == 5 ? QPageLayout::Landscape : QPageLayout::Portrait;
     settings.Copies = std::max(1, IntegerDefault(dest_, info_, "copies", 1));
     return settings;
+}
+
+std::optional<CupsPaper> CupsDestination::DefaultPaper() const {
+    if (info_ == nullptr) {
+        return std::nullopt;
+    }
+    // The saved or default media by name first: a queue without a media
+    // list (a raw queue) still names its default.
+    const char* name = cupsGetOption("media", dest_->num_options, dest_->options);
+    char held[256] = "";
+    if (name == nullptr) {
+        if (ipp_attribute_t* media =
+                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest_, info_, "media")) {
+            ippAttributeString(media, held, sizeof held);
+            name = held;
+        }
+    }
+    cups_size_t size{};
+    if (name != nullptr && *name != '\0') {
+        if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info_, name, CUPS_MEDIA_FLAGS_DEFAULT,
+                                   &size)) {
+            return PaperOf(size);
+        }
+        const pwg_media_t* known = pwgMediaForPWG(name);
+        if (known == nullptr) {
+            known = pwgMediaForLegacy(name);
+        }
+        if (known != nullptr) {
+            size.width = known->width;
+            size.length = known->length;
+            return PaperOf(size);
+        }
+    }
+    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+        return PaperOf(size);
+    }
+    return std::nullopt;
 }
 
 std::vector<CupsPaper> CupsDestination::Papers() const {

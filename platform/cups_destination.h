@@ -8,6 +8,7 @@
 #include <cups/cups.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     /// The destination's defaults; fallback where it names none.
     DriverSettings Defaults() const;
+    /// Its default paper (a user's saved choice first); none when CUPS
+    /// names none.
+    std::optional<CupsPaper> DefaultPaper() const;
     /// Every paper it offers, each once, in its order.
     std::vector<CupsPaper> Papers() const;
 

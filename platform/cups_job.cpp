@@ -38,7 +38,7 @@ enum class JobOutcome { Spooling, Done, Waiting, Stopped, Unknown };
 
 // Where the job stands in CUPS. A job that waits on a stopped queue or is
 // held will print when someone acts in CUPS: the program's part is done.
-JobOutcome QueryJob(http_t* http, const char* resource, const char* printerUri, int jobId) {
+JobOutcome QueryJob(http_t* http, const char* printerUri, int jobId) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
@@ -47,7 +47,7 @@ JobOutcome QueryJob(http_t* http, const char* resource, const char* printerUri, 
     static const char* const wanted[] = {"job-state", "job-state-reasons"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                   wanted);
-    ipp_t* response = cupsDoRequest(http, request, resource);
+    ipp_t* response = cupsDoRequest(http, request, "/jobs/");
     if (response == nullptr) {
         return JobOutcome::Unknown;
     }
@@ -125,9 +125,10 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
     if (!destination.Found() || destination.Info() == nullptr) {
         return SpoolerError;
     }
-    char resource[1024] = "";
-    Connection connection{cupsConnectDest(destination.Dest(), CUPS_DEST_FLAGS_NONE, 30000, nullptr,
-                                          resource, sizeof resource, nullptr, nullptr)};
+    // Jobs go to the scheduler that listed the destination, which passes
+    // them on to a printer elsewhere itself.
+    Connection connection{httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                       cupsEncryption(), 1, 30000, nullptr)};
     if (connection.Http == nullptr) {
         return SpoolerError;
     }
@@ -160,7 +161,7 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
         return 1;
     }
     for (;;) {
-        switch (QueryJob(http, resource, printerUri, jobId)) {
+        switch (QueryJob(http, printerUri, jobId)) {
         case JobOutcome::Done:
         case JobOutcome::Waiting:
         case JobOutcome::Unknown:

@@ -1,5 +1,6 @@
 #include "platform/pdf_file_driver.h"
 
+#include "nutrition/file_io.h"
 #include "platform/file_dialog.h"
 #include "platform/printer_device_context.h"
 #include "platform/printer_profile.h"
@@ -8,10 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -52,100 +52,23 @@ private:
     QString target_;
 };
 
-// Closes a descriptor once.
-struct Descriptor {
-    int Fd = -1;
-    explicit Descriptor(int fd) : Fd(fd) {}
-    ~Descriptor() {
-        if (Fd >= 0) {
-            ::close(Fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Close() {
-        const int result = ::close(Fd);
-        Fd = -1;
-        return result;
-    }
-};
-
-int CopyBytes(int from, int to) {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(from, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (got == 0) {
-            return 0;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
-            if (put < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return errno;
-            }
-            done += put;
-        }
-    }
-}
-
-mode_t NewFileMode(const QByteArray& target) {
-    struct stat old {};
-    if (::stat(target.constData(), &old) == 0) {
-        return old.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 int CopyFileSafely(const QString& source, const QString& target) {
-    const QByteArray targetName = QFile::encodeName(QFileInfo(target).absoluteFilePath());
-    if (::access(targetName.constData(), F_OK) == 0 &&
-        ::access(targetName.constData(), W_OK) != 0) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        nutrition::ReadWholeFile(QFile::encodeName(source).toStdString());
+    if (!bytes) {
         return SpoolerError;
     }
-    const QFileInfo info(target);
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                             info.fileName() + QStringLiteral(".XXXXXX"));
-    Descriptor out(::mkstemp(temporary.data()));
-    if (out.Fd < 0) {
-        return SpoolerCodeOfErrno(errno);
+    const std::filesystem::path path = QFile::encodeName(target).toStdString();
+    switch (nutrition::SaveFileSafely(path, *bytes)) {
+    case nutrition::SaveError::None:
+        return 1;
+    case nutrition::SaveError::WriteFailed:
+        return FolderIsFull(QFileInfo(target).absolutePath()) ? SpoolerOutOfDisk : SpoolerError;
+    default:
+        return SpoolerError;
     }
-    const auto fail = [&](int error) {
-        ::unlink(temporary.constData());
-        return SpoolerCodeOfErrno(error);
-    };
-    Descriptor in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
-    if (in.Fd < 0) {
-        return fail(errno);
-    }
-    if (const int error = CopyBytes(in.Fd, out.Fd); error != 0) {
-        return fail(error);
-    }
-    if (::fchmod(out.Fd, NewFileMode(targetName)) != 0 || ::fsync(out.Fd) != 0 ||
-        out.Close() != 0) {
-        return fail(errno);
-    }
-    if (::rename(temporary.constData(), targetName.constData()) != 0) {
-        return fail(errno);
-    }
-    // The rename itself reaches the disk with the folder.
-    Descriptor folder(::open(QFile::encodeName(info.absolutePath()).constData(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Fd >= 0) {
-        ::fsync(folder.Fd);
-    }
-    return 1;
 }
 
 std::uint16_t PdfFileDriver::SettingsSize() const {

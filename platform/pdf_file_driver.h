@@ -20,11 +20,10 @@ public:
                                             const DriverSettings* settings) override;
 };
 
-/// Writes a copy of the file at source to target safely: into a temporary
-/// file beside target, flushed to disk, then renamed over target, which
-/// keeps its permissions (a new file gets the usual ones). Any failure
-/// leaves target as it was and no temporary file behind. Answers 1, or the
-/// SpoolerCode of the failure (a write-protected target: SpoolerError).
+/// Writes a copy of the file at source to target with the program's safe
+/// save (temporary file beside target, flushed, renamed over it). Any
+/// failure leaves target as it was and no temporary file behind. Answers 1,
+/// SpoolerOutOfDisk when the write failed on a full disk, else SpoolerError.
 int CopyFileSafely(const QString& source, const QString& target);
 
 } // namespace platform

@@ -22,12 +22,12 @@ bool IsWholePdf(const QString& path) {
     return file.readAll().contains("%%EOF");
 }
 
+} // namespace
+
 bool FolderIsFull(const QString& path) {
     struct statvfs fs {};
     return statvfs(QFile::encodeName(path).constData(), &fs) == 0 && fs.f_bavail == 0;
 }
-
-} // namespace
 
 QPageSize LocaleDefaultPaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem

@@ -62,6 +62,9 @@ private:
 /// locale measures in inches (United States), A4 elsewhere.
 QPageSize LocaleDefaultPaper();
 
+/// Whether the file system holding path has no room left.
+bool FolderIsFull(const QString& path);
+
 /// The code for a failed file operation by its errno: SpoolerOutOfDisk for
 /// a full disk or quota, SpoolerOutOfMemory for lack of memory, else
 /// SpoolerError.
