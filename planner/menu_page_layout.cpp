@@ -31,14 +31,16 @@ constexpr int DayLetterDivisor = 10;
 // Body text starts 5 pixels right of a column's line and 10 below a row's.
 constexpr int CellLeft = DayColumnRight + 5;
 constexpr int CellTop = HeadingBottom + 10;
+// A day row holds twelve lines: ten names, the totals, the daily line.
+constexpr int LinesPerRow = 12;
 constexpr int TotalsLineIndex = 10;
 constexpr int DailyLineIndex = 11;
 
 constexpr int Days = 7;
 constexpr int MealsADay = 4;
 
-// The printed fields: capacity 8, wider than the main window's so that the
-// joined fields stay apart.
+// The printed fields are joined without separators; all but calories are a
+// place wider than on screen, so that neighbouring numbers stay apart.
 constexpr int Capacity = 8;
 constexpr int CaloriesWidth = 5;
 constexpr int OtherWidth = 6;
@@ -131,7 +133,7 @@ MenuPageMeasures MeasureMenuPage(int width, int height) {
     m.Height = height;
     m.Column = (width - 2 * FrameLeft - (DayColumnRight - FrameLeft)) / MealsADay;
     m.Row = (height - 2 * FrameTop - (HeadingBottom - FrameTop)) / Days;
-    m.Line = m.Row / 12;
+    m.Line = m.Row / LinesPerRow;
     m.BodyHeight = m.Row / resources::BodyFont.RowDivisor;
     return m;
 }

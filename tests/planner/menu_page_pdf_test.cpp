@@ -224,6 +224,28 @@ TEST(PrintedMenu, WorkedExampleOnTheTestPage) {
     }
 }
 
+TEST(PrintedMenu, PageCountsFromThePrintableAreaOfAPrinterWithMargins) {
+    // A 75-pixel (quarter inch) margin leaves 2250 x 3050 pixels to print
+    // on: columns of 500, rows of 385, all shifted by the margin.
+    constexpr int Margin = 75;
+    nutrition::WeeklyMenu week{};
+    const PrintedWeek printed("Weekly Menu", week, Margin);
+    const Raster pixels = printed.Pixels();
+    ASSERT_EQ(pixels.Width, PageWidth);
+    const std::vector<DarkRun> across = RowRuns(pixels, Margin + 500);
+    const int columns[] = {100, 150, 650, 1150, 1650, 2150};
+    ASSERT_EQ(across.size(), 6u);
+    for (std::size_t i = 0; i < across.size(); ++i) {
+        const int pen = i == 0 || i == 5 ? 8 : 2;
+        EXPECT_EQ(across[i].First, Margin + columns[i] - pen / 2) << "line at x " << columns[i];
+    }
+    const std::vector<DarkRun> down = ColumnRuns(pixels, Margin + 2130);
+    ASSERT_EQ(down.size(), 9u);
+    EXPECT_EQ(down.front().First, Margin + 150 - 4);
+    EXPECT_EQ(down[2].First, Margin + 200 + 385 - 1);
+    EXPECT_EQ(down.back().First, Margin + 3050 - 150 - 4);
+}
+
 TEST(PrintedMenu, TitleHeadingsAndDayNamesStandInPlace) {
     nutrition::WeeklyMenu week{};
     const PrintedCells page("Weekly Menu", week);

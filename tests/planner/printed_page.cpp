@@ -68,18 +68,19 @@ std::vector<DarkRun> RowRuns(const Raster& raster, int y) {
     return RunsAlong(raster.Width, [&](int x) { return raster.Dark(x, y); });
 }
 
-PrintedWeek::PrintedWeek(const std::string& title, nutrition::WeeklyMenu& week) {
+PrintedWeek::PrintedWeek(const std::string& title, nutrition::WeeklyMenu& week, int margin) {
     EXPECT_TRUE(dir_.isValid());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(Pdf().string()));
     printer.setResolution(Dpi);
+    const double m = margin / PixelsPerPoint;
     printer.setPageLayout(QPageLayout(
         QPageSize(QSize(PageWidth * 72 / Dpi, PageHeight * 72 / Dpi), QPageSize::Unit::Point,
                   QStringLiteral("Menu test page"), QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    EXPECT_EQ(printer.width(), PageWidth);
-    EXPECT_EQ(printer.height(), PageHeight);
+        QPageLayout::Portrait, QMarginsF(m, m, m, m)));
+    EXPECT_EQ(printer.width(), PageWidth - 2 * margin);
+    EXPECT_EQ(printer.height(), PageHeight - 2 * margin);
 
     QPainter painter;
     EXPECT_TRUE(painter.begin(&printer));

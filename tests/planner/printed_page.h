@@ -51,9 +51,11 @@ std::vector<DarkRun> RowRuns(const Raster& raster, int y);
 /// A PDF of the week in a folder of its own, removed afterwards.
 class PrintedWeek {
 public:
-    /// Prints week under title with DrawMenuPage on the test page; the
-    /// printer's printable area must be PageWidth x PageHeight.
-    PrintedWeek(const std::string& title, nutrition::WeeklyMenu& week);
+    /// Prints week under title with DrawMenuPage on the test page, with a
+    /// margin of margin device pixels on every side (a multiple of 3, so
+    /// that it is a whole number of points); the printer's printable area
+    /// must be the page less its margins.
+    PrintedWeek(const std::string& title, nutrition::WeeklyMenu& week, int margin = 0);
 
     std::filesystem::path Pdf() const;
     /// pdftotext -bbox: the page's words.
