@@ -9,8 +9,6 @@ namespace planner {
 MenuPrinting::MenuPrinting(mainwin::MainWindow& window, printing::PrinterSystem& system)
     : QObject(&window), window_(window), system_(system) {}
 
-MenuPrinting::~MenuPrinting() = default;
-
 void MenuPrinting::MakePrinterAndPrintout() {
     printer_ = std::make_unique<printing::Printer>(system_);
     printout_ = std::make_unique<MenuPrintout>(menuTitle_, window_.State().Menu);

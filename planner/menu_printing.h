@@ -22,7 +22,6 @@ public:
     /// The commands of window (which owns this object), printing on the
     /// printers that system offers.
     MenuPrinting(mainwin::MainWindow& window, printing::PrinterSystem& system);
-    ~MenuPrinting() override;
 
     /// Print Menu: asks for the title (Cancel stops here and keeps a printer
     /// chosen with Printer Setup); prints the week on the printer chosen

@@ -33,8 +33,6 @@ PrintAbortDialog::PrintAbortDialog(QWidget* parent, const Text& title, const Tex
             &QPushButton::clicked, this, [] { SetUserAbort(true); });
 }
 
-PrintAbortDialog::~PrintAbortDialog() = default;
-
 void PrintAbortDialog::FillLine(int id, std::string_view arg) {
     auto* label = platform::FindControlAs<QLabel>(this, id);
     const std::string pattern = label->text().toStdString();

@@ -22,7 +22,6 @@ public:
     /// The dialog with parent for a job called title on device and port
     /// (absent texts show as empty). It is made hidden; the job shows it.
     PrintAbortDialog(QWidget* parent, const Text& title, const Text& device, const Text& port);
-    ~PrintAbortDialog() override;
 
     /// The full text of line 101, 102 or 103 as filled in (the label may
     /// show it shortened to its width); empty for other ids.

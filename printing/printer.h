@@ -78,9 +78,12 @@ public:
     /// True when the job went through and the user did not cancel it.
     bool Print(QWidget* parent, Printout* printout);
 
+    /// The device name, its driver's name and the port, as the profile
+    /// writes them (absent when not known).
     const Text& Device() const { return device_; }
     const Text& Driver() const { return driver_; }
     const Text& Port() const { return port_; }
+    /// Whether the printer can print now.
     PrinterStatus Status() const { return status_; }
     /// The result of the last document call of the last job: above 0 for
     /// success, else a spooler code.
@@ -89,9 +92,11 @@ public:
     const platform::DriverSettings* DevSettings() const {
         return devSettings_ ? &*devSettings_ : nullptr;
     }
+    /// The size of the settings block as the driver reports it.
     std::uint16_t DevSettingsSize() const { return devSettingsSize_; }
     /// Whether a driver module is loaded.
     bool HasDriverModule() const { return driverModule_ != nullptr; }
+    /// Where the printer reads its profile and loads its drivers.
     PrinterSystem& System() const { return system_; }
 
 private:

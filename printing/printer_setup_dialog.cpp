@@ -42,8 +42,6 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget* parent, Printer& printer)
             &QPushButton::clicked, this, &PrinterSetupDialog::reject);
 }
 
-PrinterSetupDialog::~PrinterSetupDialog() = default;
-
 void PrinterSetupDialog::TransferOut() {
     const int row = combo_->currentIndex();
     // No row selected: there is nothing to switch to, and the printer held

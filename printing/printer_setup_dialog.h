@@ -24,7 +24,6 @@ class PrinterSetupDialog : public QDialog {
 public:
     /// The dialog for printer (not owned), listing the profile's printers.
     PrinterSetupDialog(QWidget* parent, Printer& printer);
-    ~PrinterSetupDialog() override;
 
     /// OK: the printer takes the selected row; the dialog ends with 1.
     void accept() override;
