@@ -71,7 +71,8 @@ QWidget* MakeComboBox(QWidget* parent) {
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
     // The template's height includes the dropped-down list; the closed box
-    // keeps its natural height.
+    // keeps its natural height in the dialog's font.
+    combo->setFont(parent->font());
     combo->setFixedHeight(combo->sizeHint().height());
     return combo;
 }
