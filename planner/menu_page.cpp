@@ -13,11 +13,11 @@
 namespace planner {
 namespace {
 
-QFont PageFontOf(const resources::PrintoutFont& spec, const MenuPageMeasures& measures,
+QFont PageFontOf(const resources::PrintoutFont& font, const MenuPageMeasures& measures,
                  QPaintDevice* device) {
-    const int height = spec.Height != 0 ? spec.Height : measures.BodyHeight;
-    return platform::CellHeightFont(QString::fromLatin1(spec.Face), height, spec.Weight,
-                                    spec.FixedPitch, device);
+    const int height = font.Height != 0 ? font.Height : measures.BodyHeight;
+    return platform::CellHeightFont(QString::fromLatin1(font.Face), height, font.Weight,
+                                    font.FixedPitch, device);
 }
 
 QString FromBytes(const std::string& text) {

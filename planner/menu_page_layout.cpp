@@ -4,7 +4,6 @@
 #include "nutrition/text_forms.h"
 #include "resources/menu_printout.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace planner {

@@ -6,6 +6,7 @@
 
 #include "nutrition/meal_record.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
