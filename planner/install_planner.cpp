@@ -3,6 +3,7 @@
 #include "mainwin/main_window_face.h"
 #include "planner/meal_planner.h"
 #include "planner/menu_commands.h"
+#include "planner/menu_printing.h"
 #include "resources/command_ids.h"
 #include "resources/meal_titles.h"
 
@@ -18,6 +19,7 @@ void InstallPlanner(mainwin::MainWindowFace& window) {
     window.SetCommand(resources::CmClearMenu, [planner] { ClearMenu(*planner); });
     window.SetCommand(resources::CmLoadMenu, [planner] { LoadMenu(*planner); });
     window.SetCommand(resources::CmStoreMenu, [planner] { StoreMenu(*planner); });
+    InstallMenuPrinting(window);
     window.SetAppendToMeal(
         [planner](const nutrition::FoodItem& food) { planner->AppendToMeal(food); });
     // The meal window writes its meal back when it closes; closing it first

@@ -1,7 +1,9 @@
 #include "platform/dialog_builder.h"
 
 #include "platform/control_id.h"
+#include "platform/fit_width_validator.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
@@ -35,6 +37,9 @@ QWidget* MakeEdit(const DialogControl& control, QWidget* parent) {
         edit->setMaxLength(control.MaxLength);
     }
     edit->setText(QString::fromLatin1(control.Text));
+    if (Has(control, resources::StyleFitsWidth)) {
+        edit->setValidator(new FitWidthValidator(*edit));
+    }
     return edit;
 }
 
@@ -53,7 +58,8 @@ QWidget* MakeStatic(const DialogControl& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     // Food names are shown as typed, never read as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(
+        (Has(control, resources::StyleCentered) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(true);
     if (Has(control, resources::StyleBorder)) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -63,8 +69,21 @@ QWidget* MakeStatic(const DialogControl& control, QWidget* parent) {
     return label;
 }
 
+QWidget* MakeComboBox(QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->setInsertPolicy(QComboBox::InsertAtBottom);
+    // The template's height includes the dropped-down list; the closed box
+    // keeps its natural height in the dialog's font.
+    combo->setFont(parent->font());
+    combo->setFixedHeight(combo->sizeHint().height());
+    return combo;
+}
+
 QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
     switch (control.Kind) {
+    case DialogControlKind::ComboBox:
+        return MakeComboBox(parent);
     case DialogControlKind::Edit:
         return MakeEdit(control, parent);
     case DialogControlKind::PushButton:

@@ -4,8 +4,9 @@
 
 namespace resources {
 
-/// What a row of a dialog template makes.
-enum class DialogControlKind { PushButton, Edit, Static };
+/// What a row of a dialog template makes. A ComboBox is a drop-down list
+/// without an edit field that keeps its rows in the order added.
+enum class DialogControlKind { PushButton, Edit, Static, ComboBox };
 
 /// Style bits of a dialog control; combine with |.
 enum DialogControlStyle : unsigned {
@@ -23,6 +24,9 @@ enum DialogControlStyle : unsigned {
     /// the focus is on another push button. Without one Enter gives command
     /// 1 ("Ok").
     StyleDefaultButton = 1u << 4,
+    /// An edit field that does not scroll sideways: it takes no more text
+    /// than its width shows.
+    StyleFitsWidth = 1u << 5,
 };
 
 constexpr DialogControlStyle operator|(DialogControlStyle a, DialogControlStyle b) {

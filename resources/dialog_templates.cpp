@@ -1,6 +1,8 @@
 #include "resources/dialog_templates.h"
 
 #include "resources/item_dialogs.h"
+#include "resources/menu_title_dialog.h"
+#include "resources/printing_dialogs.h"
 
 namespace resources {
 
@@ -9,6 +11,9 @@ std::span<const DialogTemplate* const> DialogTemplates() {
         &AddItemDialog(),
         &EditItemDialog(),
         &DeleteItemDialog(),
+        &MenuTitleDialog(),
+        &PrinterSetupDialog(),
+        &AbortDialog(),
     };
     return all;
 }

@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool
   clang libclang-rt-14-dev clang-format
+  cups libcups2-dev poppler-utils
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real grws under Xvfb and drives it with xdotool as a person would:
-# a missing data file, a day's adding with the mouse, and a data file that
-# cannot be written. Usage: grws_e2e.sh DIST_DIR (holding grws and calorie.dbt)
+# a missing data file, a day's adding with the mouse, a data file that
+# cannot be written, and the week printed into a PDF file. Usage: grws_e2e.sh DIST_DIR (holding grws and calorie.dbt)
 set -uo pipefail
 
 dist=$1
@@ -109,3 +109,36 @@ press_ok_in_error_box
 wait_exit "$pid" 2
 cmp -s "$work/protected/calorie.dbt" "$work/before.dbt" || fail "protected file changed"
 echo "write-protected data file: message, exit code 2, file unchanged"
+
+# 4. Print Menu with a typed title and Enter; with no printing system to ask,
+#    the default printer is the PDF File, which asks for the file's name.
+install_program "$work/print" with-data
+(cd "$work/print" && CUPS_SERVER="$work/no-cups.sock" "$work/print/grws") &
+pid=$!
+window=$(wait_window Gramwise)
+sleep 0.5
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+p
+sleep 0.3
+xdotool key --clearmodifiers u
+title=$(wait_window "Menu Title")
+xdotool windowfocus --sync "$title"
+xdotool type --delay 30 "End to end week"
+xdotool key --clearmodifiers Return
+files=$(wait_window "Print to File")
+xdotool windowfocus --sync "$files"
+xdotool type --delay 30 "week"
+xdotool key --clearmodifiers Return
+pdf="$work/print/week.pdf"
+for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
+[ -s "$pdf" ] || fail "no week.pdf was written"
+text=$(pdftotext "$pdf" -)
+grep -q "End to end week" <<<"$text" || fail "the title is not on the printed page"
+for heading in Breakfast Lunch Dinner Snacks; do
+  grep -q "$heading" <<<"$text" || fail "no $heading heading on the printed page"
+done
+daily=$(grep -c "Daily -" <<<"$text")
+[ "$daily" = 7 ] || fail "$daily daily lines on the printed page, expected 7"
+exit_by_menu "$window"
+wait_exit "$pid" 0
+echo "print menu: the week in week.pdf"

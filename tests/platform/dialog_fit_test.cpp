@@ -5,6 +5,7 @@
 #include "resources/dialog_templates.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -90,6 +91,12 @@ QRect TextArea(const QWidget& control) {
         // below its text.
         return contents.adjusted(2, 1, -2, -1);
     }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                     combo);
+    }
     ADD_FAILURE() << "a control of unknown kind: " << control.metaObject()->className();
     return {};
 }
@@ -103,6 +110,10 @@ QString TextOf(const QWidget& control) {
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         return edit->text();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        // Its rows come when the dialog is set up; the one shown is the test.
+        return combo->currentText();
     }
     return {};
 }

@@ -1,0 +1,92 @@
+// Drawing the printed week into a PDF, beside a PDF of one empty page: what
+// the week itself costs on top of starting and finishing a document.
+
+#include "nutrition/meal_record.h"
+#include "nutrition/real48.h"
+#include "planner/menu_page.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A week of 28 meals of ten foods each, names as long as a meal holds.
+nutrition::WeeklyMenu FullWeek() {
+    nutrition::WeeklyMenu week{};
+    for (int s = 0; s < nutrition::MealSlots; ++s) {
+        nutrition::MealRecord& meal = week[static_cast<std::size_t>(s)];
+        for (int i = 0; i < nutrition::MealRecord::MaxCount; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "%-33.33s",
+                          ("Dish of the day number " + std::to_string(s * 10 + i)).c_str());
+            meal.SetName(i, name);
+        }
+        meal.Count = nutrition::MealRecord::MaxCount;
+        meal.Values.Calories = static_cast<std::int16_t>(300 + 17 * s);
+        meal.Values.Fat = nutrition::Real48::FromDouble(10.5 + s);
+        meal.Values.Cholesterol = static_cast<std::int16_t>(20 + s);
+    }
+    return week;
+}
+
+// The printer a print job gets: 300 dpi, Letter, PDF output.
+void SetUp(QPrinter& printer, const QString& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setResolution(300);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+void Print(benchmark::State& state, bool drawWeek) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("menu.pdf"));
+    const nutrition::WeeklyMenu full = FullWeek();
+    for (auto _ : state) {
+        nutrition::WeeklyMenu week = full;
+        QPrinter printer(QPrinter::HighResolution);
+        SetUp(printer, file);
+        QPainter painter(&printer);
+        if (drawWeek) {
+            planner::DrawMenuPage(painter, printer.width(), printer.height(), "Weekly Menu", week);
+        }
+        painter.end();
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
+}
+
+void BM_EmptyPagePdf(benchmark::State& state) {
+    Print(state, false);
+}
+BENCHMARK(BM_EmptyPagePdf)->Unit(benchmark::kMillisecond);
+
+void BM_FullWeekPdf(benchmark::State& state) {
+    Print(state, true);
+}
+BENCHMARK(BM_FullWeekPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

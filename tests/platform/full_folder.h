@@ -1,0 +1,33 @@
+#pragma once
+
+// A folder on a disk with no room left, made real: a small tmpfs filled to
+// its last block, mounted in a mount namespace of this test process alone,
+// so the machine never sees it (needs root).
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace testsupport {
+
+class FullFolder {
+public:
+    FullFolder();
+    ~FullFolder();
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+
+    /// Why there is no full folder here; empty when Path() is one.
+    const std::string& WhyNot() const { return whyNot_; }
+    QString Path() const { return folder_.path(); }
+    /// The file that fills the disk; the only file in Path() at first.
+    static QString FillerName() { return QStringLiteral("filler"); }
+
+private:
+    QTemporaryDir folder_;
+    std::string whyNot_;
+    bool mounted_ = false;
+};
+
+} // namespace testsupport
