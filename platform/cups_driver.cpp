@@ -66,12 +66,7 @@ void CupsDriver::EditSettings(QWidget* owner, const std::string& device, const s
 std::unique_ptr<DeviceContext> CupsDriver::CreateDC(const std::string& device,
                                                     const std::string& port,
                                                     const DriverSettings* settings) {
-    DriverSettings current;
-    if (settings != nullptr) {
-        current = *settings;
-    } else {
-        FillSettings(device, port, current);
-    }
+    const DriverSettings current = SettingsOrCurrent(*this, device, port, settings);
     return std::make_unique<CupsContext>(current, device);
 }
 

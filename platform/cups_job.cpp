@@ -1,9 +1,9 @@
 #include "platform/cups_job.h"
 
 #include "platform/cups_destination.h"
-#include "platform/printer_device_context.h"
 
 #include <QFile>
+#include <QSizeF>
 
 #include <cups/cups.h>
 
@@ -36,49 +36,55 @@ bool Succeeded(ipp_status_t status) {
 
 enum class JobOutcome { Spooling, Done, Waiting, Stopped, Unknown };
 
-// Where the job stands in CUPS. A job that waits on a stopped queue or is
-// held will print when someone acts in CUPS: the program's part is done.
-JobOutcome QueryJob(http_t* http, const char* printerUri, int jobId) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+// Answers the IPP request made of operation for the printer at printerUri
+// (and job jobId when above 0), asking for one attribute; null when the
+// scheduler does not answer.
+ipp_t* Ask(http_t* http, ipp_op_t operation, const char* printerUri, int jobId,
+           const char* attribute) {
+    ipp_t* request = ippNewRequest(operation);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    if (jobId > 0) {
+        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    }
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
-    static const char* const wanted[] = {"job-state", "job-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                  wanted);
-    ipp_t* response = cupsDoRequest(http, request, "/jobs/");
-    if (response == nullptr) {
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 attribute);
+    return cupsDoRequest(http, request, jobId > 0 ? "/jobs/" : "/printers/");
+}
+
+// The enum value of attribute in the answer to Ask, or 0.
+int AskEnum(http_t* http, ipp_op_t operation, const char* printerUri, int jobId,
+            const char* attribute) {
+    ipp_t* response = Ask(http, operation, printerUri, jobId, attribute);
+    ipp_attribute_t* found = ippFindAttribute(response, attribute, IPP_TAG_ENUM);
+    const int value = found != nullptr ? ippGetInteger(found, 0) : 0;
+    ippDelete(response);
+    return value;
+}
+
+// Where the job stands in CUPS. A job that is held, or waits on a stopped
+// queue, prints when someone acts in CUPS: the program's part is done.
+JobOutcome QueryJob(http_t* http, const char* printerUri, int jobId) {
+    switch (AskEnum(http, IPP_OP_GET_JOB_ATTRIBUTES, printerUri, jobId, "job-state")) {
+    case IPP_JSTATE_COMPLETED:
+        return JobOutcome::Done;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+    case IPP_JSTATE_STOPPED:
+        return JobOutcome::Stopped;
+    case IPP_JSTATE_HELD:
+        return JobOutcome::Waiting;
+    case IPP_JSTATE_PENDING:
+        return AskEnum(http, IPP_OP_GET_PRINTER_ATTRIBUTES, printerUri, 0, "printer-state") ==
+                       IPP_PSTATE_STOPPED
+                   ? JobOutcome::Waiting
+                   : JobOutcome::Spooling;
+    case IPP_JSTATE_PROCESSING:
+        return JobOutcome::Spooling;
+    default:
         return JobOutcome::Unknown;
     }
-    JobOutcome outcome = JobOutcome::Unknown;
-    if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
-        switch (static_cast<ipp_jstate_t>(ippGetInteger(state, 0))) {
-        case IPP_JSTATE_COMPLETED:
-            outcome = JobOutcome::Done;
-            break;
-        case IPP_JSTATE_CANCELED:
-        case IPP_JSTATE_ABORTED:
-        case IPP_JSTATE_STOPPED:
-            outcome = JobOutcome::Stopped;
-            break;
-        case IPP_JSTATE_HELD:
-            outcome = JobOutcome::Waiting;
-            break;
-        case IPP_JSTATE_PENDING:
-            outcome =
-                ippContainsString(ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD),
-                                  "printer-stopped")
-                    ? JobOutcome::Waiting
-                    : JobOutcome::Spooling;
-            break;
-        case IPP_JSTATE_PROCESSING:
-            outcome = JobOutcome::Spooling;
-            break;
-        }
-    }
-    ippDelete(response);
-    return outcome;
 }
 
 // Sends the file's bytes as the job's one document: 1, or the code of the
@@ -106,15 +112,12 @@ int SendDocument(http_t* http, CupsDestination& destination, int jobId, const QS
             break;
         }
     }
-    const int readError = file.error() == QFileDevice::NoError ? 0 : errno;
+    const bool read = file.error() == QFileDevice::NoError;
     // The request is finished in every case, so the connection can still
     // carry the cancel.
     const bool finished =
         Succeeded(cupsFinishDestDocument(http, destination.Dest(), destination.Info()));
-    if (readError != 0) {
-        return SpoolerCodeOfErrno(readError);
-    }
-    return sent && finished ? 1 : SpoolerError;
+    return read && sent && finished ? 1 : SpoolerError;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace platform {
 /// when goOn said stop (the job is then cancelled in CUPS); SpoolerUserAbort
 /// when the job was cancelled, aborted or stopped in CUPS; SpoolerError when
 /// the destination is unknown, the scheduler does not answer or refuses the
-/// job; SpoolerOutOfDisk or SpoolerOutOfMemory when reading the PDF fails so.
+/// job, or the PDF cannot be read.
 int SubmitPdfJob(const std::string& device, const QString& pdf, const std::string& title,
                  const DriverSettings& settings, const std::function<bool()>& goOn);
 

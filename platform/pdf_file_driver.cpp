@@ -93,12 +93,7 @@ void PdfFileDriver::EditSettings(QWidget* owner, const std::string& device, cons
 std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(const std::string& device,
                                                        const std::string& port,
                                                        const DriverSettings* settings) {
-    DriverSettings current;
-    if (settings != nullptr) {
-        current = *settings;
-    } else {
-        FillSettings(device, port, current);
-    }
+    const DriverSettings current = SettingsOrCurrent(*this, device, port, settings);
     return std::make_unique<PdfFileContext>(current,
                                             QString::fromStdString(DecodeProfileField(port)));
 }

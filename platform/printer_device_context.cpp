@@ -29,6 +29,16 @@ bool FolderIsFull(const QString& path) {
     return statvfs(QFile::encodeName(path).constData(), &fs) == 0 && fs.f_bavail == 0;
 }
 
+DriverSettings SettingsOrCurrent(PrinterDriver& driver, const std::string& device,
+                                 const std::string& port, const DriverSettings* settings) {
+    if (settings != nullptr) {
+        return *settings;
+    }
+    DriverSettings current;
+    driver.FillSettings(device, port, current);
+    return current;
+}
+
 QPageSize LocaleDefaultPaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                ? QPageSize(QPageSize::Letter)

@@ -58,6 +58,10 @@ private:
     std::string title_;
 };
 
+/// settings when given, else driver's current settings for device on port.
+DriverSettings SettingsOrCurrent(PrinterDriver& driver, const std::string& device,
+                                 const std::string& port, const DriverSettings* settings);
+
 /// The paper a printer without its own default uses: Letter where the
 /// locale measures in inches (United States), A4 elsewhere.
 QPageSize LocaleDefaultPaper();

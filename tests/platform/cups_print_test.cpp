@@ -63,11 +63,12 @@ protected:
             .filter(QRegularExpression("\\.job\\d+$"));
     }
 
-    // The state of the queue's jobs as CUPS tells them, by title.
-    std::vector<std::pair<std::string, ipp_jstate_t>> Jobs(const char* queue) const {
+    // The queue's jobs as CUPS tells them: title and state.
+    using JobList = std::vector<std::pair<std::string, ipp_jstate_t>>;
+    JobList Jobs(const char* queue) const {
         cups_job_t* jobs = nullptr;
         const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
-        std::vector<std::pair<std::string, ipp_jstate_t>> result;
+        JobList result;
         for (int i = 0; i < count; ++i) {
             result.emplace_back(jobs[i].title, jobs[i].state);
         }
@@ -113,13 +114,8 @@ TEST_F(RealCups, APagePrintsAsAJobNamedByTheTitleThatHoldsThePdf) {
     const QString job = Out("paper") + files[0].mid(5);
     EXPECT_TRUE(testsupport::PdfText(job).contains("Printed through CUPS"));
     EXPECT_EQ(testsupport::PdfInfo(job, "Pages"), "1");
-    QFile title(job + ".title");
-    ASSERT_TRUE(title.open(QIODevice::ReadOnly));
-    EXPECT_EQ(title.readAll(), "Menu");
-    const auto jobs = Jobs("gw-paper");
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].first, "Menu");
-    EXPECT_EQ(jobs[0].second, IPP_JSTATE_COMPLETED);
+    EXPECT_EQ(testsupport::ReadFile(job + ".title"), "Menu");
+    EXPECT_EQ(Jobs("gw-paper"), (JobList{{"Menu", IPP_JSTATE_COMPLETED}}));
 }
 
 TEST_F(RealCups, ACommaInTheQueueNameAndUriStillPrintsOnThatQueue) {
@@ -161,14 +157,17 @@ TEST_F(RealCups, TheJobCarriesTheSettingsCopiesAndPaper) {
     const QStringList files = JobFiles("paper");
     ASSERT_EQ(files.size(), 1) << cups_->ErrorLog();
     const QString job = Out("paper") + files[0].mid(5);
-    QFile copies(job + ".copies");
-    ASSERT_TRUE(copies.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copies.readAll(), "3");
-    QFile options(job + ".options");
-    ASSERT_TRUE(options.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(options.readAll().contains("media=iso_a5_148x210mm"));
+    EXPECT_EQ(testsupport::ReadFile(job + ".copies"), "3");
+    EXPECT_TRUE(testsupport::ReadFile(job + ".options").contains("media=iso_a5_148x210mm"));
     // The page itself is drawn landscape on that paper.
     EXPECT_EQ(testsupport::PdfInfo(job, "Page size"), "595 x 420 pts (A5)");
+}
+
+TEST_F(RealCups, AJobOnAStoppedQueueWaitsThereAndThePrintIsDone) {
+    ASSERT_TRUE(cups_->Run("cupsdisable", {"gw-paper"}));
+    EXPECT_EQ(Print("gw-paper", "Menu", "Later"), 1);
+    EXPECT_EQ(Jobs("gw-paper"), (JobList{{"Menu", IPP_JSTATE_PENDING}}));
+    EXPECT_TRUE(JobFiles("paper").isEmpty());
 }
 
 TEST_F(RealCups, AQueueThatRejectsJobsGivesAnError) {
@@ -189,10 +188,7 @@ TEST_F(RealCups, TheUsersCancelCancelsTheJobInCups) {
     });
     EXPECT_TRUE(QFile::exists(started)) << cups_->ErrorLog();
     EXPECT_EQ(result, SpoolerAppAbort);
-    const auto jobs = Jobs("gw-slow");
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].first, "Menu");
-    EXPECT_EQ(jobs[0].second, IPP_JSTATE_CANCELED);
+    EXPECT_EQ(Jobs("gw-slow"), (JobList{{"Menu", IPP_JSTATE_CANCELED}}));
     EXPECT_TRUE(JobFiles("slow").isEmpty());
 }
 

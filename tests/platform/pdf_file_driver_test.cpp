@@ -76,10 +76,7 @@ TEST_F(PdfDriver, WritesTheDocumentAtThePortPath) {
 }
 
 TEST_F(PdfDriver, ReplacesAnOldFileAndKeepsItsPermissions) {
-    QFile old(Out("week.pdf"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old contents");
-    old.close();
+    ASSERT_TRUE(testsupport::WriteFile(Out("week.pdf"), "old contents"));
     ASSERT_EQ(::chmod(QFile::encodeName(Out("week.pdf")).constData(), 0640), 0);
     EXPECT_GT(PrintOnePage(*Dc(Out("week.pdf")), "Menu", "Fresh page"), 0);
     EXPECT_TRUE(PdfText(Out("week.pdf")).contains("Fresh page"));
@@ -159,10 +156,7 @@ TEST_F(PdfDriver, CancellingTheFileDialogPrintsNothingAndReportsNothing) {
 }
 
 TEST_F(PdfDriver, AFileThatCannotBeWrittenIsAnErrorAndLeavesNothing) {
-    QFile locked(Out("locked.pdf"));
-    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
-    locked.write("keep me");
-    locked.close();
+    ASSERT_TRUE(testsupport::WriteFile(Out("locked.pdf"), "keep me"));
     ASSERT_EQ(::chmod(QFile::encodeName(Out("locked.pdf")).constData(), 0444), 0);
     const QString cases[] = {
         Out("missing/week.pdf"), // no such folder
@@ -173,9 +167,7 @@ TEST_F(PdfDriver, AFileThatCannotBeWrittenIsAnErrorAndLeavesNothing) {
         EXPECT_EQ(PrintOnePage(*Dc(port), "Menu", "Nowhere"), SpoolerError) << port.toStdString();
     }
     EXPECT_EQ(FilesIn(out_.path()), QStringList{"locked.pdf"});
-    QFile kept(Out("locked.pdf"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "keep me");
+    EXPECT_EQ(testsupport::ReadFile(Out("locked.pdf")), "keep me");
 }
 
 TEST_F(PdfDriver, AStopFromTheAbortProcAbandonsTheDocument) {

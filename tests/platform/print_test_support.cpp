@@ -1,6 +1,7 @@
 #include "print_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QProcess>
@@ -34,6 +35,17 @@ QString PdfInfo(const QString& pdf, const QString& field) {
         }
     }
     return {};
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList FilesIn(const QString& folder) {

@@ -14,6 +14,10 @@ namespace testsupport {
 QString PdfText(const QString& pdf, int first = 1, int last = 0);
 /// One field of pdfinfo's report ("Pages", "Title", "Page size").
 QString PdfInfo(const QString& pdf, const QString& field);
+/// Writes bytes as the whole file at path; true when all went.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+/// The whole file at path (empty when it cannot be read).
+QByteArray ReadFile(const QString& path);
 /// The names of the files in folder (hidden ones too).
 QStringList FilesIn(const QString& folder);
 
