@@ -155,11 +155,12 @@ private:
         int Locks = 0;
     };
 
-    void Deliver(WindowHandle window, const WindowMessage& message);
+    std::uint32_t Deliver(WindowHandle window, const WindowMessage& message);
 
     std::map<WindowHandle, std::shared_ptr<MessageHandler>> Windows;
     WindowHandle LastWindow = 0;
     std::map<AtomHandle, Atom> Atoms;
+    AtomHandle LastAtom = 0;
     std::map<BlockHandle, Block> Blocks;
     BlockHandle LastBlock = 0;
     std::size_t AllocationLimit = std::size_t{1} << 20;
