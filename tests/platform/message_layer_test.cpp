@@ -1,5 +1,7 @@
 #include "platform/message_layer.h"
 
+#include "recorder_window.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -16,17 +18,7 @@ using platform::WindowHandle;
 using platform::WindowMessage;
 
 // A window that writes down what reaches it and answers with a fixed value.
-class Recorder {
-public:
-    explicit Recorder(MessageLayer& layer, std::uint32_t answer = 0)
-        : Handle(layer.CreateWindow([this, answer](const WindowMessage& message) {
-              Received.push_back(message);
-              return answer;
-          })) {}
-
-    std::vector<WindowMessage> Received;
-    const WindowHandle Handle;
-};
+using Recorder = platform_test::RecorderWindow;
 
 void DeliverPosts() {
     QCoreApplication::processEvents();
