@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xdotool
+  desktop-file-utils
   clang libclang-rt-14-dev
 )
 
