@@ -78,9 +78,11 @@ bool MakeDirectory(const std::string& directory) {
     return ::stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool Exists(const std::string& path) {
+// Only a file can hold the user's data; anything else in its place is
+// replaced like any other file (and a folder there fails the copy).
+bool IsFile(const std::string& path) {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 ssize_t ReadBlock(int fd, std::span<std::uint8_t> block) {
@@ -144,7 +146,7 @@ public:
             return InstallError::SourceFile;
         }
         std::optional<Destination> destination;
-        if (!(file.KeepsUserData && Exists(directory + "/" + file.Name))) {
+        if (!(file.KeepsUserData && IsFile(directory + "/" + file.Name))) {
             destination.emplace(directory, file.Name);
             if (!destination->Created()) {
                 return InstallError::DestinationFile;

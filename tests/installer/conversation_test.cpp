@@ -19,7 +19,8 @@ TEST(GroupCommand, PutsTheGroupAndTheProgramIntoTheThreeCommands) {
     EXPECT_EQ(GroupCommandText("Gramwise", "/home/ann/gramwise/grws"),
               "[CreateGroup(Gramwise)][ShowGroup(Gramwise,1)]"
               "[AddItem(/home/ann/gramwise/grws,Gramwise,/home/ann/gramwise/grws,0)]");
-    EXPECT_EQ(GroupCommandText("", "/g"), "[CreateGroup()][ShowGroup(,1)][AddItem(/g,Gramwise,/g,0)]");
+    EXPECT_EQ(GroupCommandText("", "/g"),
+              "[CreateGroup()][ShowGroup(,1)][AddItem(/g,Gramwise,/g,0)]");
 }
 
 TEST(GroupCommand, RefusesTheCharactersThatWouldChangeItsStructure) {
