@@ -48,6 +48,9 @@ InstallWindow::InstallWindow(platform::MessageLayer& layer, std::filesystem::pat
     groupField_ = platform::FindControlAs<QLineEdit>(this, IdGroupNameField);
     progressText_ = platform::FindControlAs<QLabel>(this, IdProgressText);
     directoryField_->setText(DefaultDirectory());
+    // Show the path from its start, as a long home folder would otherwise
+    // hide it.
+    directoryField_->setCursorPosition(0);
 
     connect(installButton_, &QPushButton::clicked, this, [this] { Install(); });
     connect(platform::FindControlAs<QPushButton>(this, IdCancelButton), &QPushButton::clicked, this,

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Runs the real installer under Xvfb with a home of its own and drives it with
+# xdotool as a person would: install from a copy of the build's folder, see
+# "Installation Complete", then start the installed grws the way the desktop
+# menu's launcher does. Also: with no menu folder that can be written, the
+# installer says so and ends. Usage: install_e2e.sh DIST_DIR
+set -uo pipefail
+
+dist=$1
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM XDG_DATA_HOME XDG_CONFIG_HOME
+
+# A home whose path holds a blank, so the launcher's Exec line must quote it.
+export HOME="$work/the home"
+mkdir -p "$HOME"
+
+# The "installation disk": a copy of the build's folder.
+disk="$work/disk"
+mkdir -p "$disk"
+for f in grws gramwise.hlp calorie.dbt sample.mnu install; do
+  cp -p "$dist/$f" "$disk/" || fail "$f is missing from $dist"
+done
+
+wait_window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n 1)
+  [ -n "$id" ] || fail "no window titled '$1'"
+  echo "$id"
+}
+
+wait_exit() {
+  local pid=$1 want=$2 what=$3 code=0
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "$what did not end"; }
+  wait "$pid" || code=$?
+  [ "$code" = "$want" ] || fail "$what ended with $code, expected $want"
+}
+
+press_return_in() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers Return
+}
+
+# Reads the Exec value of a launcher back into words by the Desktop Entry
+# rules: the string escapes first, then the quoting of arguments.
+exec_words() {
+  local line value out="" word="" quoted=0 i c
+  line=$(grep -m 1 '^Exec=' "$1") || fail "no Exec line in $1"
+  value=${line#Exec=}
+  # String level: \\ stands for a backslash (\s, \n, \t, \r do not occur).
+  value=${value//\\\\/$'\x01'}
+  value=${value//$'\x01'/\\}
+  for ((i = 0; i < ${#value}; i++)); do
+    c=${value:i:1}
+    if [ "$quoted" = 1 ]; then
+      if [ "$c" = '\' ]; then i=$((i + 1)); word+=${value:i:1};
+      elif [ "$c" = '"' ]; then quoted=0;
+      else word+=$c; fi
+    elif [ "$c" = '"' ]; then quoted=1
+    elif [ "$c" = ' ' ]; then out+="$word"$'\n'; word=""
+    else word+=$c; fi
+  done
+  printf '%s\n' "$out$word"
+}
+
+# 1. Install with the preset fields: Enter presses Install.
+(cd / && "$disk/install") &
+pid=$!
+window=$(wait_window "Gramwise Installation")
+sleep 0.5
+# E2E_SHOT_DIR=folder keeps a picture of the window, to check by eye.
+if [ -n "${E2E_SHOT_DIR:-}" ] && command -v import >/dev/null; then
+  import -window root "$E2E_SHOT_DIR/installer.png"
+fi
+press_return_in "$window"
+done_box=$(wait_window Done)
+press_return_in "$done_box"
+wait_exit "$pid" 0 install
+
+target="$HOME/gramwise"
+for f in grws gramwise.hlp calorie.dbt sample.mnu; do
+  cmp -s "$disk/$f" "$target/$f" || fail "$f was not copied"
+done
+[ -x "$target/grws" ] || fail "the installed grws is not executable"
+echo "install: four files in $target, Installation Complete, exit code 0"
+
+# 2. The launcher in the menu starts the installed program.
+launcher=$(grep -l -r '^Exec=' "$HOME/.local/share/applications" 2>/dev/null | head -n 1)
+[ -n "$launcher" ] || fail "no launcher in the application menu"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$launcher" || fail "the launcher does not validate"
+fi
+program=$(exec_words "$launcher" | head -n 1)
+[ "$program" = "$target/grws" ] || fail "Exec starts '$program', not $target/grws"
+before=$(stat -c %Y "$target/calorie.dbt")
+sleep 1
+(cd / && "$program") &
+pid=$!
+window=$(wait_window Gramwise)
+sleep 0.5
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+m
+sleep 0.3
+xdotool key --clearmodifiers x
+wait_exit "$pid" 0 grws
+[ "$(stat -c %Y "$target/calorie.dbt")" != "$before" ] || fail "grws did not save its data file"
+echo "launcher: Exec starts $program, which runs and saves"
+
+# 3. Installing again keeps the user's data file.
+printf 'x' >>"$target/calorie.dbt"
+cp "$target/calorie.dbt" "$work/users.dbt"
+(cd / && "$disk/install") &
+pid=$!
+window=$(wait_window "Gramwise Installation")
+press_return_in "$window"
+press_return_in "$(wait_window Done)"
+wait_exit "$pid" 0 install
+cmp -s "$target/calorie.dbt" "$work/users.dbt" || fail "the second install replaced calorie.dbt"
+echo "install again: calorie.dbt kept"
+
+# 4. No menu folder can be written: the installer says so at once and ends.
+# A file stands where the menu folders would have to be made.
+touch "$work/not-a-folder"
+XDG_DATA_HOME="$work/not-a-folder/data" XDG_CONFIG_HOME="$work/not-a-folder/config" \
+  "$disk/install" &
+pid=$!
+press_return_in "$(wait_window Error)"
+wait_exit "$pid" 0 install
+echo "no Program Manager: message and exit code 0"
