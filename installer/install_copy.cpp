@@ -52,7 +52,7 @@ Real48 WholeRecordBytes(off_t size) {
     if (bytes <= std::numeric_limits<std::int32_t>::max()) {
         return Real48::FromInt(static_cast<std::int32_t>(bytes));
     }
-    // Exact: every size a file can have fits the 40-bit significand.
+    // Exact up to a terabyte (the 40-bit significand), rounded beyond.
     return Real48::FromDouble(static_cast<double>(bytes));
 }
 

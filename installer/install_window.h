@@ -35,7 +35,6 @@ public:
     bool Ended() const { return ended_; }
     /// What the last Install did with the group command.
     CommandOutcome LastCommand() const { return lastCommand_; }
-    const ProgramManagerLink& Link() const { return link_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,22 +7,8 @@
 set -uo pipefail
 
 dist=$1
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM XDG_DATA_HOME XDG_CONFIG_HOME
+source "$(dirname "$0")/e2e_common.sh"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
 
 # A home whose path holds a blank, so the launcher's Exec line must quote it.
 export HOME="$work/the home"
@@ -34,26 +20,6 @@ mkdir -p "$disk"
 for f in grws gramwise.hlp calorie.dbt sample.mnu install; do
   cp -p "$dist/$f" "$disk/" || fail "$f is missing from $dist"
 done
-
-wait_window() {
-  local id
-  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n 1)
-  [ -n "$id" ] || fail "no window titled '$1'"
-  echo "$id"
-}
-
-wait_exit() {
-  local pid=$1 want=$2 what=$3 code=0
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "$what did not end"; }
-  wait "$pid" || code=$?
-  [ "$code" = "$want" ] || fail "$what ended with $code, expected $want"
-}
-
-press_return_in() {
-  xdotool windowfocus --sync "$1"
-  xdotool key --clearmodifiers Return
-}
 
 # Reads the Exec value of a launcher back into words by the Desktop Entry
 # rules: the string escapes first, then the quoting of arguments.
@@ -112,10 +78,7 @@ sleep 1
 pid=$!
 window=$(wait_window Gramwise)
 sleep 0.5
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+m
-sleep 0.3
-xdotool key --clearmodifiers x
+exit_by_menu "$window"
 wait_exit "$pid" 0 grws
 [ "$(stat -c %Y "$target/calorie.dbt")" != "$before" ] || fail "grws did not save its data file"
 echo "launcher: Exec starts $program, which runs and saves"

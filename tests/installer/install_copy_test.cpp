@@ -18,8 +18,9 @@ namespace installer {
 namespace {
 
 using installertest::EntriesOf;
-using installertest::InChild;
 using installertest::InstallSources;
+using nutrition::testing::InChild;
+using nutrition::testing::ModeOf;
 using nutrition::testing::ReadFileBytes;
 using nutrition::testing::WriteFileBytes;
 namespace fs = std::filesystem;
@@ -37,12 +38,6 @@ CopyRun Copy(const fs::path& from, const std::string& to) {
     run.Result =
         CopyInstallFiles(from, to, [&](const std::string& text) { run.Progress.push_back(text); });
     return run;
-}
-
-mode_t ModeOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
 }
 
 void ExpectCopied(const InstallSources& sources, const fs::path& to,

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace installer {
@@ -243,6 +244,11 @@ struct ErrorCase {
     std::string (*Text)(const InstallWindowTest&);
     const char* Caption;
 };
+
+// Names the case in test listings instead of its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.What;
+}
 
 fs::path Unreachable(const InstallWindowTest& t) {
     return t.Home() / "no-such-folder" / "gramwise";

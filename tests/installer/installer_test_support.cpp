@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace installertest {
 
@@ -96,24 +93,6 @@ std::uint32_t TestPartner::Handle(const WindowMessage& message) {
         break;
     }
     return 0;
-}
-
-int InChild(const std::function<int()>& body, bool unprivileged) {
-    constexpr uid_t Nobody = 65534;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (unprivileged && ::geteuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) {
-                ::_exit(100);
-            }
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
 }
 
 void DeliverPosted() {

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,11 +75,6 @@ private:
     std::vector<std::string> commands_;
     int terminations_ = 0;
 };
-
-/// Runs body in a forked child and gives its exit code (-1 if it did not
-/// exit). With unprivileged, a root child first becomes the user nobody, for
-/// whom permissions hold. The child runs no Qt.
-int InChild(const std::function<int()>& body, bool unprivileged = false);
 
 /// Delivers the messages posted so far (and those they post in turn).
 void DeliverPosted();
