@@ -1,5 +1,7 @@
 #include "file_io.h"
 
+#include "nutrition/file_descriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -18,48 +20,6 @@
 namespace nutrition {
 
 namespace {
-
-/// Closes the descriptor it holds when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    /// Closes now and tells whether the close succeeded (on some file
-    /// systems a failed write only shows here).
-    bool Close() {
-        if (fd_ < 0) {
-            return true;
-        }
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (written == 0) {
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // A temporary file's name: "." + the target's name + "." + a suffix of
 // SuffixLength of these characters, as mkstemp makes them.
@@ -124,7 +84,7 @@ std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
                                                        const ReadFunction& read) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid()) {
         return std::nullopt;
     }
@@ -185,7 +145,7 @@ SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std:
 
     const std::filesystem::path directory = DirectoryOf(target);
     std::string name;
-    Descriptor temporary(
+    FileDescriptor temporary(
         CreateTemporary(directory, TemporaryPrefix(target), exists ? 0600 : mode, name));
     if (!temporary.Valid()) {
         return SaveError::CannotCreate;
@@ -209,12 +169,9 @@ SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std:
     }
 
     // The new name reaches the disk with the directory. The file is already
-    // in place, so a directory that cannot be flushed (some file systems
-    // refuse) does not make the save fail.
-    Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Valid()) {
-        ::fsync(folder.Get());
-    }
+    // in place, so a directory that cannot be flushed does not make the save
+    // fail.
+    SyncFolder(directory);
     return SaveError::None;
 }
 

@@ -18,6 +18,8 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
         return QMessageBox::Critical;
     case MessageIcon::Information:
         return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
     case MessageIcon::None:
         break;
     }

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace platform {
 
-enum class MessageIcon { None, Stop, Information };
+enum class MessageIcon { None, Stop, Information, Exclamation };
 
 /// A message box as the user sees it: owner window (null for none), text,
 /// caption and icon; every box has only an OK button.

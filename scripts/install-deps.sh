@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool
   clang libclang-rt-14-dev clang-format
   cups libcups2-dev poppler-utils
+  desktop-file-utils
 )
 
 missing=()

@@ -5,23 +5,7 @@
 set -uo pipefail
 
 dist=$1
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A display of our own, so tests can run side by side.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/e2e_common.sh"
 
 # The menu bar stands above the window's client area; positions below are
 # the client area's plus this.
@@ -34,34 +18,8 @@ install_program() {
   return 0
 }
 
-# Waits for a top-level window with exactly this title; prints its id.
-wait_window() {
-  local id
-  id=$(timeout 20 xdotool search --sync --name "^$1\$" | head -n 1)
-  [ -n "$id" ] || fail "no window titled '$1'"
-  echo "$id"
-}
-
 press_ok_in_error_box() {
-  local box
-  box=$(wait_window Error)
-  xdotool windowfocus --sync "$box"
-  xdotool key --clearmodifiers Return
-}
-
-exit_by_menu() {
-  xdotool windowfocus --sync "$1"
-  xdotool key --clearmodifiers alt+m
-  sleep 0.3
-  xdotool key --clearmodifiers x
-}
-
-wait_exit() {
-  local pid=$1 want=$2 code=0
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "grws did not end"; }
-  wait "$pid" || code=$?
-  [ "$code" = "$want" ] || fail "grws ended with $code, expected $want"
+  press_return_in "$(wait_window Error)"
 }
 
 int16_at() { od -A n -t d2 -j "$2" -N 2 "$1" | tr -d ' '; }

@@ -21,40 +21,15 @@
 namespace nutrition {
 namespace {
 
+using testing::InChild;
+using testing::ModeOf;
+using testing::Nobody;
 using testing::RandomBytes;
 using testing::ReadFileBytes;
 using testing::TempDirectory;
 using testing::WriteFileBytes;
 
 namespace fs = std::filesystem;
-
-constexpr uid_t Nobody = 65534;
-
-mode_t ModeOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
-}
-
-/// Runs body in a forked child and gives its exit code (-1 if it did not
-/// exit). With unprivileged, a root child first becomes the user nobody, for
-/// whom permissions are enforced.
-int InChild(const std::function<int()>& body, bool unprivileged = false) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (unprivileged && ::geteuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) {
-                ::_exit(100);
-            }
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
 
 TEST(ReadWholeFile, GivesTheBytesOrNothingWhenItCannotOpen) {
     TempDirectory dir;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+/// Where a user's own menu folders and launchers live: the base folders of
+/// the desktop's data and configuration.
+struct MenuFolders {
+    QString DataHome;   ///< holds applications/, desktop-directories/, icons/
+    QString ConfigHome; ///< holds menus/applications-merged/
+
+    /// XDG_DATA_HOME and XDG_CONFIG_HOME when set to absolute paths, else
+    /// $HOME/.local/share and $HOME/.config.
+    static MenuFolders FromEnvironment();
+};
+
+/// The user's application menu the freedesktop way. A group is a folder of
+/// the Applications menu: a directory entry naming it and a menu file that
+/// merges it in. An item is a launcher in that folder. Files are named from
+/// safe ids, so whatever a name holds, every file stays in its menu folder;
+/// each file is written whole or not at all.
+class DesktopMenu {
+public:
+    /// A menu in folders whose launchers show icon.
+    DesktopMenu(MenuFolders folders, QImage icon);
+
+    /// True when every menu folder exists or can be made, and a file can be
+    /// written in it.
+    bool CanWrite() const;
+
+    /// Makes the folder for group, shown as the group's text, or renews it.
+    /// False when a file cannot be written.
+    bool CreateGroup(const QString& group);
+
+    /// Puts a launcher named name into group's folder that starts the
+    /// program at programPath (a relative path taken from the current
+    /// folder) in the program's own folder, with the menu's icon saved as a
+    /// PNG beside the user's other icons. False when a file cannot be
+    /// written or a text cannot be carried in a launcher.
+    bool AddItem(const QString& group, const QString& programPath, const QString& name);
+
+    /// The files that CreateGroup and AddItem write, for a group and item.
+    QString DirectoryEntryPath(const QString& group) const;
+    QString MenuFilePath(const QString& group) const;
+    QString LauncherPath(const QString& group, const QString& name) const;
+    QString IconPath(const QString& group, const QString& name) const;
+
+private:
+    MenuFolders Folders;
+    QImage Icon;
+};
+
+} // namespace platform

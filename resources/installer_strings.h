@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+namespace resources {
+
+/// One file the installer copies; it has the same name in the installation
+/// folder and in the destination.
+struct InstallFile {
+    const char* Name;
+    /// Holds the user's own foods, totals or menus once installed, so an
+    /// install over an earlier one keeps the copy that is there.
+    bool KeepsUserData;
+};
+
+/// The files the installer copies, in the order it measures and copies them.
+/// The first is the program that the desktop menu item starts.
+inline constexpr std::array<InstallFile, 4> InstallFiles = {{
+    {"grws", false},
+    {"gramwise.hlp", false},
+    {"calorie.dbt", true},
+    {"sample.mnu", true},
+}};
+
+/// Added to the user's home folder to make the Directory field's first text.
+inline constexpr const char* DefaultInstallFolder = "/gramwise";
+
+/// Follows the percentage in the progress text.
+inline constexpr const char* ProgressSuffix = "% Done";
+
+/// Texts of the installer's message boxes.
+inline constexpr const char* MsgSourceFileError = "Source file error";
+inline constexpr const char* MsgDestinationFileError = "Destination file error";
+inline constexpr const char* FileErrorCaption = "File Error";
+/// Followed by the directory text as the user typed it.
+inline constexpr const char* MsgCannotCreateDirectory = "Can not create directory ";
+inline constexpr const char* DirectoryErrorCaption = "Directory Error";
+inline constexpr const char* MsgNoProgramManager = "Cannot establish DDE link to Program Manager.";
+inline constexpr const char* NoProgramManagerCaption = "Error";
+inline constexpr const char* MsgInstallationComplete = "Installation Complete";
+inline constexpr const char* InstallationCompleteCaption = "Done";
+
+/// The service and topic the installer asks for when it opens the
+/// conversation with the Program Manager.
+inline constexpr const char* ProgramManagerService = "progman";
+/// The name of the menu item that starts the installed program.
+inline constexpr const char* ProgramItemName = "Gramwise";
+
+} // namespace resources

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Runs the real installer under Xvfb with a home of its own and drives it with
+# xdotool as a person would: install from a copy of the build's folder, see
+# "Installation Complete", then start the installed grws the way the desktop
+# menu's launcher does. Also: with no menu folder that can be written, the
+# installer says so and ends. Usage: install_e2e.sh DIST_DIR
+set -uo pipefail
+
+dist=$1
+source "$(dirname "$0")/e2e_common.sh"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+
+# A home whose path holds a blank, so the launcher's Exec line must quote it.
+export HOME="$work/the home"
+mkdir -p "$HOME"
+
+# The "installation disk": a copy of the build's folder.
+disk="$work/disk"
+mkdir -p "$disk"
+for f in grws gramwise.hlp calorie.dbt sample.mnu install; do
+  cp -p "$dist/$f" "$disk/" || fail "$f is missing from $dist"
+done
+
+# Reads the Exec value of a launcher back into words by the Desktop Entry
+# rules: the string escapes first, then the quoting of arguments.
+exec_words() {
+  local line value out="" word="" quoted=0 i c
+  line=$(grep -m 1 '^Exec=' "$1") || fail "no Exec line in $1"
+  value=${line#Exec=}
+  # String level: \\ stands for a backslash (\s, \n, \t, \r do not occur).
+  value=${value//\\\\/$'\x01'}
+  value=${value//$'\x01'/\\}
+  for ((i = 0; i < ${#value}; i++)); do
+    c=${value:i:1}
+    if [ "$quoted" = 1 ]; then
+      if [ "$c" = '\' ]; then i=$((i + 1)); word+=${value:i:1};
+      elif [ "$c" = '"' ]; then quoted=0;
+      else word+=$c; fi
+    elif [ "$c" = '"' ]; then quoted=1
+    elif [ "$c" = ' ' ]; then out+="$word"$'\n'; word=""
+    else word+=$c; fi
+  done
+  printf '%s\n' "$out$word"
+}
+
+# 1. Install with the preset fields: Enter presses Install.
+(cd / && "$disk/install") &
+pid=$!
+window=$(wait_window "Gramwise Installation")
+sleep 0.5
+# E2E_SHOT_DIR=folder keeps a picture of the window, to check by eye.
+if [ -n "${E2E_SHOT_DIR:-}" ] && command -v import >/dev/null; then
+  import -window root "$E2E_SHOT_DIR/installer.png"
+fi
+press_return_in "$window"
+done_box=$(wait_window Done)
+press_return_in "$done_box"
+wait_exit "$pid" 0 install
+
+target="$HOME/gramwise"
+for f in grws gramwise.hlp calorie.dbt sample.mnu; do
+  cmp -s "$disk/$f" "$target/$f" || fail "$f was not copied"
+done
+[ -x "$target/grws" ] || fail "the installed grws is not executable"
+echo "install: four files in $target, Installation Complete, exit code 0"
+
+# 2. The launcher in the menu starts the installed program.
+launcher=$(grep -l -r '^Exec=' "$HOME/.local/share/applications" 2>/dev/null | head -n 1)
+[ -n "$launcher" ] || fail "no launcher in the application menu"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$launcher" || fail "the launcher does not validate"
+fi
+program=$(exec_words "$launcher" | head -n 1)
+[ "$program" = "$target/grws" ] || fail "Exec starts '$program', not $target/grws"
+before=$(stat -c %Y "$target/calorie.dbt")
+sleep 1
+(cd / && "$program") &
+pid=$!
+window=$(wait_window Gramwise)
+sleep 0.5
+exit_by_menu "$window"
+wait_exit "$pid" 0 grws
+[ "$(stat -c %Y "$target/calorie.dbt")" != "$before" ] || fail "grws did not save its data file"
+echo "launcher: Exec starts $program, which runs and saves"
+
+# 3. Installing again keeps the user's data file.
+printf 'x' >>"$target/calorie.dbt"
+cp "$target/calorie.dbt" "$work/users.dbt"
+(cd / && "$disk/install") &
+pid=$!
+window=$(wait_window "Gramwise Installation")
+press_return_in "$window"
+press_return_in "$(wait_window Done)"
+wait_exit "$pid" 0 install
+cmp -s "$target/calorie.dbt" "$work/users.dbt" || fail "the second install replaced calorie.dbt"
+echo "install again: calorie.dbt kept"
+
+# 4. No menu folder can be written: the installer says so at once and ends.
+# A file stands where the menu folders would have to be made.
+touch "$work/not-a-folder"
+XDG_DATA_HOME="$work/not-a-folder/data" XDG_CONFIG_HOME="$work/not-a-folder/config" \
+  "$disk/install" &
+pid=$!
+press_return_in "$(wait_window Error)"
+wait_exit "$pid" 0 install
+echo "no Program Manager: message and exit code 0"
