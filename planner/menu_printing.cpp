@@ -34,7 +34,8 @@ void MenuPrinting::PrinterSetup() {
 }
 
 void InstallMenuPrinting(mainwin::MainWindowFace& window, printing::PrinterSystem& system) {
-    for (MenuPrinting* earlier : window.Widget().findChildren<MenuPrinting*>(Qt::FindDirectChildrenOnly)) {
+    for (MenuPrinting* earlier :
+         window.Widget().findChildren<MenuPrinting*>(Qt::FindDirectChildrenOnly)) {
         delete earlier;
     }
     // Owned by the window; the handlers below die with it.

@@ -8,12 +8,8 @@ namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),
-        &EditItemDialog(),
-        &DeleteItemDialog(),
-        &MenuTitleDialog(),
-        &PrinterSetupDialog(),
-        &AbortDialog(),
+        &AddItemDialog(),   &EditItemDialog(),     &DeleteItemDialog(),
+        &MenuTitleDialog(), &PrinterSetupDialog(), &AbortDialog(),
     };
     return all;
 }
