@@ -29,7 +29,7 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
 }
 
 std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const QString& filter,
-                                   const QString& extension) {
+                                   const QString& extension, FileDialogPurpose purpose) {
     QString chosen;
     if (NextAnswer()) {
         chosen = *NextAnswer();
@@ -40,11 +40,19 @@ std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const
                                    ? LastFolder()
                                    : QDir::currentPath();
         QFileDialog dialog(owner, caption, folder, filter);
-        // The same dialog serves loading and storing, so a new name must be
-        // accepted and an existing file is replaced without a question.
-        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (purpose == FileDialogPurpose::Save) {
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            // Added before the dialog checks for an existing file, so the
+            // question names the file that would really be replaced.
+            dialog.setDefaultSuffix(extension.mid(extension.startsWith(QLatin1Char('.')) ? 1 : 0));
+        } else {
+            // The same dialog serves loading and storing, so a new name must
+            // be accepted and an existing file is replaced without a question.
+            dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        }
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             chosen = dialog.selectedFiles().first();
         }

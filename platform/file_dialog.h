@@ -8,16 +8,27 @@ class QWidget;
 
 namespace platform {
 
+/// What a file name is asked for.
+enum class FileDialogPurpose {
+    /// Loading and storing through one dialog: a new name is accepted and an
+    /// existing file is replaced without a question.
+    OpenOrStore,
+    /// Writing a new file: the dialog says Save, adds the extension to a name
+    /// typed without one, and asks before an existing file is replaced.
+    Save,
+};
+
 /// Asks for a file name in the program's own file dialog (Qt's, not the
 /// desktop's), with owner as parent, caption as title and one name filter
-/// such as "*.mnu". The dialog accepts names of files that do not exist yet
-/// and never asks before a file is overwritten. It opens in the folder of
+/// such as "*.mnu". The dialog accepts names of files that do not exist yet;
+/// purpose says whether it asks before a file is replaced. It opens in the folder of
 /// the last file chosen, at first in the current directory.
 ///
 /// Returns the full path as chosen, with extension (".mnu") added when the
 /// chosen name has none; empty when the user cancels.
 std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const QString& filter,
-                                   const QString& extension);
+                                   const QString& extension,
+                                   FileDialogPurpose purpose = FileDialogPurpose::OpenOrStore);
 
 /// Tests answer the next AskFileName here instead of on the screen: it
 /// returns path (an empty path means Cancel), treated as a chosen name, and

@@ -34,7 +34,7 @@ protected:
         }
         const std::optional<QString> chosen =
             AskFileName(nullptr, QStringLiteral("Print to File"), QStringLiteral("*.pdf"),
-                        QStringLiteral(".pdf"));
+                        QStringLiteral(".pdf"), FileDialogPurpose::Save);
         if (!chosen) {
             // The user chose not to print: nothing more to say.
             return Reported(SpoolerAppAbort);
