@@ -1,8 +1,8 @@
 #include "installer/install_window.h"
 
-#include "installer/window_controls.h"
 #include "platform/control_id.h"
 #include "platform/message_box.h"
+#include "platform/window_builder.h"
 #include "resources/install_window_layout.h"
 #include "resources/installer_strings.h"
 
@@ -42,7 +42,13 @@ InstallWindow::InstallWindow(platform::MessageLayer& layer, std::filesystem::pat
     : QWidget(parent, Qt::Window), sourceFolder_(std::move(sourceFolder)),
       link_(layer, [this] { OnCommandAcknowledged(); }) {
     setWindowTitle(QString::fromLatin1(InstallWindowTitle));
-    MakeWindowControls(InstallWindowControls(), *this);
+    platform::BuildWindowControls(InstallWindowControls(), *this, [this](int id) {
+        if (id == IdInstallButton) {
+            Install();
+        } else if (id == IdCancelButton) {
+            EndInstaller();
+        }
+    });
     installButton_ = platform::FindControlAs<QPushButton>(this, IdInstallButton);
     directoryField_ = platform::FindControlAs<QLineEdit>(this, IdDirectoryField);
     groupField_ = platform::FindControlAs<QLineEdit>(this, IdGroupNameField);
@@ -51,10 +57,6 @@ InstallWindow::InstallWindow(platform::MessageLayer& layer, std::filesystem::pat
     // Show the path from its start, as a long home folder would otherwise
     // hide it.
     directoryField_->setCursorPosition(0);
-
-    connect(installButton_, &QPushButton::clicked, this, [this] { Install(); });
-    connect(platform::FindControlAs<QPushButton>(this, IdCancelButton), &QPushButton::clicked, this,
-            [this] { EndInstaller(); });
 
     // Until the window manager tells the frame's size, the client area takes
     // the whole size; FitFrame corrects it once the frame is known.

@@ -3,6 +3,7 @@
 #include "platform/control_id.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -28,6 +29,15 @@ QWidget* MakeButton(const WindowControl& row, QWidget& client,
         }
     });
     return button;
+}
+
+QWidget* MakeEdit(const WindowControl& row, QWidget& client) {
+    auto* edit = new QLineEdit(QString::fromLatin1(row.Text), &client);
+    edit->setFrame(true);
+    if (row.Limit > 0) {
+        edit->setMaxLength(row.Limit);
+    }
+    return edit;
 }
 
 QWidget* MakeLabel(const WindowControl& row, QWidget& client) {
@@ -60,11 +70,20 @@ std::vector<QWidget*> BuildWindowControls(std::span<const WindowControl> rows, Q
         case WindowControlKind::PushButton:
             widget = MakeButton(row, client, onPressed);
             break;
+        case WindowControlKind::DefaultPushButton:
+            widget = MakeButton(row, client, onPressed);
+            // Drawn as the default, and pressed by Enter while it has the
+            // focus; outside a dialog Qt routes no Enter to it from elsewhere.
+            qobject_cast<QPushButton*>(widget)->setDefault(true);
+            break;
         case WindowControlKind::Label:
             widget = MakeLabel(row, client);
             break;
         case WindowControlKind::ListBox:
             widget = MakeListBox(client);
+            break;
+        case WindowControlKind::Edit:
+            widget = MakeEdit(row, client);
             break;
         case WindowControlKind::Custom:
             widget = makeCustom(row, client);

@@ -19,8 +19,12 @@ using CustomControlMaker =
 /// children of client: each at its place and size, known by its control id
 /// (rows with id 0 get none), with its text taken as single-byte characters.
 /// A push button calls pressed with its id when clicked and never answers
-/// Enter; a Custom row is made by makeCustom (it must be given when the rows
-/// hold one). Returns the controls made, in row order.
+/// Enter; the default push button does the same and answers Enter while it
+/// has the focus (Enter from the window's other controls is the window's to
+/// route). An Edit row keeps its Limit. Tab visits the buttons, lists and
+/// fields in row order; labels never take the focus. A Custom row is made by
+/// makeCustom (it must be given when the rows hold one). Returns the
+/// controls made, in row order.
 std::vector<QWidget*> BuildWindowControls(std::span<const resources::WindowControl> rows,
                                           QWidget& client, std::function<void(int id)> pressed,
                                           const CustomControlMaker& makeCustom = {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/dialog_template.h"
+#include "resources/window_layout.h"
 
 #include <span>
 
@@ -24,10 +24,9 @@ inline constexpr int IdGroupNameField = 106;
 /// of its own: it takes any path the file system takes.
 inline constexpr int GroupNameLimit = 31;
 
-/// The installer window's seven controls in creation and Tab order. Unlike a
-/// dialog template's rows, these are in pixels of the window's client area.
-/// The Directory field's text is empty here: the window fills in the user's
-/// home folder.
-std::span<const DialogControl> InstallWindowControls();
+/// The installer window's seven controls in creation and Tab order, in
+/// pixels of the window's client area. The Directory field's text is empty
+/// here: the window fills in the user's home folder.
+std::span<const WindowControl> InstallWindowControls();
 
 } // namespace resources

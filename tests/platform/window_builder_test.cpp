@@ -4,8 +4,10 @@
 
 #include "platform/control_id.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -109,6 +111,77 @@ TEST(WindowBuilder, LabelsTakeNoFocus) {
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(qobject_cast<QLabel*>(made[0])->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+/// An Edit row: the text it starts with, and what it keeps of a typed text.
+struct EditCase {
+    int Id;
+    const char* Text;
+    QString Typed;
+    QString Kept;
+};
+
+TEST(WindowBuilder, EditsStartWithTheirTextKeepTheirLimitAndTakeTabInRowOrder) {
+    constexpr WindowControl rows[] = {
+        {101, DefaultPushButton, "Install", 50, 175, 75, 25},
+        {102, PushButton, "Cancel", 175, 175, 75, 25},
+        {103, Label, "Directory", 10, 10, 100, 15},
+        {105, Edit, "", 20, 25, 250, 25},
+        {106, Edit, "Gramwise", 20, 85, 250, 25, resources::ValueField::None, 10},
+    };
+    const EditCase cases[] = {
+        {105, "", QString(300, QLatin1Char('d')), QString(300, QLatin1Char('d'))},
+        {106, "Gramwise", "abcdefghijkl", "abcdefghij"},
+    };
+    QWidget client;
+    const auto made = platform::BuildWindowControls(rows, client, {});
+    ASSERT_EQ(made.size(), std::size(rows));
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.Id);
+        auto* edit = platform::FindControlAs<QLineEdit>(&client, c.Id);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), c.Text);
+        EXPECT_TRUE(edit->hasFrame());
+        EXPECT_EQ(edit->focusPolicy(), Qt::StrongFocus);
+        edit->clear();
+        QTest::keyClicks(edit, c.Typed);
+        EXPECT_EQ(edit->text(), c.Kept);
+    }
+
+    client.show();
+    client.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&client));
+    made[0]->setFocus();
+    for (const std::size_t next : {1u, 3u, 4u, 0u}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), made[next]) << next;
+    }
+}
+
+TEST(WindowBuilder, TheDefaultButtonIsMarkedAndAnswersEnterOnlyWhenFocused) {
+    constexpr WindowControl rows[] = {
+        {101, DefaultPushButton, "Install", 50, 175, 75, 25},
+        {102, PushButton, "Cancel", 175, 175, 75, 25},
+        {105, Edit, "", 20, 25, 250, 25},
+    };
+    QWidget client;
+    std::vector<int> pressed;
+    const auto made =
+        platform::BuildWindowControls(rows, client, [&pressed](int id) { pressed.push_back(id); });
+    auto* install = qobject_cast<QPushButton*>(made[0]);
+    auto* cancel = qobject_cast<QPushButton*>(made[1]);
+    ASSERT_NE(install, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(install->isDefault());
+    EXPECT_FALSE(install->autoDefault());
+    EXPECT_FALSE(cancel->isDefault());
+
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QTest::keyClick(made[2], Qt::Key_Return);
+    EXPECT_TRUE(pressed.empty()) << "Enter elsewhere is the window's to route";
+    QTest::keyClick(install, Qt::Key_Return);
+    QTest::mouseClick(install, Qt::LeftButton);
+    EXPECT_EQ(pressed, (std::vector<int>{101, 101}));
 }
 
 } // namespace
