@@ -11,13 +11,13 @@
 namespace planner {
 
 MealPlanner::MealPlanner(mainwin::MainWindowFace& mainWindow)
-    : QObject(&mainWindow.Widget()), main_(mainWindow) {}
+    : QObject(&mainWindow.Widget()), main_(mainWindow), week_(mainWindow.Menu()) {}
 
 MealPlanner::~MealPlanner() {
     // The main window is going away: its parts beyond QWidget are gone, so
-    // only the week in memory is touched, not the food list.
+    // not even its face may be called; the week it keeps outlives it.
     if (MealWindow* window = window_) {
-        WriteBackMeal(selection_, main_.Menu(), window->Entries());
+        WriteBackMeal(selection_, week_, window->Entries());
         window_ = nullptr;
         delete window;
     }

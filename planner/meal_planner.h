@@ -55,6 +55,9 @@ private:
     void MealWindowClosed();
 
     mainwin::MainWindowFace& main_;
+    /// The week of the main window, taken while the window is whole: the
+    /// destructor runs when only its QWidget part is left.
+    nutrition::WeeklyMenu& week_;
     MealSelection selection_;
     QPointer<MealWindow> window_;
 };
