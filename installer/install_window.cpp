@@ -1,8 +1,8 @@
 #include "installer/install_window.h"
 
-#include "platform/control_id.h"
-#include "platform/message_box.h"
-#include "platform/window_builder.h"
+#include "platform/window/control_id.h"
+#include "platform/window/message_box.h"
+#include "platform/window/window_builder.h"
 #include "resources/install_window_layout.h"
 #include "resources/installer_strings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/message_layer.h"
+#include "platform/desktop/message_layer.h"
 
 #include <functional>
 #include <string>

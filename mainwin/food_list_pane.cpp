@@ -1,7 +1,7 @@
 #include "mainwin/food_list_pane.h"
 
-#include "platform/control_id.h"
-#include "platform/fixed_font.h"
+#include "platform/window/control_id.h"
+#include "platform/window/fixed_font.h"
 #include "resources/command_ids.h"
 #include "resources/main_window_layout.h"
 

@@ -18,7 +18,7 @@ void RunItemDialog(MainWindow& window, ItemDialogMode mode) {
 
 } // namespace
 
-void InstallItemCommands(MainWindow& window) {
+void AttachItemCommands(MainWindow& window) {
     window.SetCommand(resources::CmAddItem,
                       [&window] { RunItemDialog(window, ItemDialogMode::Add); });
     window.SetCommand(resources::CmDeleteItem,

@@ -8,6 +8,6 @@ class MainWindow;
 /// "&Delete Item" (112) and "&Edit Item" (113). Edit and Delete do nothing
 /// while the food list is empty. Each dialog runs modally and the keyboard
 /// focus then goes back to the food list.
-void InstallItemCommands(MainWindow& window);
+void AttachItemCommands(MainWindow& window);
 
 } // namespace mainwin

@@ -4,9 +4,9 @@
 #include "mainwin/main_window.h"
 #include "mainwin/save_or_end.h"
 #include "nutrition/text_forms.h"
-#include "platform/control_id.h"
-#include "platform/dialog_builder.h"
-#include "platform/message_box.h"
+#include "platform/window/control_id.h"
+#include "platform/window/dialog_builder.h"
+#include "platform/window/message_box.h"
 #include "resources/item_dialogs.h"
 #include "resources/strings.h"
 

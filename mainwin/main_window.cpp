@@ -2,9 +2,9 @@
 
 #include "mainwin/food_list_pane.h"
 #include "mainwin/save_or_end.h"
-#include "platform/help_viewer.h"
-#include "platform/menu_builder.h"
-#include "platform/window_builder.h"
+#include "platform/window/help_viewer.h"
+#include "platform/window/menu_builder.h"
+#include "platform/window/window_builder.h"
 #include "resources/command_ids.h"
 #include "resources/icon.h"
 #include "resources/main_menu.h"
@@ -28,8 +28,8 @@ MainWindow::MainWindow(ProgramState& state) : state_(state) {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     platform::BuildMenuBar(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });
-    platform::InstallAccelerators(this, MainAccelerators(),
-                                  [this](int command) { Dispatch(command); });
+    platform::AttachAccelerators(this, MainAccelerators(),
+                                 [this](int command) { Dispatch(command); });
     CreateChildren();
     RouteStandardCommands();
     resize(MainWindowWidth, MainWindowHeight);

@@ -1,7 +1,7 @@
 #include "mainwin/save_or_end.h"
 
-#include "platform/message_box.h"
-#include "platform/program_exit.h"
+#include "platform/window/message_box.h"
+#include "platform/window/program_exit.h"
 #include "resources/strings.h"
 
 namespace mainwin {

@@ -1,6 +1,6 @@
 #include "mainwin/start_up.h"
 
-#include "platform/message_box.h"
+#include "platform/window/message_box.h"
 #include "resources/strings.h"
 
 #include <system_error>

@@ -1,7 +1,7 @@
 #include "mainwin/value_labels.h"
 
 #include "mainwin/running_totals.h"
-#include "platform/fixed_font.h"
+#include "platform/window/fixed_font.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 
 #include "mainwin/main_window_face.h"
 #include "planner/meal_window.h"
-#include "platform/message_box.h"
+#include "platform/window/message_box.h"
 #include "resources/meal_titles.h"
 #include "resources/planner_strings.h"
 

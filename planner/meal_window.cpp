@@ -1,7 +1,7 @@
 #include "planner/meal_window.h"
 
-#include "platform/control_id.h"
-#include "platform/window_builder.h"
+#include "platform/window/control_id.h"
+#include "platform/window/window_builder.h"
 #include "resources/meal_window_layout.h"
 
 #include <QCloseEvent>

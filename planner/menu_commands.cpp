@@ -5,8 +5,8 @@
 #include "nutrition/menu_file.h"
 #include "planner/meal_planner.h"
 #include "planner/meal_window.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/window/file_dialog.h"
+#include "platform/window/message_box.h"
 #include "resources/planner_strings.h"
 #include "resources/strings.h"
 

@@ -33,7 +33,7 @@ void MenuPrinting::PrinterSetup() {
     printer_->SelectPrinter(&window_.Widget());
 }
 
-void InstallMenuPrinting(mainwin::MainWindowFace& window, printing::PrinterSystem& system) {
+void AttachMenuPrinting(mainwin::MainWindowFace& window, printing::PrinterSystem& system) {
     for (MenuPrinting* earlier :
          window.Widget().findChildren<MenuPrinting*>(Qt::FindDirectChildrenOnly)) {
         delete earlier;

@@ -50,7 +50,7 @@ private:
 
 /// Routes Print Menu (191) and Printer Setup (195) of window to a
 /// MenuPrinting on system's printers, replacing any earlier one.
-void InstallMenuPrinting(mainwin::MainWindowFace& window,
-                         printing::PrinterSystem& system = printing::PlatformPrinterSystem());
+void AttachMenuPrinting(mainwin::MainWindowFace& window,
+                        printing::PrinterSystem& system = printing::PlatformPrinterSystem());
 
 } // namespace planner

@@ -1,7 +1,7 @@
 #include "planner/menu_printout.h"
 
 #include "planner/menu_page.h"
-#include "platform/printer_driver.h"
+#include "platform/printer/printer_driver.h"
 #include "resources/menu_printout.h"
 
 namespace planner {

@@ -1,7 +1,7 @@
 #include "planner/menu_title_dialog.h"
 
-#include "platform/control_id.h"
-#include "platform/dialog_builder.h"
+#include "platform/window/control_id.h"
+#include "platform/window/dialog_builder.h"
 #include "resources/menu_title_dialog.h"
 
 #include <QLineEdit>

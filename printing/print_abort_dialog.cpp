@@ -1,8 +1,8 @@
 #include "printing/print_abort_dialog.h"
 
-#include "platform/control_id.h"
-#include "platform/dialog_builder.h"
-#include "platform/printer_profile.h"
+#include "platform/printer/printer_profile.h"
+#include "platform/window/control_id.h"
+#include "platform/window/dialog_builder.h"
 #include "printing/print_abort.h"
 #include "printing/string_table.h"
 #include "resources/printing_dialogs.h"

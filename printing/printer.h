@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printer_driver.h"
+#include "platform/printer/printer_driver.h"
 #include "printing/printer_system.h"
 #include "printing/printer_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printer_profile.h"
+#include "platform/printer/printer_profile.h"
 #include "printing/printer_text.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "printing/printer_setup_dialog.h"
 
-#include "platform/control_id.h"
-#include "platform/dialog_builder.h"
-#include "platform/printer_profile.h"
+#include "platform/printer/printer_profile.h"
+#include "platform/window/control_id.h"
+#include "platform/window/dialog_builder.h"
 #include "printing/entry_text.h"
 #include "printing/printer.h"
 #include "resources/printing_dialogs.h"

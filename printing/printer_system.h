@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/printer_driver.h"
-#include "platform/printer_profile.h"
+#include "platform/printer/printer_driver.h"
+#include "platform/printer/printer_profile.h"
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/window/message_box.h"
 #include "printing/printer.h"
 #include "printing/printout.h"
 #include "printing/string_table.h"

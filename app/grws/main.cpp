@@ -1,8 +1,8 @@
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
-#include "planner/install_planner.h"
-#include "platform/single_instance.h"
+#include "planner/attach_planner.h"
+#include "platform/window/single_instance.h"
 #include "resources/main_window_layout.h"
 #include "resources/strings.h"
 
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
         return resources::ExitDataFileNotFound;
     }
     mainwin::MainWindow window(*state);
-    planner::InstallPlanner(window);
-    mainwin::InstallItemCommands(window);
+    planner::AttachPlanner(window);
+    mainwin::AttachItemCommands(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
     return QApplication::exec();

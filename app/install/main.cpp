@@ -1,7 +1,7 @@
 #include "installer/install_window.h"
-#include "platform/desktop_menu.h"
-#include "platform/message_layer.h"
-#include "platform/program_manager.h"
+#include "platform/desktop/desktop_menu.h"
+#include "platform/desktop/message_layer.h"
+#include "platform/desktop/program_manager.h"
 #include "resources/icon.h"
 
 #include <QApplication>

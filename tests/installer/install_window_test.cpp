@@ -3,7 +3,7 @@
 #include "gui_test_support.h"
 #include "installer/group_command.h"
 #include "installer_test_support.h"
-#include "platform/control_id.h"
+#include "platform/window/control_id.h"
 #include "resources/install_window_layout.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // each test chooses.
 
 #include "nutrition_test_support.h"
-#include "platform/message_layer.h"
+#include "platform/desktop/message_layer.h"
 
 #include <cstddef>
 #include <cstdint>

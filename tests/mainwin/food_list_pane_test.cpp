@@ -1,7 +1,7 @@
 // The food list pane: what it paints, and the mouse and keys on it.
 #include "main_window_fixture.h"
 
-#include "platform/fixed_font.h"
+#include "platform/window/fixed_font.h"
 
 #include <QFontMetrics>
 #include <QImage>

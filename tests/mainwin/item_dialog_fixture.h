@@ -21,7 +21,7 @@ protected:
     void StartWith(const std::vector<nutrition::FoodItem>& foods,
                    const nutrition::NutrientValues& totals = {}) {
         Start(foods, totals);
-        mainwin::InstallItemCommands(*window);
+        mainwin::AttachItemCommands(*window);
     }
 
     /// Runs command; act runs in the modal dialog it opens. Returns whether

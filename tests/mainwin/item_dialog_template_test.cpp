@@ -2,7 +2,7 @@
 // limits, places in dialog units and the tab order.
 #include "item_dialog_fixture.h"
 
-#include "platform/dialog_builder.h"
+#include "platform/window/dialog_builder.h"
 
 #include <QLabel>
 

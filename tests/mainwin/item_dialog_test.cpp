@@ -4,7 +4,7 @@
 
 #include "mainwin/food_list_pane.h"
 #include "nutrition/text_forms.h"
-#include "platform/help_viewer.h"
+#include "platform/window/help_viewer.h"
 #include "resources/command_ids.h"
 
 #include <QLabel>

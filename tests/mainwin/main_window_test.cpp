@@ -1,7 +1,7 @@
 // The main window as a user meets it: its menu, children, buttons and help.
 #include "main_window_fixture.h"
 
-#include "platform/help_viewer.h"
+#include "platform/window/help_viewer.h"
 #include "resources/command_ids.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The 28 meal commands and the one meal window they open.
 #include "planner_fixture.h"
 
-#include "platform/help_viewer.h"
+#include "platform/window/help_viewer.h"
 #include "resources/command_ids.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "planner_fixture.h"
 
 #include "nutrition/menu_file.h"
-#include "platform/file_dialog.h"
+#include "platform/window/file_dialog.h"
 #include "resources/command_ids.h"
 
 #include <QDir>

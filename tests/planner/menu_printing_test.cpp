@@ -29,9 +29,9 @@ protected:
         system.Drivers = {"HPPCL5A", "EPSON9"};
     }
 
-    void Install(mainwin::MainWindow& mainWindow) override {
-        PlannerFixture::Install(mainWindow);
-        planner::InstallMenuPrinting(mainWindow, system);
+    void Attach(mainwin::MainWindow& mainWindow) override {
+        PlannerFixture::Attach(mainWindow);
+        planner::AttachMenuPrinting(mainWindow, system);
     }
 
     planner::MenuPrinting& Printing() const {

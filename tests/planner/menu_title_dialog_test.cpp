@@ -2,8 +2,8 @@
 // the buttons.
 
 #include "planner/menu_title_dialog.h"
-#include "platform/control_id.h"
-#include "platform/fit_width_validator.h"
+#include "platform/window/control_id.h"
+#include "platform/window/fit_width_validator.h"
 #include "resources/menu_title_dialog.h"
 
 #include <QApplication>

@@ -12,10 +12,10 @@
 #include "nutrition/data_file.h"
 #include "nutrition/file_io.h"
 #include "nutrition/meal_record.h"
-#include "planner/install_planner.h"
+#include "planner/attach_planner.h"
 #include "planner/meal_planner.h"
 #include "planner/meal_window.h"
-#include "platform/control_id.h"
+#include "platform/window/control_id.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,7 +42,7 @@ protected:
         MainWindowFixture::Start(foods, {}, week);
     }
 
-    void Install(mainwin::MainWindow& mainWindow) override { planner::InstallPlanner(mainWindow); }
+    void Attach(mainwin::MainWindow& mainWindow) override { planner::AttachPlanner(mainWindow); }
 
     planner::MealPlanner& Planner() const {
         auto* planner = window->findChild<planner::MealPlanner*>();

@@ -2,7 +2,7 @@
 
 #include "planner/menu_page.h"
 #include "planner/menu_page_layout.h"
-#include "platform/cell_height_font.h"
+#include "platform/window/cell_height_font.h"
 #include "resources/menu_printout.h"
 
 #include <QFile>

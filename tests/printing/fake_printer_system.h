@@ -4,7 +4,7 @@
 // program's drivers: the drivers record every call of the printing code in
 // one log, and their device contexts answer what a test scripts.
 
-#include "platform/printer_driver.h"
+#include "platform/printer/printer_driver.h"
 #include "printing/printer_system.h"
 
 #include <QPainter>

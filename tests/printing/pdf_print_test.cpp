@@ -1,6 +1,6 @@
 // Jobs through the program's own PDF driver: real files, read back.
 #include "gui_test_support.h"
-#include "platform/file_dialog.h"
+#include "platform/window/file_dialog.h"
 #include "printing/print_abort.h"
 #include "printing/printer.h"
 #include "printing/printout.h"

@@ -1,4 +1,4 @@
-#include "platform/control_id.h"
+#include "platform/window/control_id.h"
 #include "print_job_fixture.h"
 #include "resources/printing_dialogs.h"
 

@@ -1,5 +1,5 @@
 #include "fake_printer_system.h"
-#include "platform/control_id.h"
+#include "platform/window/control_id.h"
 #include "printing/printer.h"
 #include "printing/printer_setup_dialog.h"
 #include "resources/printing_dialogs.h"

@@ -1,8 +1,8 @@
 #include "gui_test_support.h"
 
 #include "nutrition/file_io.h"
-#include "platform/control_id.h"
-#include "platform/program_exit.h"
+#include "platform/window/control_id.h"
+#include "platform/window/program_exit.h"
 
 #include <QFile>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "nutrition/data_file.h"
 #include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
-#include "platform/message_box.h"
+#include "platform/window/message_box.h"
 
 #include <QTemporaryDir>
 

@@ -6,7 +6,7 @@
 #include "mainwin/food_list_pane.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
-#include "platform/control_id.h"
+#include "platform/window/control_id.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,13 +30,13 @@ protected:
         state = mainwin::StartUp(folder.Path());
         ASSERT_NE(state, nullptr);
         window = std::make_unique<mainwin::MainWindow>(*state);
-        Install(*window);
+        Attach(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     /// Adds a subsystem's commands to the window before it is shown.
-    virtual void Install(mainwin::MainWindow&) {}
+    virtual void Attach(mainwin::MainWindow&) {}
 
     void TearDown() override {
         if (window) {

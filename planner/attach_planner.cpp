@@ -1,0 +1,30 @@
+#include "planner/attach_planner.h"
+
+#include "mainwin/main_window_face.h"
+#include "planner/meal_planner.h"
+#include "planner/menu_commands.h"
+#include "planner/menu_printing.h"
+#include "resources/command_ids.h"
+#include "resources/meal_titles.h"
+
+namespace planner {
+
+void AttachPlanner(mainwin::MainWindowFace& window) {
+    // Owned by the window; the handlers below die with it.
+    auto* planner = new MealPlanner(window);
+    for (const resources::MealTitle& meal : resources::MealTitles()) {
+        const int command = meal.Command;
+        window.SetCommand(command, [planner, command] { planner->ChooseMeal(command); });
+    }
+    window.SetCommand(resources::CmClearMenu, [planner] { ClearMenu(*planner); });
+    window.SetCommand(resources::CmLoadMenu, [planner] { LoadMenu(*planner); });
+    window.SetCommand(resources::CmStoreMenu, [planner] { StoreMenu(*planner); });
+    AttachMenuPrinting(window);
+    window.SetAppendToMeal(
+        [planner](const nutrition::FoodItem& food) { planner->AppendToMeal(food); });
+    // The meal window writes its meal back when it closes; closing it first
+    // puts its changes into the data file written at shutdown.
+    window.SetBeforeClose([planner] { planner->CloseMealWindow(); });
+}
+
+} // namespace planner

@@ -1,0 +1,190 @@
+#include "platform/desktop/desktop_menu.h"
+
+#include "platform/desktop/desktop_entry_text.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <optional>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Every file this menu writes starts with this, so they are easy to tell
+// from the user's other launchers; ids never hold a '.', so the dots keep
+// a group's and an item's ids apart.
+const QString FilePrefix = QStringLiteral("progman.");
+
+QString GroupId(const QString& group) {
+    return FilePrefix + SafeFileId(group);
+}
+
+QString ItemId(const QString& group, const QString& name) {
+    return GroupId(group) + u'.' + SafeFileId(name);
+}
+
+QString GroupCategory(const QString& group) {
+    return QStringLiteral("X-Progman-") + SafeFileId(group);
+}
+
+QString ApplicationsFolder(const MenuFolders& f) {
+    return f.DataHome + "/applications";
+}
+QString DirectoriesFolder(const MenuFolders& f) {
+    return f.DataHome + "/desktop-directories";
+}
+QString IconsFolder(const MenuFolders& f) {
+    return f.DataHome + "/icons/hicolor/32x32/apps";
+}
+QString MergedMenusFolder(const MenuFolders& f) {
+    return f.ConfigHome + "/menus/applications-merged";
+}
+
+QString AbsoluteEnvironmentPath(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? value : QString();
+}
+
+// Writes a whole file through a temporary one, so a reader never meets half
+// of it and a failure leaves the old file.
+bool WriteWholeFile(const QString& path, const QByteArray& contents) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(contents) != contents.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// A desktop entry group from key and already escaped value pairs.
+QByteArray DesktopEntry(const std::vector<std::pair<QString, QString>>& keys) {
+    QString text = QStringLiteral("[Desktop Entry]\n");
+    for (const auto& [key, value] : keys) {
+        text += key + u'=' + value + u'\n';
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+MenuFolders MenuFolders::FromEnvironment() {
+    const QString home = QDir::homePath();
+    MenuFolders folders{AbsoluteEnvironmentPath("XDG_DATA_HOME"),
+                        AbsoluteEnvironmentPath("XDG_CONFIG_HOME")};
+    if (folders.DataHome.isEmpty()) {
+        folders.DataHome = home + "/.local/share";
+    }
+    if (folders.ConfigHome.isEmpty()) {
+        folders.ConfigHome = home + "/.config";
+    }
+    return folders;
+}
+
+DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon)
+    : Folders(std::move(folders)), Icon(std::move(icon)) {}
+
+bool DesktopMenu::CanWrite() const {
+    for (const QString& folder : {ApplicationsFolder(Folders), DirectoriesFolder(Folders),
+                                  IconsFolder(Folders), MergedMenusFolder(Folders)}) {
+        if (!QDir().mkpath(folder)) {
+            return false;
+        }
+        // Permission bits say little to root or on a read-only disk: write.
+        QTemporaryFile probe(folder + "/.progman-probe-XXXXXX");
+        if (!probe.open()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString DesktopMenu::DirectoryEntryPath(const QString& group) const {
+    return DirectoriesFolder(Folders) + u'/' + GroupId(group) + ".directory";
+}
+
+QString DesktopMenu::MenuFilePath(const QString& group) const {
+    return MergedMenusFolder(Folders) + u'/' + GroupId(group) + ".menu";
+}
+
+QString DesktopMenu::LauncherPath(const QString& group, const QString& name) const {
+    return ApplicationsFolder(Folders) + u'/' + ItemId(group, name) + ".desktop";
+}
+
+QString DesktopMenu::IconPath(const QString& group, const QString& name) const {
+    return IconsFolder(Folders) + u'/' + ItemId(group, name) + ".png";
+}
+
+bool DesktopMenu::CreateGroup(const QString& group) {
+    const std::optional<QString> shownName = DesktopStringValue(group);
+    if (group.isEmpty() || !shownName) {
+        return false;
+    }
+    const QByteArray entry = DesktopEntry({{"Type", "Directory"}, {"Name", *shownName}});
+
+    // The ids hold only letters, digits, '-', '_' and '.', nothing XML
+    // would read as markup.
+    const QString menuName = GroupId(group);
+    const QByteArray menu =
+        QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                       " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                       "<Menu>\n"
+                       "  <Name>Applications</Name>\n"
+                       "  <Menu>\n"
+                       "    <Name>%1</Name>\n"
+                       "    <Directory>%1.directory</Directory>\n"
+                       "    <Include>\n"
+                       "      <Category>%2</Category>\n"
+                       "    </Include>\n"
+                       "  </Menu>\n"
+                       "</Menu>\n")
+            .arg(menuName, GroupCategory(group))
+            .toUtf8();
+    return WriteWholeFile(DirectoryEntryPath(group), entry) &&
+           WriteWholeFile(MenuFilePath(group), menu);
+}
+
+bool DesktopMenu::AddItem(const QString& group, const QString& programPath, const QString& name) {
+    if (group.isEmpty() || programPath.isEmpty() || name.isEmpty()) {
+        return false;
+    }
+    const QString program = QDir::isAbsolutePath(programPath)
+                                ? programPath
+                                : QDir::current().absoluteFilePath(programPath);
+    const qsizetype slash = program.lastIndexOf(u'/');
+    const QString programFolder = slash == 0 ? QStringLiteral("/") : program.left(slash);
+    const QString iconPath = IconPath(group, name);
+
+    const std::optional<QString> exec = DesktopExecValue(program);
+    const std::optional<QString> shownName = DesktopStringValue(name);
+    const std::optional<QString> folder = DesktopStringValue(programFolder);
+    const std::optional<QString> icon = DesktopStringValue(iconPath);
+    if (!exec || !shownName || !folder || !icon) {
+        return false;
+    }
+
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    pngBuffer.open(QIODevice::WriteOnly);
+    if (!Icon.save(&pngBuffer, "PNG") || !WriteWholeFile(iconPath, png)) {
+        return false;
+    }
+    const QByteArray launcher = DesktopEntry({{"Type", "Application"},
+                                              {"Name", *shownName},
+                                              {"Exec", *exec},
+                                              {"Path", *folder},
+                                              {"Icon", *icon},
+                                              {"Terminal", "false"},
+                                              {"Categories", GroupCategory(group) + u';'}});
+    return WriteWholeFile(LauncherPath(group, name), launcher);
+}
+
+} // namespace platform

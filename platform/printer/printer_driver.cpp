@@ -1,0 +1,21 @@
+#include "platform/printer/printer_driver.h"
+
+#include "platform/printer/cups_driver.h"
+#include "platform/printer/pdf_file_driver.h"
+
+namespace platform {
+
+DeviceContext::~DeviceContext() = default;
+PrinterDriver::~PrinterDriver() = default;
+
+std::unique_ptr<PrinterDriver> LoadPrinterDriver(std::string_view name) {
+    if (name == "CUPS") {
+        return std::make_unique<CupsDriver>();
+    }
+    if (name == "PDF") {
+        return std::make_unique<PdfFileDriver>();
+    }
+    return nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/window/window_builder.h"
+
+#include "platform/window/control_id.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+#include <utility>
+
+namespace platform {
+namespace {
+
+using resources::WindowControl;
+using resources::WindowControlKind;
+
+QWidget* MakeButton(const WindowControl& row, QWidget& client,
+                    const std::shared_ptr<std::function<void(int)>>& pressed) {
+    auto* button = new QPushButton(QString::fromLatin1(row.Text), &client);
+    // A window's buttons are pressed by the mouse or by their own keys; Enter
+    // on another control must not press one.
+    button->setAutoDefault(false);
+    const int id = row.Id;
+    QObject::connect(button, &QPushButton::clicked, button, [pressed, id] {
+        if (*pressed) {
+            (*pressed)(id);
+        }
+    });
+    return button;
+}
+
+QWidget* MakeEdit(const WindowControl& row, QWidget& client) {
+    auto* edit = new QLineEdit(QString::fromLatin1(row.Text), &client);
+    edit->setFrame(true);
+    if (row.Limit > 0) {
+        edit->setMaxLength(row.Limit);
+    }
+    return edit;
+}
+
+QWidget* MakeLabel(const WindowControl& row, QWidget& client) {
+    auto* label = new QLabel(QString::fromLatin1(row.Text), &client);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QWidget* MakeListBox(QWidget& client) {
+    auto* list = new QListWidget(&client);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setFrameShape(QFrame::Box);
+    return list;
+}
+
+} // namespace
+
+std::vector<QWidget*> BuildWindowControls(std::span<const WindowControl> rows, QWidget& client,
+                                          std::function<void(int id)> pressed,
+                                          const CustomControlMaker& makeCustom) {
+    // Shared by every button of the window, and kept alive by them.
+    const auto onPressed = std::make_shared<std::function<void(int)>>(std::move(pressed));
+    std::vector<QWidget*> made;
+    made.reserve(rows.size());
+    for (const WindowControl& row : rows) {
+        QWidget* widget = nullptr;
+        switch (row.Kind) {
+        case WindowControlKind::PushButton:
+            widget = MakeButton(row, client, onPressed);
+            break;
+        case WindowControlKind::DefaultPushButton:
+            widget = MakeButton(row, client, onPressed);
+            // Drawn as the default, and pressed by Enter while it has the
+            // focus; outside a dialog Qt routes no Enter to it from elsewhere.
+            qobject_cast<QPushButton*>(widget)->setDefault(true);
+            break;
+        case WindowControlKind::Label:
+            widget = MakeLabel(row, client);
+            break;
+        case WindowControlKind::ListBox:
+            widget = MakeListBox(client);
+            break;
+        case WindowControlKind::Edit:
+            widget = MakeEdit(row, client);
+            break;
+        case WindowControlKind::Custom:
+            widget = makeCustom(row, client);
+            break;
+        }
+        if (row.Id != 0) {
+            SetControlId(widget, row.Id);
+        }
+        widget->setGeometry(row.X, row.Y, row.Width, row.Height);
+        made.push_back(widget);
+    }
+    return made;
+}
+
+} // namespace platform

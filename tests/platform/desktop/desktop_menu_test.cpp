@@ -1,0 +1,224 @@
+#include "platform/desktop/desktop_menu.h"
+
+#include "desktop_entry_reader.h"
+#include "menu_test_support.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::DesktopMenu;
+using platform::MenuFolders;
+using platform_test::ReadDesktopEntry;
+using platform_test::TemporaryMenuFolders;
+using platform_test::UnescapeString;
+using platform_test::ValidatorComplaints;
+
+// The texts of the elements of a menu file, by element name, in order.
+QMultiMap<QString, QString> MenuElements(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    QMultiMap<QString, QString> elements;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() != u"Menu" &&
+            xml.name() != u"Include") {
+            const QString name = xml.name().toString();
+            elements.insert(name, xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return elements;
+}
+
+TEST(DesktopMenu, MakesAValidFolderAndLauncherInTheApplicationsMenu) {
+    TemporaryMenuFolders temp;
+    DesktopMenu menu = temp.Menu();
+    const QString program = "/home/ann/gramwise/grws";
+    ASSERT_TRUE(menu.CreateGroup("Gramwise"));
+    ASSERT_TRUE(menu.AddItem("Gramwise", program, "Gramwise"));
+
+    EXPECT_EQ(temp.Files(), (QStringList{
+                                "config/menus/applications-merged/progman.Gramwise.menu",
+                                "data/applications/progman.Gramwise.Gramwise.desktop",
+                                "data/desktop-directories/progman.Gramwise.directory",
+                                "data/icons/hicolor/32x32/apps/progman.Gramwise.Gramwise.png",
+                            }));
+    const QString launcher = menu.LauncherPath("Gramwise", "Gramwise");
+    const QString directory = menu.DirectoryEntryPath("Gramwise");
+    EXPECT_EQ(ValidatorComplaints(launcher), "");
+    EXPECT_EQ(ValidatorComplaints(directory), "");
+
+    const auto entry = ReadDesktopEntry(launcher);
+    EXPECT_EQ(entry["Type"], "Application");
+    EXPECT_EQ(entry["Name"], "Gramwise");
+    EXPECT_EQ(platform_test::ParseExec(entry["Exec"]), QStringList{program});
+    EXPECT_EQ(entry["Path"], "/home/ann/gramwise") << "help is found beside the program";
+
+    const QString iconPath = menu.IconPath("Gramwise", "Gramwise");
+    EXPECT_EQ(entry["Icon"], iconPath);
+    QImage icon;
+    ASSERT_TRUE(icon.load(iconPath, "PNG"));
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(16, 20), QColor("#C00000")) << "the apple's red";
+
+    const auto folderEntry = ReadDesktopEntry(directory);
+    EXPECT_EQ(folderEntry["Type"], "Directory");
+    EXPECT_EQ(folderEntry["Name"], "Gramwise");
+
+    // The menu file puts the folder into Applications and the launcher into it.
+    const auto menuFile = MenuElements(menu.MenuFilePath("Gramwise"));
+    EXPECT_EQ(menuFile.values("Name"), (QStringList{"progman.Gramwise", "Applications"}));
+    EXPECT_EQ(menuFile.value("Directory"), QFileInfo(directory).fileName());
+    EXPECT_EQ(entry["Categories"], menuFile.value("Category") + ";");
+}
+
+TEST(DesktopMenu, ExecStartsExactlyTheProgramWhateverItsPathHolds) {
+    const QString programs[] = {
+        "/home/ann/My Programs/grws",  R"(/tmp/say "hi"/grws)", "/tmp/$HOME/${USER}/grws",
+        R"(/tmp/back\slash\/grws)",    "/tmp/100%/%f %u/grws",  "/tmp/`id`/$(id)/grws",
+        "/tmp/it's;a|b&c<d>*?#~/grws", "/tmp/Ünïcødé ☃/grws",
+    };
+    for (const QString& program : programs) {
+        TemporaryMenuFolders temp;
+        DesktopMenu menu = temp.Menu();
+        ASSERT_TRUE(menu.CreateGroup("Gramwise"));
+        ASSERT_TRUE(menu.AddItem("Gramwise", program, "Gramwise")) << program.toStdString();
+        const QString launcher = menu.LauncherPath("Gramwise", "Gramwise");
+        const auto entry = ReadDesktopEntry(launcher);
+        EXPECT_EQ(platform_test::ParseExec(entry["Exec"]), QStringList{program})
+            << entry["Exec"].toStdString();
+        EXPECT_EQ(UnescapeString(entry["Path"]), QFileInfo(program).path());
+        EXPECT_EQ(ValidatorComplaints(launcher), "") << program.toStdString();
+    }
+}
+
+TEST(DesktopMenu, ARelativeProgramPathIsTakenFromTheCurrentFolder) {
+    TemporaryMenuFolders temp;
+    DesktopMenu menu = temp.Menu();
+    ASSERT_TRUE(menu.CreateGroup("G"));
+    ASSERT_TRUE(menu.AddItem("G", "gramwise/grws", "Gramwise"));
+    const auto entry = ReadDesktopEntry(menu.LauncherPath("G", "Gramwise"));
+    EXPECT_EQ(platform_test::ParseExec(entry["Exec"]),
+              QStringList{QDir::current().absoluteFilePath("gramwise/grws")});
+}
+
+TEST(DesktopMenu, GroupNamesStayInsideTheMenuFoldersAndKeepTheirText) {
+    const QString groups[] = {"a/b",     "..",       "../../../../tmp/evil", "/",    "two\nlines",
+                              ".hidden", " spaced ", "back\\slash",          "Ünï ☃"};
+    for (const QString& group : groups) {
+        TemporaryMenuFolders temp;
+        DesktopMenu menu = temp.Menu();
+        ASSERT_TRUE(menu.CreateGroup(group)) << group.toStdString();
+        ASSERT_TRUE(menu.AddItem(group, "/opt/gw/grws", group)) << group.toStdString();
+        const QStringList files = temp.Files();
+        ASSERT_EQ(files.size(), 4);
+        for (const QString& file : files) {
+            const QString folder = QFileInfo(file).path();
+            EXPECT_TRUE(folder == "config/menus/applications-merged" ||
+                        folder == "data/applications" || folder == "data/desktop-directories" ||
+                        folder == "data/icons/hicolor/32x32/apps")
+                << file.toStdString();
+            EXPECT_FALSE(QFileInfo(file).fileName().startsWith(u'.')) << file.toStdString();
+        }
+        const QString directory = menu.DirectoryEntryPath(group);
+        EXPECT_EQ(UnescapeString(ReadDesktopEntry(directory)["Name"]), group);
+        EXPECT_EQ(UnescapeString(ReadDesktopEntry(menu.LauncherPath(group, group))["Name"]), group);
+        EXPECT_EQ(ValidatorComplaints(directory), "") << group.toStdString();
+        EXPECT_EQ(ValidatorComplaints(menu.LauncherPath(group, group)), "") << group.toStdString();
+    }
+}
+
+TEST(DesktopMenu, GroupsWhoseNamesOnlyLookAlikeGetTheirOwnFiles) {
+    TemporaryMenuFolders temp;
+    DesktopMenu menu = temp.Menu();
+    ASSERT_TRUE(menu.CreateGroup("a/b"));
+    ASSERT_TRUE(menu.CreateGroup("a_2Fb"));
+    ASSERT_TRUE(menu.CreateGroup("a b"));
+    EXPECT_EQ(temp.Files().size(), 6);
+    EXPECT_EQ(ReadDesktopEntry(menu.DirectoryEntryPath("a/b"))["Name"], "a/b");
+}
+
+TEST(DesktopMenu, FailsWhenAFileCannotBeWritten) {
+    struct Case {
+        const char* Blocked; // made a regular file, under the temporary folder
+        bool GroupWritten;
+        bool ItemWritten;
+    };
+    const Case cases[] = {
+        {"data/desktop-directories", false, true},
+        {"config/menus/applications-merged", false, true},
+        {"config/menus", false, true},
+        {"data/applications", true, false},
+        {"data/icons/hicolor", true, false},
+    };
+    for (const Case& c : cases) {
+        TemporaryMenuFolders temp;
+        DesktopMenu menu = temp.Menu();
+        temp.BlockFolder(temp.Root.filePath(c.Blocked));
+        EXPECT_FALSE(menu.CanWrite()) << c.Blocked;
+        EXPECT_EQ(menu.CreateGroup("G"), c.GroupWritten) << c.Blocked;
+        EXPECT_EQ(menu.AddItem("G", "/opt/gw/grws", "Gramwise"), c.ItemWritten) << c.Blocked;
+    }
+}
+
+TEST(DesktopMenu, CanWriteMakesTheFoldersItNeeds) {
+    TemporaryMenuFolders temp;
+    EXPECT_TRUE(temp.Menu().CanWrite());
+    EXPECT_TRUE(QFileInfo(temp.Root.filePath("data/applications")).isDir());
+    EXPECT_TRUE(QFileInfo(temp.Root.filePath("config/menus/applications-merged")).isDir());
+    EXPECT_TRUE(temp.Files().isEmpty()) << "no probe is left behind";
+}
+
+TEST(DesktopMenu, RefusesNamesAndPathsNoLauncherCanCarry) {
+    TemporaryMenuFolders temp;
+    DesktopMenu menu = temp.Menu();
+    EXPECT_FALSE(menu.CreateGroup(""));
+    EXPECT_FALSE(menu.CreateGroup("bell\a"));
+    ASSERT_TRUE(menu.CreateGroup("G"));
+    EXPECT_FALSE(menu.AddItem("G", "/opt/bell\a/grws", "Gramwise"));
+    EXPECT_FALSE(menu.AddItem("G", "", "Gramwise"));
+    EXPECT_FALSE(menu.AddItem("G", "/opt/gw/grws", ""));
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : Name(name), Had(qEnvironmentVariableIsSet(name)), Old(qgetenv(name)) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnvironment() { Had ? qputenv(Name, Old) : qunsetenv(Name); }
+
+private:
+    const char* Name;
+    bool Had;
+    QByteArray Old;
+};
+
+TEST(MenuFolders, HonourTheXdgVariablesAndTheirDefaults) {
+    struct Case {
+        QByteArray DataHome; // null: unset
+        QByteArray ConfigHome;
+        QString ExpectedData;
+        QString ExpectedConfig;
+    };
+    const Case cases[] = {
+        {"/srv/data", "/srv/config", "/srv/data", "/srv/config"},
+        {QByteArray(), QByteArray(), "/home/ann/.local/share", "/home/ann/.config"},
+        {"", "", "/home/ann/.local/share", "/home/ann/.config"},
+        {"relative/data", "/srv/config", "/home/ann/.local/share", "/srv/config"},
+    };
+    ScopedEnvironment home("HOME", "/home/ann");
+    for (const Case& c : cases) {
+        ScopedEnvironment data("XDG_DATA_HOME", c.DataHome);
+        ScopedEnvironment config("XDG_CONFIG_HOME", c.ConfigHome);
+        const MenuFolders folders = MenuFolders::FromEnvironment();
+        EXPECT_EQ(folders.DataHome, c.ExpectedData) << c.DataHome.constData();
+        EXPECT_EQ(folders.ConfigHome, c.ExpectedConfig) << c.ConfigHome.constData();
+    }
+}
+
+} // namespace
