@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Tests of scripts/check-layers.sh: it passes on the real tree, and a copy of
+the tree with one include planted that the layout table forbids makes it fail
+naming the file, the line and the include; one the table allows keeps it
+passing.
+
+    check_layers_test.py SOURCE_ROOT
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE_ROOT = ""
+
+# (file to plant in, include put on its first line, what the report must say).
+# A file that does not exist is made, so a renamed file keeps its case alive.
+FORBIDDEN = [
+    ("nutrition/food_item.cpp", '#include "platform/window/message_box.h"',
+     "nutrition/ may include only nutrition/"),
+    ("nutrition/real48.h", "#include <QString>", "nutrition/ may not use Qt"),
+    ("nutrition/food_list.cpp", "#include <cups/cups.h>", "nutrition/ may not use libcups"),
+    ("nutrition/food_list.cpp", '#include "food_item.h"',
+     'write it from the project root, as "nutrition/food_item.h"'),
+    ("exchange/csv_rows.cpp", "#include <QFile>", "exchange/ may not use Qt"),
+    ("exchange/csv_rows.cpp", '#include "platform/window/message_box.h"',
+     "exchange/ may include only exchange/, nutrition/"),
+    ("resources/main_menu.cpp", '#include "nutrition/real48.h"',
+     "resources/ may include only resources/"),
+    ("platform/window/message_box.cpp", '#include "platform/printer/printer_driver.h"',
+     "platform/window/ may include only"),
+    ("platform/printer/pdf_file_driver.cpp", '#include "platform/desktop/desktop_menu.h"',
+     "platform/printer/ may include only"),
+    ("platform/desktop/desktop_menu.cpp", '#include "nutrition/food_list.h"',
+     "platform/desktop/ may include only"),
+    ("platform/desktop/desktop_menu.cpp", '#include "platform/window/message_box.h"',
+     "platform/desktop/ may include only"),
+    ("printing/printer.cpp", '#include "planner/meal_ops.h"', "printing/ may include only"),
+    ("installer/install_copy.cpp", '#include "mainwin/main_window_face.h"',
+     "installer/ may include only"),
+    ("planner/meal_ops.cpp", '#include "mainwin/main_window.h"', "planner/ may include only"),
+    ("mainwin/running_totals.cpp", '#include "../planner/meal_ops.h"',
+     "mainwin/ may include only"),
+    ("mainwin/running_totals.cpp", '#include "printing/printer.h"', "mainwin/ may include only"),
+    ("tests/nutrition/food_list_test.cpp", '#include "mainwin/main_window.h"',
+     "tests/nutrition/ may include only"),
+    ("bench/nutrition/real48_bench.cpp", '#include "printing/printer.h"',
+     "bench/nutrition/ may include only"),
+    ("tests/mainwin/running_totals_test.cpp", '#include "no_such_helper.h"',
+     "no such file in the project"),
+    ("gadgets/gadget.cpp", "#include <vector>", "no row in the layout table"),
+]
+
+ALLOWED = [
+    ("planner/meal_ops.cpp", '#include "mainwin/value_labels.h"'),
+    ("planner/meal_ops.cpp", '#include "printing/printer.h"'),
+    ("app/grws/main.cpp", '#include "printing/printer.h"'),
+    ("platform/desktop/desktop_menu.cpp", '#include "nutrition/file_io.h"'),
+    ("platform/printer/pdf_file_driver.cpp", '#include "platform/window/file_dialog.h"'),
+    ("mainwin/running_totals.cpp", "#include <QString>"),
+    ("tests/planner/meal_ops_test.cpp", '#include "tests/printing/fake_printer_system.h"'),
+    ("tests/mainwin/running_totals_test.cpp", '#include "gui_test_support.h"'),
+]
+
+
+def copy_sources(destination):
+    """Copies the C++ sources of the real tree (no build trees, no .git)."""
+    for folder, subfolders, files in os.walk(SOURCE_ROOT):
+        subfolders[:] = [d for d in subfolders if not d.startswith(".")
+                         and not os.path.exists(os.path.join(folder, d, "CMakeCache.txt"))]
+        for name in files:
+            if name.endswith((".h", ".cpp")):
+                source = os.path.join(folder, name)
+                target = os.path.join(destination, os.path.relpath(source, SOURCE_ROOT))
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                shutil.copyfile(source, target)
+
+
+def run_check(root):
+    script = os.path.join(SOURCE_ROOT, "scripts", "check-layers.sh")
+    done = subprocess.run([script, root], capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout + done.stderr
+
+
+class CheckLayersTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tree = tempfile.mkdtemp(prefix="layers-")
+        copy_sources(cls.tree)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tree)
+
+    def check_with(self, relative, include):
+        """Runs the check on the copy of the tree with include planted on the
+        first line of relative, then puts the copy back as it was."""
+        path = os.path.join(self.tree, relative)
+        existed = os.path.exists(path)
+        old = ""
+        if existed:
+            with open(path) as f:
+                old = f.read()
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        try:
+            with open(path, "w") as f:
+                f.write(include + "\n" + old)
+            return run_check(self.tree)
+        finally:
+            if existed:
+                with open(path, "w") as f:
+                    f.write(old)
+            else:
+                os.remove(path)
+
+    def test_the_copy_holds_when_nothing_is_planted(self):
+        code, output = run_check(self.tree)
+        self.assertEqual(code, 0, output)
+
+    def test_the_real_tree_holds(self):
+        code, output = run_check(SOURCE_ROOT)
+        self.assertEqual(code, 0, output)
+        self.assertIn("Layers hold", output)
+
+    def test_a_forbidden_include_fails_naming_file_line_and_rule(self):
+        for relative, include, why in FORBIDDEN:
+            with self.subTest(file=relative, include=include):
+                code, output = self.check_with(relative, include)
+                self.assertEqual(code, 1, output)
+                reported = output.splitlines()[:-1]
+                self.assertTrue(reported, output)
+                for line in reported:
+                    self.assertTrue(line.startswith(f"{relative}:1: "), output)
+                if "layout table" not in why:
+                    self.assertIn(f"{relative}:1: {include}: ", output)
+                self.assertIn(why, output)
+
+    def test_an_include_the_table_allows_keeps_it_passing(self):
+        for relative, include in ALLOWED:
+            with self.subTest(file=relative, include=include):
+                code, output = self.check_with(relative, include)
+                self.assertEqual(code, 0, output)
+
+
+if __name__ == "__main__":
+    SOURCE_ROOT = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
