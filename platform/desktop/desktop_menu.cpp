@@ -90,11 +90,11 @@ MenuFolders MenuFolders::FromEnvironment() {
 }
 
 DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon)
-    : Folders(std::move(folders)), Icon(std::move(icon)) {}
+    : folders_(std::move(folders)), icon_(std::move(icon)) {}
 
 bool DesktopMenu::CanWrite() const {
-    for (const QString& folder : {ApplicationsFolder(Folders), DirectoriesFolder(Folders),
-                                  IconsFolder(Folders), MergedMenusFolder(Folders)}) {
+    for (const QString& folder : {ApplicationsFolder(folders_), DirectoriesFolder(folders_),
+                                  IconsFolder(folders_), MergedMenusFolder(folders_)}) {
         if (!QDir().mkpath(folder)) {
             return false;
         }
@@ -108,19 +108,19 @@ bool DesktopMenu::CanWrite() const {
 }
 
 QString DesktopMenu::DirectoryEntryPath(const QString& group) const {
-    return DirectoriesFolder(Folders) + u'/' + GroupId(group) + ".directory";
+    return DirectoriesFolder(folders_) + u'/' + GroupId(group) + ".directory";
 }
 
 QString DesktopMenu::MenuFilePath(const QString& group) const {
-    return MergedMenusFolder(Folders) + u'/' + GroupId(group) + ".menu";
+    return MergedMenusFolder(folders_) + u'/' + GroupId(group) + ".menu";
 }
 
 QString DesktopMenu::LauncherPath(const QString& group, const QString& name) const {
-    return ApplicationsFolder(Folders) + u'/' + ItemId(group, name) + ".desktop";
+    return ApplicationsFolder(folders_) + u'/' + ItemId(group, name) + ".desktop";
 }
 
 QString DesktopMenu::IconPath(const QString& group, const QString& name) const {
-    return IconsFolder(Folders) + u'/' + ItemId(group, name) + ".png";
+    return IconsFolder(folders_) + u'/' + ItemId(group, name) + ".png";
 }
 
 bool DesktopMenu::CreateGroup(const QString& group) {
@@ -174,7 +174,7 @@ bool DesktopMenu::AddItem(const QString& group, const QString& programPath, cons
     QByteArray png;
     QBuffer pngBuffer(&png);
     pngBuffer.open(QIODevice::WriteOnly);
-    if (!Icon.save(&pngBuffer, "PNG") || !WriteWholeFile(iconPath, png)) {
+    if (!icon_.save(&pngBuffer, "PNG") || !WriteWholeFile(iconPath, png)) {
         return false;
     }
     const QByteArray launcher = DesktopEntry({{"Type", "Application"},

@@ -48,8 +48,8 @@ public:
     QString IconPath(const QString& group, const QString& name) const;
 
 private:
-    MenuFolders Folders;
-    QImage Icon;
+    MenuFolders folders_;
+    QImage icon_;
 };
 
 } // namespace platform

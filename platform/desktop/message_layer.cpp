@@ -51,36 +51,36 @@ std::uint16_t NextFreeHandle(const Map& taken, std::uint16_t last, std::uint16_t
 
 } // namespace
 
-MessageLayer::MessageLayer() : PostContext(std::make_unique<QObject>()) {}
+MessageLayer::MessageLayer() : postContext_(std::make_unique<QObject>()) {}
 
 MessageLayer::~MessageLayer() = default;
 
 WindowHandle MessageLayer::CreateWindow(MessageHandler handler) {
     // 0 is no window and 0xFFFF is every window.
-    const WindowHandle window = NextFreeHandle(Windows, LastWindow, 1, BroadcastWindow - 1);
+    const WindowHandle window = NextFreeHandle(windows_, lastWindow_, 1, BroadcastWindow - 1);
     if (window == 0) {
         return 0;
     }
-    LastWindow = window;
-    Windows.emplace(window, std::make_shared<MessageHandler>(std::move(handler)));
+    lastWindow_ = window;
+    windows_.emplace(window, std::make_shared<MessageHandler>(std::move(handler)));
     return window;
 }
 
 bool MessageLayer::DestroyWindow(WindowHandle window) {
-    return Windows.erase(window) == 1;
+    return windows_.erase(window) == 1;
 }
 
 bool MessageLayer::IsWindow(WindowHandle window) const {
-    return Windows.contains(window);
+    return windows_.contains(window);
 }
 
 std::size_t MessageLayer::WindowCount() const {
-    return Windows.size();
+    return windows_.size();
 }
 
 std::uint32_t MessageLayer::Deliver(WindowHandle window, const WindowMessage& message) {
-    const auto found = Windows.find(window);
-    if (found == Windows.end()) {
+    const auto found = windows_.find(window);
+    if (found == windows_.end()) {
         return 0;
     }
     // Holding the handler keeps it alive should the window be destroyed
@@ -92,8 +92,8 @@ std::uint32_t MessageLayer::Deliver(WindowHandle window, const WindowMessage& me
 std::uint32_t MessageLayer::Send(WindowHandle window, const WindowMessage& message) {
     if (window == BroadcastWindow) {
         std::vector<WindowHandle> everyone;
-        everyone.reserve(Windows.size());
-        for (const auto& entry : Windows) {
+        everyone.reserve(windows_.size());
+        for (const auto& entry : windows_) {
             everyone.push_back(entry.first);
         }
         for (const WindowHandle each : everyone) {
@@ -109,7 +109,7 @@ bool MessageLayer::Post(WindowHandle window, const WindowMessage& message) {
         return false;
     }
     QMetaObject::invokeMethod(
-        PostContext.get(), [this, window, message] { Deliver(window, message); },
+        postContext_.get(), [this, window, message] { Deliver(window, message); },
         Qt::QueuedConnection);
     return true;
 }
@@ -119,64 +119,64 @@ AtomHandle MessageLayer::AddAtom(const QString& text) {
         return 0;
     }
     if (const AtomHandle existing = FindAtom(text); existing != 0) {
-        ++Atoms[existing].References;
+        ++atoms_[existing].References;
         return existing;
     }
-    const AtomHandle atom = NextFreeHandle(Atoms, LastAtom, FirstStringAtom, LastStringAtom);
+    const AtomHandle atom = NextFreeHandle(atoms_, lastAtom_, FirstStringAtom, LastStringAtom);
     if (atom != 0) {
-        LastAtom = atom;
-        Atoms.emplace(atom, Atom{text, 1});
+        lastAtom_ = atom;
+        atoms_.emplace(atom, Atom{text, 1});
     }
     return atom;
 }
 
 AtomHandle MessageLayer::FindAtom(const QString& text) const {
-    const auto found = std::find_if(Atoms.begin(), Atoms.end(), [&text](const auto& entry) {
+    const auto found = std::find_if(atoms_.begin(), atoms_.end(), [&text](const auto& entry) {
         return SameAtomText(entry.second.Text, text);
     });
-    return found == Atoms.end() ? 0 : found->first;
+    return found == atoms_.end() ? 0 : found->first;
 }
 
 bool MessageLayer::DeleteAtom(AtomHandle atom) {
-    const auto found = Atoms.find(atom);
-    if (found == Atoms.end()) {
+    const auto found = atoms_.find(atom);
+    if (found == atoms_.end()) {
         return false;
     }
     if (--found->second.References == 0) {
-        Atoms.erase(found);
+        atoms_.erase(found);
     }
     return true;
 }
 
 QString MessageLayer::AtomText(AtomHandle atom) const {
-    const auto found = Atoms.find(atom);
-    return found == Atoms.end() ? QString() : found->second.Text;
+    const auto found = atoms_.find(atom);
+    return found == atoms_.end() ? QString() : found->second.Text;
 }
 
 std::size_t MessageLayer::AtomCount() const {
-    return Atoms.size();
+    return atoms_.size();
 }
 
 BlockHandle MessageLayer::AllocBlock(WindowHandle owner, std::size_t size) {
-    if (!IsWindow(owner) || size == 0 || size > AllocationLimit) {
+    if (!IsWindow(owner) || size == 0 || size > allocationLimit_) {
         return 0;
     }
-    const BlockHandle block = NextFreeHandle(Blocks, LastBlock, 1, 0xFFFF);
+    const BlockHandle block = NextFreeHandle(blocks_, lastBlock_, 1, 0xFFFF);
     if (block == 0) {
         return 0;
     }
-    LastBlock = block;
+    lastBlock_ = block;
     Block fresh;
     fresh.Owner = owner;
     fresh.Bytes = std::make_unique<char[]>(size); // value-initialised: zeros
     fresh.Size = size;
-    Blocks.emplace(block, std::move(fresh));
+    blocks_.emplace(block, std::move(fresh));
     return block;
 }
 
 std::span<char> MessageLayer::LockBlock(BlockHandle block) {
-    const auto found = Blocks.find(block);
-    if (found == Blocks.end()) {
+    const auto found = blocks_.find(block);
+    if (found == blocks_.end()) {
         return {};
     }
     ++found->second.Locks;
@@ -184,8 +184,8 @@ std::span<char> MessageLayer::LockBlock(BlockHandle block) {
 }
 
 bool MessageLayer::UnlockBlock(BlockHandle block) {
-    const auto found = Blocks.find(block);
-    if (found == Blocks.end() || found->second.Locks == 0) {
+    const auto found = blocks_.find(block);
+    if (found == blocks_.end() || found->second.Locks == 0) {
         return false;
     }
     --found->second.Locks;
@@ -193,30 +193,30 @@ bool MessageLayer::UnlockBlock(BlockHandle block) {
 }
 
 bool MessageLayer::FreeBlock(WindowHandle by, BlockHandle block) {
-    const auto found = Blocks.find(block);
-    if (found == Blocks.end() || found->second.Owner != by || found->second.Locks != 0) {
+    const auto found = blocks_.find(block);
+    if (found == blocks_.end() || found->second.Owner != by || found->second.Locks != 0) {
         return false;
     }
-    Blocks.erase(found);
+    blocks_.erase(found);
     return true;
 }
 
 std::size_t MessageLayer::BlockSize(BlockHandle block) const {
-    const auto found = Blocks.find(block);
-    return found == Blocks.end() ? 0 : found->second.Size;
+    const auto found = blocks_.find(block);
+    return found == blocks_.end() ? 0 : found->second.Size;
 }
 
 WindowHandle MessageLayer::BlockOwner(BlockHandle block) const {
-    const auto found = Blocks.find(block);
-    return found == Blocks.end() ? 0 : found->second.Owner;
+    const auto found = blocks_.find(block);
+    return found == blocks_.end() ? 0 : found->second.Owner;
 }
 
 std::size_t MessageLayer::BlockCount() const {
-    return Blocks.size();
+    return blocks_.size();
 }
 
 void MessageLayer::SetAllocationLimit(std::size_t bytes) {
-    AllocationLimit = bytes;
+    allocationLimit_ = bytes;
 }
 
 } // namespace platform

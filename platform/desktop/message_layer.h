@@ -157,16 +157,16 @@ private:
 
     std::uint32_t Deliver(WindowHandle window, const WindowMessage& message);
 
-    std::map<WindowHandle, std::shared_ptr<MessageHandler>> Windows;
-    WindowHandle LastWindow = 0;
-    std::map<AtomHandle, Atom> Atoms;
-    AtomHandle LastAtom = 0;
-    std::map<BlockHandle, Block> Blocks;
-    BlockHandle LastBlock = 0;
-    std::size_t AllocationLimit = std::size_t{1} << 20;
+    std::map<WindowHandle, std::shared_ptr<MessageHandler>> windows_;
+    WindowHandle lastWindow_ = 0;
+    std::map<AtomHandle, Atom> atoms_;
+    AtomHandle lastAtom_ = 0;
+    std::map<BlockHandle, Block> blocks_;
+    BlockHandle lastBlock_ = 0;
+    std::size_t allocationLimit_ = std::size_t{1} << 20;
     // Posted messages run in this object's context, so a layer that is gone
     // receives none of them.
-    std::unique_ptr<QObject> PostContext;
+    std::unique_ptr<QObject> postContext_;
 };
 
 } // namespace platform

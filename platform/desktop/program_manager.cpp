@@ -18,15 +18,15 @@ bool IsCommand(const ProgmanCommand& command, const char* name, qsizetype least,
 } // namespace
 
 ProgramManager::ProgramManager(MessageLayer& layer, DesktopMenu menu)
-    : Layer(layer), Menu(std::move(menu)) {
-    Handle = Layer.CreateWindow([this](const WindowMessage& m) { return HandleMessage(m); });
+    : layer_(layer), menu_(std::move(menu)) {
+    handle_ = layer_.CreateWindow([this](const WindowMessage& m) { return HandleMessage(m); });
 }
 
 ProgramManager::~ProgramManager() {
-    for (const WindowHandle partner : Partners) {
-        Layer.Post(partner, {DdeTerminate, Handle, 0});
+    for (const WindowHandle partner : partners_) {
+        layer_.Post(partner, {DdeTerminate, handle_, 0});
     }
-    Layer.DestroyWindow(Handle);
+    layer_.DestroyWindow(handle_);
 }
 
 std::uint32_t ProgramManager::HandleMessage(const WindowMessage& message) {
@@ -47,35 +47,36 @@ std::uint32_t ProgramManager::HandleMessage(const WindowMessage& message) {
 }
 
 void ProgramManager::Initiate(const WindowMessage& message) {
-    const QString application = Layer.AtomText(message.Low());
-    const QString topic = Layer.AtomText(message.High());
+    const QString application = layer_.AtomText(message.Low());
+    const QString topic = layer_.AtomText(message.High());
     const bool ours = application.compare(ServiceName, Qt::CaseInsensitive) == 0 &&
                       topic.compare(ServiceName, Qt::CaseInsensitive) == 0;
-    if (!ours || message.Sender == Handle || !Layer.IsWindow(message.Sender) || !Menu.CanWrite()) {
+    if (!ours || message.Sender == handle_ || !layer_.IsWindow(message.Sender) ||
+        !menu_.CanWrite()) {
         return;
     }
-    Partners.insert(message.Sender);
+    partners_.insert(message.Sender);
     // The initiator deletes the atoms of the answer, so they are our own.
-    const AtomHandle ourApplication = Layer.AddAtom(ServiceName);
-    const AtomHandle ourTopic = Layer.AddAtom(ServiceName);
-    Layer.Send(message.Sender, {DdeAck, Handle, MakeParam(ourApplication, ourTopic)});
+    const AtomHandle ourApplication = layer_.AddAtom(ServiceName);
+    const AtomHandle ourTopic = layer_.AddAtom(ServiceName);
+    layer_.Send(message.Sender, {DdeAck, handle_, MakeParam(ourApplication, ourTopic)});
 }
 
 void ProgramManager::Execute(const WindowMessage& message) {
-    if (!Partners.contains(message.Sender)) {
+    if (!partners_.contains(message.Sender)) {
         return; // not a conversation of ours: the block is not ours to touch
     }
     const BlockHandle block = message.High();
     bool done = false;
-    if (const std::span<char> bytes = Layer.LockBlock(block); !bytes.empty()) {
+    if (const std::span<char> bytes = layer_.LockBlock(block); !bytes.empty()) {
         // The text ends at its terminating zero or, lacking one, the block's end.
         const auto end = std::find(bytes.begin(), bytes.end(), '\0');
         const QString text = QString::fromUtf8(bytes.data(), end - bytes.begin());
-        Layer.UnlockBlock(block);
+        layer_.UnlockBlock(block);
         done = CarryOut(text);
     }
-    Layer.Post(message.Sender,
-               {DdeAck, Handle, MakeParam(done ? AckPositive : AckNegative, block)});
+    layer_.Post(message.Sender,
+                {DdeAck, handle_, MakeParam(done ? AckPositive : AckNegative, block)});
 }
 
 bool ProgramManager::CarryOut(const QString& text) {
@@ -85,19 +86,19 @@ bool ProgramManager::CarryOut(const QString& text) {
     }
     for (const ProgmanCommand& command : *commands) {
         if (IsCommand(command, "CreateGroup", 1, 2)) {
-            if (!Menu.CreateGroup(command.Parameters[0])) {
+            if (!menu_.CreateGroup(command.Parameters[0])) {
                 return false;
             }
-            CurrentGroup = command.Parameters[0];
+            currentGroup_ = command.Parameters[0];
         } else if (IsCommand(command, "ShowGroup", 2, 2)) {
             // A menu folder is always shown; the show code only names the group.
-            CurrentGroup = command.Parameters[0];
+            currentGroup_ = command.Parameters[0];
         } else if (IsCommand(command, "AddItem", 1, 10)) {
             const QString& program = command.Parameters[0];
             const QString name = command.Parameters.size() > 1 && !command.Parameters[1].isEmpty()
                                      ? command.Parameters[1]
                                      : program.section(u'/', -1);
-            if (CurrentGroup.isEmpty() || !Menu.AddItem(CurrentGroup, program, name)) {
+            if (currentGroup_.isEmpty() || !menu_.AddItem(currentGroup_, program, name)) {
                 return false;
             }
         } else {
@@ -108,8 +109,8 @@ bool ProgramManager::CarryOut(const QString& text) {
 }
 
 void ProgramManager::Terminate(const WindowMessage& message) {
-    if (Partners.erase(message.Sender) == 1) {
-        Layer.Post(message.Sender, {DdeTerminate, Handle, 0});
+    if (partners_.erase(message.Sender) == 1) {
+        layer_.Post(message.Sender, {DdeTerminate, handle_, 0});
     }
 }
 

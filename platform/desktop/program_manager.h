@@ -33,7 +33,7 @@ public:
     ProgramManager& operator=(const ProgramManager&) = delete;
 
     /// The Program Manager's window.
-    WindowHandle Window() const { return Handle; }
+    WindowHandle Window() const { return handle_; }
 
 private:
     std::uint32_t HandleMessage(const WindowMessage& message);
@@ -42,11 +42,11 @@ private:
     void Terminate(const WindowMessage& message);
     bool CarryOut(const QString& text);
 
-    MessageLayer& Layer;
-    DesktopMenu Menu;
-    std::set<WindowHandle> Partners;
-    QString CurrentGroup;
-    WindowHandle Handle = 0;
+    MessageLayer& layer_;
+    DesktopMenu menu_;
+    std::set<WindowHandle> partners_;
+    QString currentGroup_;
+    WindowHandle handle_ = 0;
 };
 
 } // namespace platform

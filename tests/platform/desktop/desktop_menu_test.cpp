@@ -187,15 +187,15 @@ TEST(DesktopMenu, RefusesNamesAndPathsNoLauncherCanCarry) {
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const QByteArray& value)
-        : Name(name), Had(qEnvironmentVariableIsSet(name)), Old(qgetenv(name)) {
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
-    ~ScopedEnvironment() { Had ? qputenv(Name, Old) : qunsetenv(Name); }
+    ~ScopedEnvironment() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
 
 private:
-    const char* Name;
-    bool Had;
-    QByteArray Old;
+    const char* name_;
+    bool had_;
+    QByteArray old_;
 };
 
 TEST(MenuFolders, HonourTheXdgVariablesAndTheirDefaults) {

@@ -21,63 +21,63 @@ using platform_test::TemporaryMenuFolders;
 // an installer would: its own atoms, its own command blocks.
 class ProgramManagerTest : public ::testing::Test {
 protected:
-    TemporaryMenuFolders Temp;
-    MessageLayer Layer;
-    std::optional<ProgramManager> Manager;
-    RecorderWindow Client{Layer};
+    TemporaryMenuFolders temp;
+    MessageLayer layer;
+    std::optional<ProgramManager> manager;
+    RecorderWindow client{layer};
 
-    void StartManager() { Manager.emplace(Layer, Temp.Menu()); }
+    void StartManager() { manager.emplace(layer, temp.Menu()); }
 
     // Broadcasts an initiate for application and topic and returns the
     // acks that came back during it, their atoms deleted as an initiator must.
     std::vector<WindowMessage> Initiate(const QString& application = "progman",
                                         const QString& topic = "progman") {
-        const AtomHandle app = Layer.AddAtom(application);
-        const AtomHandle top = Layer.AddAtom(topic);
-        Client.Received.clear();
-        Layer.Send(BroadcastWindow, {DdeInitiate, Client.Handle, MakeParam(app, top)});
+        const AtomHandle app = layer.AddAtom(application);
+        const AtomHandle top = layer.AddAtom(topic);
+        client.Received.clear();
+        layer.Send(BroadcastWindow, {DdeInitiate, client.Handle, MakeParam(app, top)});
         std::vector<WindowMessage> acks;
-        for (const WindowMessage& m : Client.Received) {
+        for (const WindowMessage& m : client.Received) {
             if (m.Number == DdeAck) {
                 acks.push_back(m);
-                EXPECT_EQ(Layer.AtomText(m.Low()).toLower(), application.toLower());
-                EXPECT_EQ(Layer.AtomText(m.High()).toLower(), topic.toLower());
-                Layer.DeleteAtom(m.Low());
-                Layer.DeleteAtom(m.High());
+                EXPECT_EQ(layer.AtomText(m.Low()).toLower(), application.toLower());
+                EXPECT_EQ(layer.AtomText(m.High()).toLower(), topic.toLower());
+                layer.DeleteAtom(m.Low());
+                layer.DeleteAtom(m.High());
             }
         }
-        Layer.DeleteAtom(app);
-        Layer.DeleteAtom(top);
-        Client.Received.clear();
+        layer.DeleteAtom(app);
+        layer.DeleteAtom(top);
+        client.Received.clear();
         return acks;
     }
 
     // Posts text as an execute to the manager in a block of the client's and
     // returns the ack that comes back for it, if any.
     std::optional<WindowMessage> Execute(const QByteArray& text) {
-        const BlockHandle block = Layer.AllocBlock(Client.Handle, text.size() + 1);
-        std::span<char> bytes = Layer.LockBlock(block);
+        const BlockHandle block = layer.AllocBlock(client.Handle, text.size() + 1);
+        std::span<char> bytes = layer.LockBlock(block);
         std::memcpy(bytes.data(), text.constData(), text.size());
-        Layer.UnlockBlock(block);
+        layer.UnlockBlock(block);
         EXPECT_TRUE(
-            Layer.Post(Manager->Window(), {DdeExecute, Client.Handle, MakeParam(0, block)}));
+            layer.Post(manager->Window(), {DdeExecute, client.Handle, MakeParam(0, block)}));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         std::optional<WindowMessage> ack;
-        for (const WindowMessage& m : Client.Received) {
+        for (const WindowMessage& m : client.Received) {
             if (m.Number == DdeAck) {
                 EXPECT_FALSE(ack) << "one execute, one ack";
                 ack = m;
             }
         }
-        Client.Received.clear();
+        client.Received.clear();
         // The block comes back to its owner, whole, and the owner frees it.
         if (ack) {
             EXPECT_EQ(ack->High(), block);
-            EXPECT_EQ(ack->Sender, Manager->Window());
+            EXPECT_EQ(ack->Sender, manager->Window());
         }
-        EXPECT_EQ(Layer.BlockOwner(block), Client.Handle);
-        EXPECT_TRUE(Layer.FreeBlock(Client.Handle, block));
+        EXPECT_EQ(layer.BlockOwner(block), client.Handle);
+        EXPECT_TRUE(layer.FreeBlock(client.Handle, block));
         return ack;
     }
 
@@ -92,8 +92,8 @@ TEST_F(ProgramManagerTest, AnswersAnInitiateForProgmanWithAtomsOfItsOwn) {
     StartManager();
     const auto acks = Initiate();
     ASSERT_EQ(acks.size(), 1u);
-    EXPECT_EQ(acks[0].Sender, Manager->Window());
-    EXPECT_EQ(Layer.AtomCount(), 0u) << "every atom ends with the initiator's deletes";
+    EXPECT_EQ(acks[0].Sender, manager->Window());
+    EXPECT_EQ(layer.AtomCount(), 0u) << "every atom ends with the initiator's deletes";
 }
 
 TEST_F(ProgramManagerTest, StaysSilentForOtherServicesAndTopics) {
@@ -101,37 +101,37 @@ TEST_F(ProgramManagerTest, StaysSilentForOtherServicesAndTopics) {
     EXPECT_TRUE(Initiate("progman", "system").empty());
     EXPECT_TRUE(Initiate("winword", "progman").empty());
     EXPECT_EQ(Initiate("PROGMAN", "ProgMan").size(), 1u) << "service names ignore case";
-    EXPECT_EQ(Layer.AtomCount(), 0u);
+    EXPECT_EQ(layer.AtomCount(), 0u);
 }
 
 TEST_F(ProgramManagerTest, StaysSilentWhenTheMenuFoldersCannotBeWritten) {
     for (const char* blocked : {"data", "config", "data/applications", "config/menus"}) {
-        TemporaryMenuFolders temp;
-        temp.BlockFolder(temp.Root.filePath(blocked));
-        Manager.emplace(Layer, temp.Menu());
+        TemporaryMenuFolders folders;
+        folders.BlockFolder(folders.Root.filePath(blocked));
+        manager.emplace(layer, folders.Menu());
         EXPECT_TRUE(Initiate().empty()) << blocked;
-        EXPECT_EQ(Layer.AtomCount(), 0u);
-        Manager.reset();
+        EXPECT_EQ(layer.AtomCount(), 0u);
+        manager.reset();
     }
 }
 
 TEST_F(ProgramManagerTest, CarriesOutTheInstallersCommandAndAcksPositively) {
     StartManager();
     ASSERT_EQ(Initiate().size(), 1u);
-    const QString program = Temp.Root.filePath("My $Programs/100% `real`\\grws");
+    const QString program = temp.Root.filePath("My $Programs/100% `real`\\grws");
     const auto ack = Execute(InstallerCommand("Gramwise", program));
     ASSERT_TRUE(ack);
     EXPECT_EQ(ack->Low(), AckPositive);
 
-    const DesktopMenu menu = Temp.Menu();
+    const DesktopMenu menu = temp.Menu();
     const QString launcher = menu.LauncherPath("Gramwise", "Gramwise");
     const auto entry = platform_test::ReadDesktopEntry(launcher);
     EXPECT_EQ(platform_test::ParseExec(entry["Exec"]), QStringList{program});
     EXPECT_EQ(platform_test::ValidatorComplaints(launcher), "");
     EXPECT_EQ(platform_test::ValidatorComplaints(menu.DirectoryEntryPath("Gramwise")), "");
     EXPECT_TRUE(QFileInfo::exists(menu.MenuFilePath("Gramwise")));
-    EXPECT_EQ(Layer.AtomCount(), 0u);
-    EXPECT_EQ(Layer.BlockCount(), 0u);
+    EXPECT_EQ(layer.AtomCount(), 0u);
+    EXPECT_EQ(layer.BlockCount(), 0u);
 }
 
 TEST_F(ProgramManagerTest, AcksNegativelyWhenACommandFailsOrIsNotUnderstood) {
@@ -156,52 +156,52 @@ TEST_F(ProgramManagerTest, AcksNegativelyWhenACommandFailsOrIsNotUnderstood) {
     ASSERT_EQ(Initiate().size(), 1u);
     for (const Case& c : cases) {
         if (c.Blocked) {
-            Temp.BlockFolder(Temp.Root.filePath(c.Blocked));
+            temp.BlockFolder(temp.Root.filePath(c.Blocked));
         }
         const auto ack = Execute(c.Text);
         ASSERT_TRUE(ack) << c.Name;
         EXPECT_EQ(ack->Low(), AckNegative) << c.Name;
         if (c.Blocked) {
-            QFile::remove(Temp.Root.filePath(c.Blocked));
+            QFile::remove(temp.Root.filePath(c.Blocked));
         }
     }
-    EXPECT_EQ(Layer.BlockCount(), 0u);
+    EXPECT_EQ(layer.BlockCount(), 0u);
 }
 
 TEST_F(ProgramManagerTest, IgnoresExecutesOutsideAConversation) {
     StartManager();
     const auto ack = Execute(InstallerCommand("G", "/opt/gw/grws"));
     EXPECT_FALSE(ack);
-    EXPECT_TRUE(Temp.Files().isEmpty());
+    EXPECT_TRUE(temp.Files().isEmpty());
 }
 
 TEST_F(ProgramManagerTest, AnswersATerminateWithATerminateAndEndsTheConversation) {
     StartManager();
     ASSERT_EQ(Initiate().size(), 1u);
-    ASSERT_TRUE(Layer.Post(Manager->Window(), {DdeTerminate, Client.Handle, 0}));
+    ASSERT_TRUE(layer.Post(manager->Window(), {DdeTerminate, client.Handle, 0}));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    ASSERT_EQ(Client.Received.size(), 1u);
-    EXPECT_EQ(Client.Received[0].Number, DdeTerminate);
-    EXPECT_EQ(Client.Received[0].Sender, Manager->Window());
-    Client.Received.clear();
+    ASSERT_EQ(client.Received.size(), 1u);
+    EXPECT_EQ(client.Received[0].Number, DdeTerminate);
+    EXPECT_EQ(client.Received[0].Sender, manager->Window());
+    client.Received.clear();
 
     EXPECT_FALSE(Execute(InstallerCommand("G", "/opt/gw/grws")));
-    Layer.Post(Manager->Window(), {DdeTerminate, Client.Handle, 0});
+    layer.Post(manager->Window(), {DdeTerminate, client.Handle, 0});
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Client.Received.empty()) << "no answer once the conversation is over";
+    EXPECT_TRUE(client.Received.empty()) << "no answer once the conversation is over";
 }
 
 TEST_F(ProgramManagerTest, EndsItsConversationsWhenItGoes) {
     StartManager();
     ASSERT_EQ(Initiate().size(), 1u);
-    const WindowHandle window = Manager->Window();
-    Manager.reset();
-    EXPECT_FALSE(Layer.IsWindow(window));
+    const WindowHandle window = manager->Window();
+    manager.reset();
+    EXPECT_FALSE(layer.IsWindow(window));
     QCoreApplication::processEvents();
-    ASSERT_EQ(Client.Received.size(), 1u);
-    EXPECT_EQ(Client.Received[0].Number, DdeTerminate);
-    EXPECT_EQ(Client.Received[0].Sender, window);
+    ASSERT_EQ(client.Received.size(), 1u);
+    EXPECT_EQ(client.Received[0].Number, DdeTerminate);
+    EXPECT_EQ(client.Received[0].Sender, window);
 }
 
 TEST_F(ProgramManagerTest, GroupNamesFromTheCommandStayInsideTheMenuFolders) {
@@ -212,14 +212,14 @@ TEST_F(ProgramManagerTest, GroupNamesFromTheCommandStayInsideTheMenuFolders) {
         ASSERT_TRUE(ack);
         EXPECT_EQ(ack->Low(), AckPositive) << group.toStdString();
     }
-    for (const QString& file : Temp.Files()) {
+    for (const QString& file : temp.Files()) {
         EXPECT_TRUE(file.startsWith("data/applications/") ||
                     file.startsWith("data/desktop-directories/") ||
                     file.startsWith("data/icons/hicolor/32x32/apps/") ||
                     file.startsWith("config/menus/applications-merged/"))
             << file.toStdString();
     }
-    EXPECT_EQ(Temp.Files().size(), 4 * 4);
+    EXPECT_EQ(temp.Files().size(), 4 * 4);
 }
 
 } // namespace
