@@ -3,7 +3,7 @@
 // Little-endian fields of the stored records, for the readers and writers in
 // this folder.
 
-#include "real48.h"
+#include "nutrition/real48.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "data_file.h"
+#include "nutrition/data_file.h"
 
 #include <algorithm>
 

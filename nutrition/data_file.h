@@ -1,8 +1,8 @@
 #pragma once
 
-#include "food_list.h"
-#include "meal_record.h"
-#include "nutrient_values.h"
+#include "nutrition/food_list.h"
+#include "nutrition/meal_record.h"
+#include "nutrition/nutrient_values.h"
 
 #include <cstddef>
 #include <cstdint>

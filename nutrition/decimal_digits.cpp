@@ -1,7 +1,7 @@
-#include "decimal_digits.h"
+#include "nutrition/decimal_digits.h"
 
-#include "real48_parts.h"
-#include "text_forms.h"
+#include "nutrition/power_of_ten.h"
+#include "nutrition/real48_parts.h"
 
 namespace nutrition::detail {
 

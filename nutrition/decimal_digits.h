@@ -3,7 +3,7 @@
 // The first step of writing a Real48 in decimal, kept apart so that the
 // formatter's digit table can be checked on its own.
 
-#include "real48.h"
+#include "nutrition/real48.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "file_io.h"
+#include "nutrition/file_io.h"
 
 #include "nutrition/file_descriptor.h"
 

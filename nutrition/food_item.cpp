@@ -1,6 +1,6 @@
-#include "food_item.h"
+#include "nutrition/food_item.h"
 
-#include "text_forms.h"
+#include "nutrition/text_forms.h"
 
 #include <algorithm>
 #include <string>

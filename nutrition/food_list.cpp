@@ -1,4 +1,4 @@
-#include "food_list.h"
+#include "nutrition/food_list.h"
 
 #include <algorithm>
 

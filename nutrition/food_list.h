@@ -1,6 +1,6 @@
 #pragma once
 
-#include "food_item.h"
+#include "nutrition/food_item.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "meal_record.h"
+#include "nutrition/meal_record.h"
 
-#include "byte_order.h"
+#include "nutrition/byte_order.h"
 
 #include <algorithm>
 

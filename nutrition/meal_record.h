@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nutrient_values.h"
-#include "real48.h"
+#include "nutrition/nutrient_values.h"
+#include "nutrition/real48.h"
 
 #include <array>
 #include <cstddef>

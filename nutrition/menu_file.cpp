@@ -1,4 +1,4 @@
-#include "menu_file.h"
+#include "nutrition/menu_file.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meal_record.h"
+#include "nutrition/meal_record.h"
 
 #include <cstddef>
 #include <cstdint>

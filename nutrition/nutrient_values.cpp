@@ -1,6 +1,6 @@
-#include "nutrient_values.h"
+#include "nutrition/nutrient_values.h"
 
-#include "byte_order.h"
+#include "nutrition/byte_order.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "real48.h"
+#include "nutrition/real48.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "text_forms.h"
+#include "nutrition/power_of_ten.h"
 
-#include "real48_parts.h"
+#include "nutrition/real48_parts.h"
 
 #include <algorithm>
 #include <array>

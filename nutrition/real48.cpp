@@ -1,6 +1,6 @@
-#include "real48.h"
+#include "nutrition/real48.h"
 
-#include "real48_parts.h"
+#include "nutrition/real48_parts.h"
 
 #include <bit>
 #include <cmath>

@@ -3,7 +3,7 @@
 // The pieces of a Real48 and its one rounding step, for the number code in
 // this folder only (the arithmetic, the powers of ten, the decimal digits).
 
-#include "real48.h"
+#include "nutrition/real48.h"
 
 #include <bit>
 #include <cstdint>

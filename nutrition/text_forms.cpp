@@ -1,6 +1,6 @@
-#include "text_forms.h"
+#include "nutrition/text_forms.h"
 
-#include "decimal_digits.h"
+#include "nutrition/decimal_digits.h"
 
 #include <algorithm>
 #include <array>

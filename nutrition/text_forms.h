@@ -1,6 +1,6 @@
 #pragma once
 
-#include "real48.h"
+#include "nutrition/real48.h"
 
 #include <cstdint>
 #include <string>
@@ -39,10 +39,5 @@ Reading<std::int32_t> TextToInt(std::string_view text);
 /// overflowing result, found once the number is read, fail just after it.
 /// A zero never carries the sign.
 Reading<Real48> TextToReal(std::string_view text);
-
-/// 10^n for 0 <= n <= 38, formed as the number formatter and reader form it:
-/// the nearest Real48 to 10^(4*(n/4)), then times ten (n mod 4) times. An n
-/// outside 0..38 counts as the nearer end.
-Real48 PowerOfTen(int n);
 
 } // namespace nutrition

@@ -1,8 +1,9 @@
-// TextToInt and TextToReal: reading the numbers that users type.
+// The readers of text_forms.h: TextToInt and TextToReal, for the numbers users type.
 
-#include "text_forms.h"
+#include "nutrition/text_forms.h"
 
-#include "real48_parts.h"
+#include "nutrition/power_of_ten.h"
+#include "nutrition/real48_parts.h"
 
 #include <climits>
 #include <cstddef>

@@ -4,6 +4,7 @@
 //
 // GRAMWISE_REFERENCE_SWEEP=N runs the random part N times longer.
 
+#include "nutrition/power_of_ten.h"
 #include "nutrition/real48.h"
 #include "nutrition/text_forms.h"
 #include "real48_hex.h"

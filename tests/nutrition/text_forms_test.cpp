@@ -2,6 +2,7 @@
 // of the shown digits, and every way a typed number is accepted or refused.
 
 #include "nutrition/decimal_digits.h"
+#include "nutrition/power_of_ten.h"
 #include "nutrition/text_forms.h"
 #include "real48_hex.h"
 
