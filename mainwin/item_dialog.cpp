@@ -8,7 +8,7 @@
 #include "platform/window/dialog_builder.h"
 #include "platform/window/message_box.h"
 #include "resources/item_dialogs.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 #include <QLabel>
 #include <QLineEdit>

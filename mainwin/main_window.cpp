@@ -9,7 +9,7 @@
 #include "resources/icon.h"
 #include "resources/main_menu.h"
 #include "resources/main_window_layout.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

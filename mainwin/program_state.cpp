@@ -1,7 +1,7 @@
 #include "mainwin/program_state.h"
 
 #include "nutrition/data_file.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 namespace mainwin {
 

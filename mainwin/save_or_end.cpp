@@ -2,7 +2,7 @@
 
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 namespace mainwin {
 

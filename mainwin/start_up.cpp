@@ -1,7 +1,7 @@
 #include "mainwin/start_up.h"
 
 #include "platform/window/message_box.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 #include <system_error>
 

@@ -7,8 +7,8 @@
 #include "planner/meal_window.h"
 #include "platform/window/file_dialog.h"
 #include "platform/window/message_box.h"
+#include "resources/main_window_strings.h"
 #include "resources/planner_strings.h"
-#include "resources/strings.h"
 
 #include <QFile>
 

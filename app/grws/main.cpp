@@ -4,7 +4,7 @@
 #include "planner/attach_planner.h"
 #include "platform/window/single_instance.h"
 #include "resources/main_window_layout.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/window/help_viewer.h"
 
 #include "platform/window/message_box.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 #include <QFileInfo>
 #include <QPointer>
