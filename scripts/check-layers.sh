@@ -97,6 +97,7 @@ def permissions(path):
 
 
 def allows(allowed, target):
+    """Whether target (a path from the project root) is among allowed."""
     for prefix in allowed:
         if prefix == "*" or target == prefix:
             return True
