@@ -3,12 +3,12 @@
 #include "installer/progress_text.h"
 #include "nutrition/file_descriptor.h"
 #include "nutrition/real48.h"
+#include "nutrition/safe_writer.h"
 #include "resources/installer_strings.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
@@ -94,45 +94,6 @@ ssize_t ReadBlock(int fd, std::span<std::uint8_t> block) {
     }
 }
 
-/// One file's copy in progress: the temporary file it is written to, removed
-/// again unless it was put in place.
-class Destination {
-public:
-    Destination(const std::string& directory, const char* name)
-        : path_(directory + "/" + name), temporary_(directory + "/." + name + ".XXXXXX"),
-          file_(::mkostemp(temporary_.data(), O_CLOEXEC)), created_(file_.Valid()) {}
-    Destination(const Destination&) = delete;
-    Destination& operator=(const Destination&) = delete;
-    ~Destination() {
-        file_.Close();
-        if (created_ && !placed_) {
-            ::unlink(temporary_.c_str());
-        }
-    }
-
-    bool Created() const { return created_; }
-    bool Write(std::span<const std::uint8_t> bytes) {
-        return nutrition::WriteAll(file_.Get(), bytes);
-    }
-    /// Gives the copy the source's permission bits, flushes it and renames
-    /// it over the old file.
-    bool Place(mode_t mode) {
-        bool ok = ::fchmod(file_.Get(), mode & 0777) == 0;
-        ok = ok && ::fsync(file_.Get()) == 0;
-        ok = file_.Close() && ok;
-        ok = ok && std::rename(temporary_.c_str(), path_.c_str()) == 0;
-        placed_ = ok;
-        return ok;
-    }
-
-private:
-    std::string path_;
-    std::string temporary_;
-    FileDescriptor file_;
-    bool created_;
-    bool placed_ = false;
-};
-
 /// Copies (or, when keep is set, only reads) one file block by block.
 class FileCopy {
 public:
@@ -145,9 +106,9 @@ public:
         if (!source.Opened()) {
             return InstallError::SourceFile;
         }
-        std::optional<Destination> destination;
+        std::optional<nutrition::SafeWriter> destination;
         if (!(file.KeepsUserData && IsFile(directory + "/" + file.Name))) {
-            destination.emplace(directory, file.Name);
+            destination.emplace(directory + "/" + file.Name, 0600);
             if (!destination->Created()) {
                 return InstallError::DestinationFile;
             }
@@ -165,7 +126,8 @@ public:
             }
             progress_(ProgressText(done_, total_));
         } while (got > 0);
-        if (destination && !destination->Place(source.Mode())) {
+        // The copy takes the source's permission bits.
+        if (destination && !(destination->SetMode(source.Mode() & 0777) && destination->Commit())) {
             return InstallError::DestinationFile;
         }
         return InstallError::None;

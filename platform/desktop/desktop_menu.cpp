@@ -1,13 +1,16 @@
 #include "platform/desktop/desktop_menu.h"
 
+#include "nutrition/safe_writer.h"
 #include "platform/desktop/desktop_entry_text.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QTemporaryFile>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -54,15 +57,11 @@ bool WriteWholeFile(const QString& path, const QByteArray& contents) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    nutrition::SafeWriter file(QFile::encodeName(path).toStdString(), 0666);
+    const std::span<const std::uint8_t> bytes(
+        reinterpret_cast<const std::uint8_t*>(contents.constData()),
+        static_cast<std::size_t>(contents.size()));
+    return file.Write(bytes) && file.Commit();
 }
 
 // A desktop entry group from key and already escaped value pairs.

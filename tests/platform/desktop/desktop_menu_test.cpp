@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_menu.h"
 
 #include "desktop_entry_reader.h"
+#include "full_folder.h"
 #include "menu_test_support.h"
 
 #include <QXmlStreamReader>
@@ -162,6 +163,27 @@ TEST(DesktopMenu, FailsWhenAFileCannotBeWritten) {
         EXPECT_EQ(menu.CreateGroup("G"), c.GroupWritten) << c.Blocked;
         EXPECT_EQ(menu.AddItem("G", "/opt/gw/grws", "Gramwise"), c.ItemWritten) << c.Blocked;
     }
+}
+
+TEST(DesktopMenu, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
+    testsupport::FullFolder full;
+    if (!full.WhyNot().empty()) {
+        GTEST_SKIP() << full.WhyNot();
+    }
+    DesktopMenu menu({full.Path() + "/data", full.Path() + "/config"},
+                     QImage(resources::ProgramIcon));
+    EXPECT_FALSE(menu.CreateGroup("Gramwise"));
+    EXPECT_FALSE(menu.AddItem("Gramwise", "/opt/gw/grws", "Gramwise"));
+    // The folders are made (they take no room), so the files' writes met the
+    // full disk.
+    EXPECT_TRUE(QFileInfo(full.Path() + "/data/desktop-directories").isDir());
+    EXPECT_TRUE(QFileInfo(full.Path() + "/data/icons/hicolor/32x32/apps").isDir());
+    QStringList files;
+    QDirIterator it(full.Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files.append(QDir(full.Path()).relativeFilePath(it.next()));
+    }
+    EXPECT_EQ(files, QStringList{testsupport::FullFolder::FillerName()});
 }
 
 TEST(DesktopMenu, CanWriteMakesTheFoldersItNeeds) {
