@@ -6,12 +6,17 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -64,6 +69,23 @@ bool WriteWholeFile(const QString& path, const QByteArray& contents) {
     return file.Write(bytes) && file.Commit();
 }
 
+// True when folder exists and can be written, or its nearest existing
+// ancestor is a folder that can: whatever is missing below it can then be
+// made. access() asks the system, which knows root and read-only disks.
+bool CouldMake(const QString& folder) {
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    struct stat status {};
+    while (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno != ENOENT || path == QStringLiteral("/")) {
+            return false;
+        }
+        path = QFileInfo(path).path();
+    }
+    // A link to a folder is followed, as mkpath would.
+    return QFileInfo(path).isDir() &&
+           ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
+}
+
 // A desktop entry group from key and already escaped value pairs.
 QByteArray DesktopEntry(const std::vector<std::pair<QString, QString>>& keys) {
     QString text = QStringLiteral("[Desktop Entry]\n");
@@ -88,18 +110,13 @@ MenuFolders MenuFolders::FromEnvironment() {
     return folders;
 }
 
-DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon)
-    : Folders(std::move(folders)), Icon(std::move(icon)) {}
+DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon, QString windowClass)
+    : Folders(std::move(folders)), Icon(std::move(icon)), WindowClass(std::move(windowClass)) {}
 
 bool DesktopMenu::CanWrite() const {
     for (const QString& folder : {ApplicationsFolder(Folders), DirectoriesFolder(Folders),
                                   IconsFolder(Folders), MergedMenusFolder(Folders)}) {
-        if (!QDir().mkpath(folder)) {
-            return false;
-        }
-        // Permission bits say little to root or on a read-only disk: write.
-        QTemporaryFile probe(folder + "/.progman-probe-XXXXXX");
-        if (!probe.open()) {
+        if (!CouldMake(folder)) {
             return false;
         }
     }
@@ -176,13 +193,18 @@ bool DesktopMenu::AddItem(const QString& group, const QString& programPath, cons
     if (!Icon.save(&pngBuffer, "PNG") || !WriteWholeFile(iconPath, png)) {
         return false;
     }
-    const QByteArray launcher = DesktopEntry({{"Type", "Application"},
-                                              {"Name", *shownName},
-                                              {"Exec", *exec},
-                                              {"Path", *folder},
-                                              {"Icon", *icon},
-                                              {"Terminal", "false"},
-                                              {"Categories", GroupCategory(group) + u';'}});
+    std::vector<std::pair<QString, QString>> keys = {{"Type", "Application"},
+                                                     {"Name", *shownName},
+                                                     {"Exec", *exec},
+                                                     {"Path", *folder},
+                                                     {"Icon", *icon},
+                                                     {"Terminal", "false"},
+                                                     {"Categories", GroupCategory(group) + u';'}};
+    if (const std::optional<QString> windowClass = DesktopStringValue(WindowClass);
+        windowClass && !WindowClass.isEmpty()) {
+        keys.emplace_back("StartupWMClass", *windowClass);
+    }
+    const QByteArray launcher = DesktopEntry(keys);
     return WriteWholeFile(LauncherPath(group, name), launcher);
 }
 
