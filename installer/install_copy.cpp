@@ -39,7 +39,6 @@ public:
     bool Opened() const { return opened_; }
     int Get() const { return file_.Get(); }
     off_t Size() const { return status_.st_size; }
-    mode_t Mode() const { return status_.st_mode; }
 
 private:
     FileDescriptor file_;
@@ -108,7 +107,10 @@ public:
         }
         std::optional<nutrition::SafeWriter> destination;
         if (!(file.KeepsUserData && IsFile(directory + "/" + file.Name))) {
-            destination.emplace(directory + "/" + file.Name, 0600);
+            // The installed modes are ours, not the medium's: a CD gives 0444,
+            // a FAT stick 0777 or no execute bit at all. open() takes the
+            // umask off, as for any file the user makes.
+            destination.emplace(directory + "/" + file.Name, file.Executable ? 0777 : 0666);
             if (!destination->Created()) {
                 return InstallError::DestinationFile;
             }
@@ -126,8 +128,7 @@ public:
             }
             progress_(ProgressText(done_, total_));
         } while (got > 0);
-        // The copy takes the source's permission bits.
-        if (destination && !(destination->SetMode(source.Mode() & 0777) && destination->Commit())) {
+        if (destination && !destination->Commit()) {
             return InstallError::DestinationFile;
         }
         return InstallError::None;
@@ -147,6 +148,14 @@ std::string InstallDirectoryOf(std::string text) {
         text.pop_back();
     }
     return text;
+}
+
+int RemoveCopyLeftovers(const std::string& directory) {
+    int removed = 0;
+    for (const resources::InstallFile& file : resources::InstallFiles) {
+        removed += nutrition::RemoveSafeWriterLeftovers(directory, file.Name);
+    }
+    return removed;
 }
 
 InstallCopyResult CopyInstallFiles(const std::filesystem::path& sourceFolder,
