@@ -5,7 +5,15 @@
 namespace installer {
 
 bool HasRefusedCharacter(std::string_view text) {
-    return text.find_first_of("[](),\"") != std::string_view::npos;
+    return FirstRefusedCharacter(text).has_value();
+}
+
+std::optional<char> FirstRefusedCharacter(std::string_view text) {
+    const std::size_t at = text.find_first_of("[](),\"");
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return text[at];
 }
 
 std::string GroupCommandText(std::string_view group, std::string_view programPath) {

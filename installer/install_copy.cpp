@@ -3,12 +3,12 @@
 #include "installer/progress_text.h"
 #include "nutrition/file_descriptor.h"
 #include "nutrition/real48.h"
+#include "nutrition/safe_writer.h"
 #include "resources/installer_strings.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
@@ -39,7 +39,6 @@ public:
     bool Opened() const { return opened_; }
     int Get() const { return file_.Get(); }
     off_t Size() const { return status_.st_size; }
-    mode_t Mode() const { return status_.st_mode; }
 
 private:
     FileDescriptor file_;
@@ -94,45 +93,6 @@ ssize_t ReadBlock(int fd, std::span<std::uint8_t> block) {
     }
 }
 
-/// One file's copy in progress: the temporary file it is written to, removed
-/// again unless it was put in place.
-class Destination {
-public:
-    Destination(const std::string& directory, const char* name)
-        : path_(directory + "/" + name), temporary_(directory + "/." + name + ".XXXXXX"),
-          file_(::mkostemp(temporary_.data(), O_CLOEXEC)), created_(file_.Valid()) {}
-    Destination(const Destination&) = delete;
-    Destination& operator=(const Destination&) = delete;
-    ~Destination() {
-        file_.Close();
-        if (created_ && !placed_) {
-            ::unlink(temporary_.c_str());
-        }
-    }
-
-    bool Created() const { return created_; }
-    bool Write(std::span<const std::uint8_t> bytes) {
-        return nutrition::WriteAll(file_.Get(), bytes);
-    }
-    /// Gives the copy the source's permission bits, flushes it and renames
-    /// it over the old file.
-    bool Place(mode_t mode) {
-        bool ok = ::fchmod(file_.Get(), mode & 0777) == 0;
-        ok = ok && ::fsync(file_.Get()) == 0;
-        ok = file_.Close() && ok;
-        ok = ok && std::rename(temporary_.c_str(), path_.c_str()) == 0;
-        placed_ = ok;
-        return ok;
-    }
-
-private:
-    std::string path_;
-    std::string temporary_;
-    FileDescriptor file_;
-    bool created_;
-    bool placed_ = false;
-};
-
 /// Copies (or, when keep is set, only reads) one file block by block.
 class FileCopy {
 public:
@@ -145,9 +105,12 @@ public:
         if (!source.Opened()) {
             return InstallError::SourceFile;
         }
-        std::optional<Destination> destination;
+        std::optional<nutrition::SafeWriter> destination;
         if (!(file.KeepsUserData && IsFile(directory + "/" + file.Name))) {
-            destination.emplace(directory, file.Name);
+            // The installed modes are ours, not the medium's: a CD gives 0444,
+            // a FAT stick 0777 or no execute bit at all. open() takes the
+            // umask off, as for any file the user makes.
+            destination.emplace(directory + "/" + file.Name, file.Executable ? 0777 : 0666);
             if (!destination->Created()) {
                 return InstallError::DestinationFile;
             }
@@ -165,7 +128,7 @@ public:
             }
             progress_(ProgressText(done_, total_));
         } while (got > 0);
-        if (destination && !destination->Place(source.Mode())) {
+        if (destination && !destination->Commit()) {
             return InstallError::DestinationFile;
         }
         return InstallError::None;
@@ -185,6 +148,14 @@ std::string InstallDirectoryOf(std::string text) {
         text.pop_back();
     }
     return text;
+}
+
+int RemoveCopyLeftovers(const std::string& directory) {
+    int removed = 0;
+    for (const resources::InstallFile& file : resources::InstallFiles) {
+        removed += nutrition::RemoveSafeWriterLeftovers(directory, file.Name);
+    }
+    return removed;
 }
 
 InstallCopyResult CopyInstallFiles(const std::filesystem::path& sourceFolder,

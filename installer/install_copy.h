@@ -38,11 +38,20 @@ std::string InstallDirectoryOf(std::string text);
 /// progress text after every block and after the last, empty read.
 ///
 /// Sources are only read. Each copy goes to a temporary file in the directory
-/// that takes the source's permission bits, is flushed and then renamed over
-/// the old file, so a failed run leaves each file whole, old or new. A
+/// and is then put in place over the old file, so a failed run leaves each
+/// file whole, old or new. Whatever the sources' modes, the program is
+/// installed with mode 0777 and the other files with 0666, both less the
+/// umask. A
 /// calorie.dbt or sample.mnu already in the directory holds the user's own
 /// data and is kept; its source is still read, so the progress counts it. The
 /// first error ends the run.
+/// Removes from directory what a copy that was killed halfway left: the
+/// temporary files of the four files' copies, when they are regular files of
+/// this user (links are not followed). A running grws writes its data file's
+/// temporaries under the same names, so call this only while no grws holds
+/// the data file there. Gives how many were removed.
+int RemoveCopyLeftovers(const std::string& directory);
+
 InstallCopyResult CopyInstallFiles(const std::filesystem::path& sourceFolder,
                                    const std::string& directory,
                                    const std::function<void(const std::string&)>& showProgress);

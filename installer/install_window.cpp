@@ -1,7 +1,11 @@
 #include "installer/install_window.h"
 
+#include "installer/group_command.h"
+#include "installer/leftover_cleanup.h"
+
 #include "platform/window/control_id.h"
 #include "platform/window/message_box.h"
+#include "platform/window/outer_size.h"
 #include "platform/window/window_builder.h"
 #include "resources/install_window_layout.h"
 #include "resources/installer_strings.h"
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
 #include <utility>
 
 namespace installer {
@@ -40,7 +45,7 @@ platform::Message StopBox(QWidget* owner, const QString& text, const char* capti
 InstallWindow::InstallWindow(platform::MessageLayer& layer, std::filesystem::path sourceFolder,
                              QWidget* parent)
     : QWidget(parent, Qt::Window), sourceFolder_(std::move(sourceFolder)),
-      link_(layer, [this] { OnCommandAcknowledged(); }) {
+      link_(layer, [this](bool accepted) { OnCommandAcknowledged(accepted); }) {
     setWindowTitle(QString::fromLatin1(InstallWindowTitle));
     platform::BuildWindowControls(InstallWindowControls(), *this, [this](int id) {
         if (id == IdInstallButton) {
@@ -58,10 +63,8 @@ InstallWindow::InstallWindow(platform::MessageLayer& layer, std::filesystem::pat
     // hide it.
     directoryField_->setCursorPosition(0);
 
-    // Until the window manager tells the frame's size, the client area takes
-    // the whole size; FitFrame corrects it once the frame is known.
     move(InstallWindowX, InstallWindowY);
-    resize(InstallWindowWidth, InstallWindowHeight);
+    platform::KeepOuterSize(*this, {InstallWindowWidth, InstallWindowHeight});
     SetUp();
 }
 
@@ -83,6 +86,8 @@ void InstallWindow::Install() {
         InstallDirectoryOf(QFile::encodeName(directoryText).toStdString());
     const std::string group = groupField_->text().toStdString();
 
+    // What a killed install left in the folder goes before this one writes.
+    ClearLeftoversOfKilledInstalls(directory);
     const InstallCopyResult copy =
         CopyInstallFiles(sourceFolder_, directory, [this](const std::string& text) {
             progressText_->setText(QString::fromStdString(text));
@@ -94,7 +99,22 @@ void InstallWindow::Install() {
         EndInstaller();
         return;
     }
+    programPath_ = QFile::decodeName(copy.ProgramPath.c_str());
     lastCommand_ = link_.SendGroupCommand(group, copy.ProgramPath);
+    if (lastCommand_ == CommandOutcome::RefusedCharacter) {
+        ShowRefusedCharacter(group, copy.ProgramPath);
+    }
+}
+
+void InstallWindow::ShowRefusedCharacter(const std::string& group, const std::string& programPath) {
+    // The group is asked to be corrected first: it is what the user typed
+    // last and the likelier culprit.
+    const std::optional<char> inGroup = FirstRefusedCharacter(group);
+    const char refused = inGroup ? *inGroup : FirstRefusedCharacter(programPath).value_or('?');
+    const char* text = inGroup ? MsgGroupNameRefused : MsgDirectoryRefused;
+    platform::ShowMessage({this, QString::fromLatin1(text).arg(QLatin1Char(refused)),
+                           QString::fromLatin1(MenuEntryErrorCaption),
+                           platform::MessageIcon::Exclamation});
 }
 
 void InstallWindow::ShowError(InstallError error, const QString& directory) {
@@ -117,9 +137,14 @@ void InstallWindow::ShowError(InstallError error, const QString& directory) {
     }
 }
 
-void InstallWindow::OnCommandAcknowledged() {
-    platform::ShowMessage({this, QString::fromLatin1(MsgInstallationComplete),
-                           QString::fromLatin1(InstallationCompleteCaption),
+void InstallWindow::OnCommandAcknowledged(bool accepted) {
+    QString text = QString::fromLatin1(MsgInstallationComplete);
+    if (!accepted) {
+        // The files are in place, so the install is complete all the same;
+        // without its menu entry the user must know where the program is.
+        text += QStringLiteral("\n\n") + QString::fromLatin1(MsgMenuEntryNotMade) + programPath_;
+    }
+    platform::ShowMessage({this, text, QString::fromLatin1(InstallationCompleteCaption),
                            platform::MessageIcon::None});
     EndInstaller();
 }
@@ -146,25 +171,6 @@ void InstallWindow::keyPressEvent(QKeyEvent* event) {
 void InstallWindow::closeEvent(QCloseEvent* event) {
     EndInstaller();
     event->accept();
-}
-
-bool InstallWindow::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
-        FitFrame();
-    }
-    return handled;
-}
-
-void InstallWindow::FitFrame() {
-    // The window's size counts its frame, which only the window manager
-    // knows, and only after the window is shown.
-    const QSize frame = frameGeometry().size() - size();
-    if (frameFitted_ || (frame.width() <= 0 && frame.height() <= 0)) {
-        return;
-    }
-    frameFitted_ = true;
-    resize(InstallWindowWidth - frame.width(), InstallWindowHeight - frame.height());
 }
 
 } // namespace installer

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +28,9 @@ public:
 
     /// The Install command: copies the files into the Directory field's
     /// folder with progress, then asks the Program Manager for the group.
-    /// Any error is shown in a box and ends the installer.
+    /// Any error of the copy is shown in a box and ends the installer; a
+    /// group command that cannot be sent for a refused character is shown
+    /// too, and the window stays open to be corrected.
     void Install();
 
     /// True once the installer has been asked to end; the end itself comes
@@ -39,23 +42,23 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void SetUp();
     void ShowError(InstallError error, const QString& directory);
-    void OnCommandAcknowledged();
+    void ShowRefusedCharacter(const std::string& group, const std::string& programPath);
+    void OnCommandAcknowledged(bool accepted);
     void EndInstaller();
-    void FitFrame();
 
     std::filesystem::path sourceFolder_;
+    // The installed program, for the message that ends the install.
+    QString programPath_;
     ProgramManagerLink link_;
     QPushButton* installButton_ = nullptr;
     QLineEdit* directoryField_ = nullptr;
     QLineEdit* groupField_ = nullptr;
     QLabel* progressText_ = nullptr;
     bool ended_ = false;
-    bool frameFitted_ = false;
     CommandOutcome lastCommand_ = CommandOutcome::NoPartner;
 };
 

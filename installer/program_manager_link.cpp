@@ -18,7 +18,8 @@ constexpr std::size_t CommandBlockSize = 200;
 
 } // namespace
 
-ProgramManagerLink::ProgramManagerLink(MessageLayer& layer, std::function<void()> onComplete)
+ProgramManagerLink::ProgramManagerLink(MessageLayer& layer,
+                                       std::function<void(bool accepted)> onComplete)
     : layer_(layer), onComplete_(std::move(onComplete)) {
     window_ = layer_.CreateWindow([this](const WindowMessage& message) { return Handle(message); });
 }
@@ -108,14 +109,15 @@ void ProgramManagerLink::OnAck(const WindowMessage& message) {
         return;
     }
     if (pendingRequest_ == DdeExecute && message.Sender == serverWindow_ && serverWindow_ != 0) {
-        // The status is not looked at: a refused command still ends the
-        // install, whose files are in place.
+        // A refused command still ends the install, whose files are in
+        // place; the window says that the menu entry is missing.
+        const bool accepted = (message.Low() & AckPositive) != 0;
         if (message.High() == commandBlock_) {
             FreeCommandBlock();
         }
         pendingRequest_ = 0;
         if (onComplete_) {
-            onComplete_();
+            onComplete_(accepted);
         }
     }
 }

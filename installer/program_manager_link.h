@@ -28,8 +28,10 @@ enum class CommandOutcome {
 class ProgramManagerLink {
 public:
     /// Makes the installer's window on layer. onComplete runs when the
-    /// partner acknowledges the command, positively or not.
-    ProgramManagerLink(platform::MessageLayer& layer, std::function<void()> onComplete);
+    /// partner acknowledges the command, with accepted false when it refused
+    /// it (the menu entry was then not made).
+    ProgramManagerLink(platform::MessageLayer& layer,
+                       std::function<void(bool accepted)> onComplete);
     /// Ends the conversation (as Terminate), frees a command block the
     /// partner never gave back and removes the window from the layer.
     ~ProgramManagerLink();
@@ -63,7 +65,7 @@ private:
     void FreeCommandBlock();
 
     platform::MessageLayer& layer_;
-    std::function<void()> onComplete_;
+    std::function<void(bool accepted)> onComplete_;
     platform::WindowHandle window_ = 0;
     platform::WindowHandle serverWindow_ = 0;
     platform::MessageNumber pendingRequest_ = 0;

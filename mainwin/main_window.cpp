@@ -4,6 +4,7 @@
 #include "mainwin/save_or_end.h"
 #include "platform/window/help_viewer.h"
 #include "platform/window/menu_builder.h"
+#include "platform/window/outer_size.h"
 #include "platform/window/window_builder.h"
 #include "resources/command_ids.h"
 #include "resources/icon.h"
@@ -32,10 +33,10 @@ MainWindow::MainWindow(ProgramState& state) : state_(state) {
                                  [this](int command) { Dispatch(command); });
     CreateChildren();
     RouteStandardCommands();
-    resize(MainWindowWidth, MainWindowHeight);
     // Placed by the program, not left to the window manager: the dialogs
-    // count their places from this window.
+    // count their places from this window. The size counts the frame.
     move(MainWindowX, MainWindowY);
+    platform::KeepOuterSize(*this, {MainWindowWidth, MainWindowHeight});
     ShowTotals();
     pane_->ResetRange();
     FocusFoodList();

@@ -1,18 +1,15 @@
 #include "nutrition/file_io.h"
 
 #include "nutrition/file_descriptor.h"
+#include "nutrition/safe_writer.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,45 +17,6 @@
 namespace nutrition {
 
 namespace {
-
-// A temporary file's name: "." + the target's name + "." + a suffix of
-// SuffixLength of these characters, as mkstemp makes them.
-constexpr std::string_view SuffixLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t SuffixLength = 6;
-
-std::string TemporaryPrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".";
-}
-
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + SuffixLength || !name.starts_with(prefix)) {
-        return false;
-    }
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return SuffixLetters.find(c) != std::string_view::npos; });
-}
-
-// Creates a temporary file that did not exist before, for writing. open()
-// applies the umask to mode, as for any file the user makes, so the mask
-// never has to be read (reading it means setting it, for every thread).
-int CreateTemporary(const std::filesystem::path& directory, const std::string& prefix, mode_t mode,
-                    std::string& name) {
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, SuffixLetters.size() - 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = prefix;
-        for (std::size_t i = 0; i < SuffixLength; ++i) {
-            candidate.push_back(SuffixLetters[pick(random)]);
-        }
-        name = (directory / candidate).string();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
-}
 
 constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
@@ -74,10 +32,6 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
         }
     }
     return path;
-}
-
-std::filesystem::path DirectoryOf(const std::filesystem::path& target) {
-    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
 } // namespace
@@ -143,35 +97,20 @@ SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std:
         return SaveError::CannotCreate;
     }
 
-    const std::filesystem::path directory = DirectoryOf(target);
-    std::string name;
-    FileDescriptor temporary(
-        CreateTemporary(directory, TemporaryPrefix(target), exists ? 0600 : mode, name));
-    if (!temporary.Valid()) {
+    SafeWriter writer(target, exists ? 0600 : mode);
+    if (!writer.Created()) {
         return SaveError::CannotCreate;
     }
-
-    bool written = WriteAll(temporary.Get(), bytes);
+    bool written = writer.Write(bytes);
     if (written && exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
-        if (::fchown(temporary.Get(), old.st_uid, old.st_gid) != 0) {
-            // Only root can give a file away; anyone else then owns the new
-            // file, as after any save of their own. Not a reason to give up.
-        }
+        // Only root can give a file away; anyone else then owns the new
+        // file, as after any save of their own. Not a reason to give up.
+        writer.SetOwner(old.st_uid, old.st_gid);
     }
-    // After the owner, since a change of owner clears the set-id bits.
-    written = written && (!exists || ::fchmod(temporary.Get(), mode) == 0);
-    written = written && ::fsync(temporary.Get()) == 0;
-    written = temporary.Close() && written;
-    written = written && std::rename(name.c_str(), target.c_str()) == 0;
-    if (!written) {
-        ::unlink(name.c_str());
+    written = written && (!exists || writer.SetMode(mode));
+    if (!written || !writer.Commit()) {
         return SaveError::WriteFailed;
     }
-
-    // The new name reaches the disk with the directory. The file is already
-    // in place, so a directory that cannot be flushed does not make the save
-    // fail.
-    SyncFolder(directory);
     return SaveError::None;
 }
 
@@ -180,29 +119,7 @@ int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
     if (!target.has_filename()) {
         return 0;
     }
-    const std::string prefix = TemporaryPrefix(target);
-    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(DirectoryOf(target).c_str()),
-                                                     ::closedir);
-    if (!folder) {
-        return 0;
-    }
-    const int folderFd = ::dirfd(folder.get());
-    const uid_t user = ::geteuid();
-    int removed = 0;
-    while (const dirent* entry = ::readdir(folder.get())) {
-        if (!IsTemporaryName(entry->d_name, prefix)) {
-            continue;
-        }
-        // Not following links: a link named like a leftover is not one, and
-        // neither is a file of someone else sharing the folder.
-        struct stat status {};
-        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode) && status.st_uid == user &&
-            ::unlinkat(folderFd, entry->d_name, 0) == 0) {
-            ++removed;
-        }
-    }
-    return removed;
+    return RemoveSafeWriterLeftovers(FolderOf(target), target.filename().string());
 }
 
 std::string Describe(SaveError error) {

@@ -11,15 +11,18 @@ struct InstallFile {
     /// Holds the user's own foods, totals or menus once installed, so an
     /// install over an earlier one keeps the copy that is there.
     bool KeepsUserData;
+    /// Installed as a program the user can start (0777 less the umask);
+    /// the others are plain files (0666 less the umask).
+    bool Executable;
 };
 
 /// The files the installer copies, in the order it measures and copies them.
 /// The first is the program that the desktop menu item starts.
 inline constexpr std::array<InstallFile, 4> InstallFiles = {{
-    {"grws", false},
-    {"gramwise.hlp", false},
-    {"calorie.dbt", true},
-    {"sample.mnu", true},
+    {"grws", false, true},
+    {"gramwise.hlp", false, false},
+    {"calorie.dbt", true, false},
+    {"sample.mnu", true, false},
 }};
 
 /// Added to the user's home folder to make the Directory field's first text.
@@ -39,6 +42,20 @@ inline constexpr const char* MsgNoProgramManager = "Cannot establish DDE link to
 inline constexpr const char* NoProgramManagerCaption = "Error";
 inline constexpr const char* MsgInstallationComplete = "Installation Complete";
 inline constexpr const char* InstallationCompleteCaption = "Done";
+/// Added below "Installation Complete" when the desktop refused the menu
+/// entry, followed by the installed program's path.
+inline constexpr const char* MsgMenuEntryNotMade =
+    "The menu entry for Gramwise could not be made. You can start the program from its "
+    "folder:\n";
+/// When the group command cannot be sent; %1 is the refused character. The
+/// installer stays open so the user can correct the text and install again.
+inline constexpr const char* MsgGroupNameRefused =
+    "The Group Name cannot hold the character '%1', so no menu entry was made. The files are "
+    "installed: correct the Group Name and press Install again.";
+inline constexpr const char* MsgDirectoryRefused =
+    "The Directory cannot hold the character '%1', so no menu entry was made. The files are "
+    "installed: correct the Directory and press Install again.";
+inline constexpr const char* MenuEntryErrorCaption = "Menu Entry Error";
 
 /// The service and topic the installer asks for when it opens the
 /// conversation with the Program Manager.

@@ -3,6 +3,7 @@
 #include "platform/desktop/message_layer.h"
 #include "platform/desktop/program_manager.h"
 #include "resources/icon.h"
+#include "resources/main_window_layout.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,11 +18,14 @@ int main(int argc, char** argv) {
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 
     // The desktop's Program Manager runs on the installer's own message
-    // layer: it must be there before the window opens its conversation.
+    // layer: it must be there before the window opens its conversation. Its
+    // launchers name the window class grws gives its windows (its
+    // application name), so a dock shows the running program under them.
     platform::MessageLayer layer;
     platform::ProgramManager programManager(
         layer, platform::DesktopMenu(platform::MenuFolders::FromEnvironment(),
-                                     QImage(resources::ProgramIcon)));
+                                     QImage(resources::ProgramIcon),
+                                     QString::fromLatin1(resources::ApplicationName)));
     installer::InstallWindow window(layer, sourceFolder);
     if (!window.Ended()) {
         window.show();

@@ -1,14 +1,22 @@
 #include "platform/desktop/desktop_menu.h"
 
+#include "nutrition/safe_writer.h"
 #include "platform/desktop/desktop_entry_text.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -54,15 +62,28 @@ bool WriteWholeFile(const QString& path, const QByteArray& contents) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    nutrition::SafeWriter file(QFile::encodeName(path).toStdString(), 0666);
+    const std::span<const std::uint8_t> bytes(
+        reinterpret_cast<const std::uint8_t*>(contents.constData()),
+        static_cast<std::size_t>(contents.size()));
+    return file.Write(bytes) && file.Commit();
+}
+
+// True when folder exists and can be written, or its nearest existing
+// ancestor is a folder that can: whatever is missing below it can then be
+// made. access() asks the system, which knows root and read-only disks.
+bool CouldMake(const QString& folder) {
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    struct stat status {};
+    while (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno != ENOENT || path == QStringLiteral("/")) {
+            return false;
+        }
+        path = QFileInfo(path).path();
     }
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // A link to a folder is followed, as mkpath would.
+    return QFileInfo(path).isDir() &&
+           ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
 }
 
 // A desktop entry group from key and already escaped value pairs.
@@ -89,18 +110,13 @@ MenuFolders MenuFolders::FromEnvironment() {
     return folders;
 }
 
-DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon)
-    : folders_(std::move(folders)), icon_(std::move(icon)) {}
+DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon, QString windowClass)
+    : folders_(std::move(folders)), icon_(std::move(icon)), windowClass_(std::move(windowClass)) {}
 
 bool DesktopMenu::CanWrite() const {
     for (const QString& folder : {ApplicationsFolder(folders_), DirectoriesFolder(folders_),
                                   IconsFolder(folders_), MergedMenusFolder(folders_)}) {
-        if (!QDir().mkpath(folder)) {
-            return false;
-        }
-        // Permission bits say little to root or on a read-only disk: write.
-        QTemporaryFile probe(folder + "/.progman-probe-XXXXXX");
-        if (!probe.open()) {
+        if (!CouldMake(folder)) {
             return false;
         }
     }
@@ -177,13 +193,18 @@ bool DesktopMenu::AddItem(const QString& group, const QString& programPath, cons
     if (!icon_.save(&pngBuffer, "PNG") || !WriteWholeFile(iconPath, png)) {
         return false;
     }
-    const QByteArray launcher = DesktopEntry({{"Type", "Application"},
-                                              {"Name", *shownName},
-                                              {"Exec", *exec},
-                                              {"Path", *folder},
-                                              {"Icon", *icon},
-                                              {"Terminal", "false"},
-                                              {"Categories", GroupCategory(group) + u';'}});
+    std::vector<std::pair<QString, QString>> keys = {{"Type", "Application"},
+                                                     {"Name", *shownName},
+                                                     {"Exec", *exec},
+                                                     {"Path", *folder},
+                                                     {"Icon", *icon},
+                                                     {"Terminal", "false"},
+                                                     {"Categories", GroupCategory(group) + u';'}};
+    if (const std::optional<QString> windowClass = DesktopStringValue(windowClass_);
+        windowClass && !windowClass_.isEmpty()) {
+        keys.emplace_back("StartupWMClass", *windowClass);
+    }
+    const QByteArray launcher = DesktopEntry(keys);
     return WriteWholeFile(LauncherPath(group, name), launcher);
 }
 

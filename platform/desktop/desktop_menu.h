@@ -23,11 +23,14 @@ struct MenuFolders {
 /// each file is written whole or not at all.
 class DesktopMenu {
 public:
-    /// A menu in folders whose launchers show icon.
-    DesktopMenu(MenuFolders folders, QImage icon);
+    /// A menu in folders whose launchers show icon. windowClass is the class
+    /// (X11 WM_CLASS) the programs it starts give their windows, so that a
+    /// dock shows a running one under its launcher; empty for none.
+    DesktopMenu(MenuFolders folders, QImage icon, QString windowClass = {});
 
-    /// True when every menu folder exists or can be made, and a file can be
-    /// written in it.
+    /// True when every menu folder could be written: each exists and can be
+    /// written, or the nearest folder above it that exists can. Makes
+    /// nothing; the folders are made when a group or an item is written.
     bool CanWrite() const;
 
     /// Makes the folder for group, shown as the group's text, or renews it.
@@ -50,6 +53,7 @@ public:
 private:
     MenuFolders folders_;
     QImage icon_;
+    QString windowClass_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/window/window_builder.h"
 
 #include "platform/window/control_id.h"
+#include "platform/window/window_font.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,7 @@ std::vector<QWidget*> BuildWindowControls(std::span<const WindowControl> rows, Q
                                           const CustomControlMaker& makeCustom) {
     // Shared by every button of the window, and kept alive by them.
     const auto onPressed = std::make_shared<std::function<void(int)>>(std::move(pressed));
+    const QFont font = WindowFont();
     std::vector<QWidget*> made;
     made.reserve(rows.size());
     for (const WindowControl& row : rows) {
@@ -92,6 +94,10 @@ std::vector<QWidget*> BuildWindowControls(std::span<const WindowControl> rows, Q
         if (row.Id != 0) {
             SetControlId(widget, row.Id);
         }
+        // The pixel places and sizes hold only in the font they were made
+        // for; every property is set, so no font the desktop gives a kind of
+        // control mixes in.
+        widget->setFont(font);
         widget->setGeometry(row.X, row.Y, row.Width, row.Height);
         made.push_back(widget);
     }

@@ -16,7 +16,8 @@ using CustomControlMaker =
     std::function<QWidget*(const resources::WindowControl&, QWidget& parent)>;
 
 /// Makes a window's child controls from its layout rows, in row order, as
-/// children of client: each at its place and size, known by its control id
+/// children of client: each at its place and size in WindowFont(), known by
+/// its control id
 /// (rows with id 0 get none), with its text taken as single-byte characters.
 /// A push button calls pressed with its id when clicked and never answers
 /// Enter; the default push button does the same and answers Enter while it

@@ -8,6 +8,7 @@ set -uo pipefail
 
 dist=$1
 source "$(dirname "$0")/e2e_common.sh"
+source "$(dirname "$0")/launcher_words.sh"
 unset XDG_DATA_HOME XDG_CONFIG_HOME
 
 # A home whose path holds a blank, so the launcher's Exec line must quote it.
@@ -20,28 +21,6 @@ mkdir -p "$disk"
 for f in grws gramwise.hlp calorie.dbt sample.mnu install; do
   cp -p "$dist/$f" "$disk/" || fail "$f is missing from $dist"
 done
-
-# Reads the Exec value of a launcher back into words by the Desktop Entry
-# rules: the string escapes first, then the quoting of arguments.
-exec_words() {
-  local line value out="" word="" quoted=0 i c
-  line=$(grep -m 1 '^Exec=' "$1") || fail "no Exec line in $1"
-  value=${line#Exec=}
-  # String level: \\ stands for a backslash (\s, \n, \t, \r do not occur).
-  value=${value//\\\\/$'\x01'}
-  value=${value//$'\x01'/\\}
-  for ((i = 0; i < ${#value}; i++)); do
-    c=${value:i:1}
-    if [ "$quoted" = 1 ]; then
-      if [ "$c" = '\' ]; then i=$((i + 1)); word+=${value:i:1};
-      elif [ "$c" = '"' ]; then quoted=0;
-      else word+=$c; fi
-    elif [ "$c" = '"' ]; then quoted=1
-    elif [ "$c" = ' ' ]; then out+="$word"$'\n'; word=""
-    else word+=$c; fi
-  done
-  printf '%s\n' "$out$word"
-}
 
 # 1. Install with the preset fields: Enter presses Install.
 (cd / && "$disk/install") &

@@ -37,7 +37,10 @@ TEST(GroupCommand, RefusesTheCharactersThatWouldChangeItsStructure) {
 class Conversation : public ::testing::Test {
 protected:
     void MakeLink() {
-        link = std::make_unique<ProgramManagerLink>(layer, [this] { ++completions; });
+        link = std::make_unique<ProgramManagerLink>(layer, [this](bool accepted) {
+            ++completions;
+            lastAccepted = accepted;
+        });
     }
     void ExpectNothingLeft() {
         EXPECT_EQ(layer.AtomCount(), 0u);
@@ -47,6 +50,7 @@ protected:
     MessageLayer layer;
     std::unique_ptr<ProgramManagerLink> link;
     int completions = 0;
+    bool lastAccepted = false;
 };
 
 TEST_F(Conversation, TheFirstAnswerMakesThePartner) {
@@ -98,6 +102,8 @@ TEST_F(Conversation, TheAcknowledgementEndsTheCommandAndGivesTheBlockBack) {
         EXPECT_EQ(partner.Commands()[0], GroupCommandText("Gramwise", "/home/ann/gramwise/grws"));
         // A refusal ends the install just as an acceptance does.
         EXPECT_EQ(completions, 1) << status;
+        // ... but the window is told which it was.
+        EXPECT_EQ(lastAccepted, status == AckPositive) << status;
         EXPECT_EQ(link->PendingRequest(), 0);
         ExpectNothingLeft();
         link.reset();

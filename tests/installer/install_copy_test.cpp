@@ -186,23 +186,6 @@ TEST(InstallCopy, UsesPathsAsTyped) {
     ExpectCopied(sources, to, AllFiles);
 }
 
-TEST(InstallCopy, KeepsThePermissionBitsOfTheSources) {
-    const InstallSources sources;
-    ::chmod((sources.Folder() / "gramwise.hlp").c_str(), 0444);
-    ::chmod((sources.Folder() / "sample.mnu").c_str(), 0600);
-    const fs::path to = sources.Destination();
-    // The copies take the sources' bits whatever the mask says.
-    const mode_t previous = ::umask(077);
-    const CopyRun run = Copy(sources.Folder(), to.string());
-    ::umask(previous);
-
-    ASSERT_EQ(run.Result.Error, InstallError::None);
-    EXPECT_EQ(ModeOf(to / "grws"), 0755u);
-    EXPECT_EQ(ModeOf(to / "gramwise.hlp"), 0444u);
-    EXPECT_EQ(ModeOf(to / "calorie.dbt"), 0644u);
-    EXPECT_EQ(ModeOf(to / "sample.mnu"), 0600u);
-}
-
 TEST(InstallCopy, InstallsFromReadOnlySources) {
     // An ordinary user (the one an installer runs as) and sources that no one
     // may write, in a folder no one may write: a read-write open would fail.

@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, InstallErrorTest, ::testing::ValuesIn(ErrorCase
                              return std::to_string(info.index);
                          });
 
-TEST_F(InstallWindowTest, AGroupNameWithACommaCopiesButSendsNothing) {
+TEST_F(InstallWindowTest, ARefusedCharacterIsNamedAndACorrectedGroupNameInstalls) {
     Open();
     Group()->setText("Diet, Food");
     Press(IdInstallButton);
@@ -299,8 +299,71 @@ TEST_F(InstallWindowTest, AGroupNameWithACommaCopiesButSendsNothing) {
     EXPECT_EQ(EntriesOf(Home() / "gramwise").size(), 4u);
     EXPECT_EQ(window->LastCommand(), CommandOutcome::RefusedCharacter);
     EXPECT_TRUE(partner->Commands().empty());
-    EXPECT_TRUE(boxes.Messages().empty());
+    ExpectOneBox("The Group Name cannot hold the character ',', so no menu entry was made. The "
+                 "files are installed: correct the Group Name and press Install again.",
+                 "Menu Entry Error", platform::MessageIcon::Exclamation);
     EXPECT_FALSE(window->Ended());
+
+    Group()->setText("Diet Food");
+    Press(IdInstallButton);
+    DeliverPosted();
+    ASSERT_EQ(partner->Commands().size(), 1u);
+    EXPECT_EQ(partner->Commands()[0],
+              GroupCommandText("Diet Food", (Home() / "gramwise" / "grws").string()));
+    ASSERT_EQ(boxes.Messages().size(), 2u);
+    EXPECT_EQ(boxes.Messages()[1].Text.toStdString(), "Installation Complete");
+    EXPECT_TRUE(window->Ended());
+}
+
+TEST_F(InstallWindowTest, ARefusedCharacterInTheDirectoryIsNamedToo) {
+    struct Case {
+        const char* Folder;
+        const char* Group;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"gw (new)", "Gramwise",
+         "The Directory cannot hold the character '(', so no menu entry was made. The files are "
+         "installed: correct the Directory and press Install again."},
+        {"say \"gw\"", "Gramwise",
+         "The Directory cannot hold the character '\"', so no menu entry was made. The files "
+         "are installed: correct the Directory and press Install again."},
+        // Both hold one: the Group Name is named first.
+        {"gw]", "[Food]",
+         "The Group Name cannot hold the character '[', so no menu entry was made. The files "
+         "are installed: correct the Group Name and press Install again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Folder);
+        const std::size_t shown = boxes.Messages().size();
+        Open();
+        SetDirectory(Home() / c.Folder);
+        Group()->setText(c.Group);
+        Press(IdInstallButton);
+        DeliverPosted();
+        EXPECT_EQ(EntriesOf(Home() / c.Folder).size(), 4u);
+        ASSERT_EQ(boxes.Messages().size(), shown + 1);
+        const platform::Message& box = boxes.Messages().back();
+        EXPECT_EQ(box.Text.toStdString(), c.Text);
+        EXPECT_EQ(box.Caption.toStdString(), "Menu Entry Error");
+        EXPECT_EQ(box.Icon, platform::MessageIcon::Exclamation);
+        EXPECT_FALSE(window->Ended());
+        window.reset();
+    }
+}
+
+TEST_F(InstallWindowTest, ARefusedMenuEntryIsSaidInTheCompletionBox) {
+    Open({.AckStatus = platform::AckNegative});
+    Press(IdInstallButton);
+    DeliverPosted();
+    ASSERT_EQ(partner->Commands().size(), 1u);
+    const std::string program = (Home() / "gramwise" / "grws").string();
+    ExpectOneBox(("Installation Complete\n\nThe menu entry for Gramwise could not be made. You "
+                  "can start the program from its folder:\n" +
+                  program)
+                     .c_str(),
+                 "Done", platform::MessageIcon::None);
+    EXPECT_TRUE(window->Ended());
 }
 
 TEST_F(InstallWindowTest, AfterThePartnerLeftInstallCopiesAndStaysOpen) {

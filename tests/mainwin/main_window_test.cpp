@@ -67,11 +67,11 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemWithItsCommand) {
 TEST_F(MainWindowTest, ChildrenStandWhereTheLayoutPutsThem) {
     Start({});
     EXPECT_EQ(window->windowTitle(), "Gramwise");
-    EXPECT_EQ(window->size(), QSize(600, 350));
     // Placed by the program (a window never moved is left to the window
-    // manager) with its frame at the screen's top left corner.
+    // manager) with its frame at the screen's top left corner, and 600 x 350
+    // with its frame.
     EXPECT_TRUE(window->testAttribute(Qt::WA_Moved));
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 600, 350));
     EXPECT_EQ(Pane()->geometry(), QRect(5, 45, 450, 220));
     EXPECT_EQ(Bar()->geometry(), QRect(432, 0, 18, 220));
     EXPECT_EQ(platform::ControlId(Bar()), 300);

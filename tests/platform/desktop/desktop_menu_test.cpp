@@ -1,9 +1,12 @@
 #include "platform/desktop/desktop_menu.h"
 
 #include "desktop_entry_reader.h"
+#include "full_folder.h"
 #include "menu_test_support.h"
 
 #include <QXmlStreamReader>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -164,12 +167,70 @@ TEST(DesktopMenu, FailsWhenAFileCannotBeWritten) {
     }
 }
 
-TEST(DesktopMenu, CanWriteMakesTheFoldersItNeeds) {
+TEST(DesktopMenu, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
+    testsupport::FullFolder full;
+    if (!full.WhyNot().empty()) {
+        GTEST_SKIP() << full.WhyNot();
+    }
+    DesktopMenu menu({full.Path() + "/data", full.Path() + "/config"},
+                     QImage(resources::ProgramIcon));
+    EXPECT_FALSE(menu.CreateGroup("Gramwise"));
+    EXPECT_FALSE(menu.AddItem("Gramwise", "/opt/gw/grws", "Gramwise"));
+    // The folders are made (they take no room), so the files' writes met the
+    // full disk.
+    EXPECT_TRUE(QFileInfo(full.Path() + "/data/desktop-directories").isDir());
+    EXPECT_TRUE(QFileInfo(full.Path() + "/data/icons/hicolor/32x32/apps").isDir());
+    QStringList files;
+    QDirIterator it(full.Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files.append(QDir(full.Path()).relativeFilePath(it.next()));
+    }
+    EXPECT_EQ(files, QStringList{testsupport::FullFolder::FillerName()});
+}
+
+TEST(DesktopMenu, CanWriteMakesNothingAndTheEntryMakesItsFolders) {
     TemporaryMenuFolders temp;
-    EXPECT_TRUE(temp.Menu().CanWrite());
-    EXPECT_TRUE(QFileInfo(temp.Root.filePath("data/applications")).isDir());
+    DesktopMenu menu = temp.Menu();
+    EXPECT_TRUE(menu.CanWrite());
+    EXPECT_TRUE(QDir(temp.Root.path()).isEmpty()) << "the check made folders";
+
+    // Some folders there already, the rest still to be made.
+    ASSERT_TRUE(QDir().mkpath(temp.Root.filePath("data/applications")));
+    EXPECT_TRUE(menu.CanWrite());
+    ASSERT_TRUE(menu.CreateGroup("G"));
+    ASSERT_TRUE(menu.AddItem("G", "/opt/gw/grws", "Gramwise"));
     EXPECT_TRUE(QFileInfo(temp.Root.filePath("config/menus/applications-merged")).isDir());
-    EXPECT_TRUE(temp.Files().isEmpty()) << "no probe is left behind";
+    EXPECT_TRUE(QFileInfo(temp.Root.filePath("data/icons/hicolor/32x32/apps")).isDir());
+}
+
+TEST(DesktopMenu, CanWriteWantsTheNearestExistingFolderWritable) {
+    TemporaryMenuFolders temp;
+    // A folder on the way that cannot be written, and one path whose nearest
+    // existing part is no folder.
+    ASSERT_TRUE(QDir().mkpath(temp.Root.filePath("data")));
+    ASSERT_TRUE(QFile::setPermissions(temp.Root.filePath("data"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool root = ::geteuid() == 0;
+    // Root may write any folder; a read-only folder stops only others.
+    EXPECT_EQ(temp.Menu().CanWrite(), root);
+    QFile::setPermissions(temp.Root.filePath("data"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    temp.BlockFolder(temp.Root.filePath("config"));
+    EXPECT_FALSE(temp.Menu().CanWrite());
+}
+
+TEST(DesktopMenu, TheLauncherNamesTheWindowClassOfTheProgram) {
+    TemporaryMenuFolders temp;
+    DesktopMenu menu(temp.Folders, QImage(resources::ProgramIcon), "GramWise");
+    ASSERT_TRUE(menu.CreateGroup("G"));
+    ASSERT_TRUE(menu.AddItem("G", "/opt/gw/grws", "Gramwise"));
+    const QString launcher = menu.LauncherPath("G", "Gramwise");
+    EXPECT_EQ(ReadDesktopEntry(launcher)["StartupWMClass"], "GramWise");
+    EXPECT_EQ(ValidatorComplaints(launcher), "");
+
+    // Without a class, no key.
+    ASSERT_TRUE(temp.Menu().AddItem("G", "/opt/gw/grws", "Other"));
+    EXPECT_FALSE(ReadDesktopEntry(menu.LauncherPath("G", "Other")).contains("StartupWMClass"));
 }
 
 TEST(DesktopMenu, RefusesNamesAndPathsNoLauncherCanCarry) {

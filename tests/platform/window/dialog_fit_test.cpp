@@ -2,7 +2,12 @@
 // texts whole: dialog units measured in the dialog's font, the controls in
 // that same font.
 #include "platform/window/dialog_builder.h"
+#include "platform/window/window_builder.h"
+#include "platform/window/window_font.h"
 #include "resources/dialog_templates.h"
+#include "resources/install_window_layout.h"
+#include "resources/main_window_layout.h"
+#include "resources/meal_window_layout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -216,6 +222,58 @@ TEST(DialogTemplates, ControlsTakeTheDialogFontOverAClassFont) {
         EXPECT_EQ(control->font().toString(), dialog.font().toString())
             << control->metaObject()->className();
     }
+}
+
+// The windows built from window layouts have pixel places and sizes, so they
+// keep one pinned font whatever font the desktop sets, for the application
+// or for a kind of control; each text fits its control in it.
+TEST(WindowLayouts, EveryTextFitsItsControlInThePinnedWindowFont) {
+    struct Layout {
+        const char* Name;
+        std::span<const resources::WindowControl> Rows;
+    };
+    const Layout layouts[] = {
+        {"main window", resources::MainWindowControls()},
+        {"meal window", resources::MealWindowControls()},
+        {"installer window", resources::InstallWindowControls()},
+    };
+    const QFont pinned = platform::WindowFont();
+    const QFont saved = QApplication::font();
+    for (const QFont& desktopFont : Fonts()) {
+        QApplication::setFont(desktopFont);
+        QFont large(QStringLiteral("DejaVu Serif"));
+        large.setPixelSize(24);
+        const ClassFonts classFonts(large, {"QPushButton", "QLineEdit", "QLabel"});
+        for (const Layout& layout : layouts) {
+            SCOPED_TRACE(std::string(layout.Name) + " under " +
+                         desktopFont.toString().toStdString());
+            QWidget window;
+            window.resize(600, 350);
+            const std::vector<QWidget*> made = platform::BuildWindowControls(
+                layout.Rows, window, [](int) {},
+                [](const resources::WindowControl&, QWidget& parent) {
+                    return new QWidget(&parent);
+                });
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            ASSERT_EQ(made.size(), layout.Rows.size());
+            for (std::size_t i = 0; i < made.size(); ++i) {
+                const QWidget& control = *made[i];
+                const resources::WindowControl& row = layout.Rows[i];
+                SCOPED_TRACE(row.Text);
+                EXPECT_EQ(control.font().toString(), pinned.toString());
+                if (row.Kind == resources::WindowControlKind::Custom ||
+                    row.Kind == resources::WindowControlKind::ListBox) {
+                    continue;
+                }
+                const QRect area = TextArea(control);
+                const QSizeF text = TextSize(control, area);
+                EXPECT_LE(text.width(), area.width());
+                EXPECT_LE(text.height(), area.height());
+            }
+        }
+    }
+    QApplication::setFont(saved);
 }
 
 } // namespace
