@@ -8,10 +8,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace mainwin {
@@ -62,6 +65,29 @@ protected:
 private:
     std::function<void(char)> onLetter_;
 };
+
+constexpr int RowChars = static_cast<int>(nutrition::FoodItem::RowLength);
+
+QRect RowBand(int row, const QFontMetrics& metrics) {
+    // The selection shows as an inverted strip exactly as wide as a row's
+    // characters and as tall as the font's cell.
+    return {PaneSelection::TextLeft, PaneSelection::TextTop + PaneSelection::RowHeight * row,
+            platform::FixedCharWidth * RowChars, metrics.height()};
+}
+
+void DrawRowText(QPainter& painter, std::string_view characters, int row,
+                 const QFontMetrics& metrics) {
+    const int baseline = PaneSelection::TextTop + PaneSelection::RowHeight * row + metrics.ascent();
+    // One character per 8-pixel cell, whatever advance the font engine
+    // rounds to, so the columns line up and stay clear of the scroll bar.
+    for (int column = 0; column < RowChars; ++column) {
+        const char c = characters[static_cast<std::size_t>(column)];
+        if (c != ' ' && c != '\0') {
+            painter.drawText(PaneSelection::TextLeft + platform::FixedCharWidth * column, baseline,
+                             QString(QChar::fromLatin1(c)));
+        }
+    }
+}
 
 QColor Inverted(const QColor& color) {
     return QColor(255 - color.red(), 255 - color.green(), 255 - color.blue());
@@ -133,32 +159,34 @@ void FoodListPane::paintEvent(QPaintEvent*) {
 
     painter.setFont(platform::FixedFont());
     const QFontMetrics metrics(painter.font());
-    constexpr int CharWidth = platform::FixedCharWidth;
-    constexpr int RowChars = static_cast<int>(nutrition::FoodItem::RowLength);
-
     selection_.ApplyTopRowRule(foods_.Count());
     MoveThumb();
-    for (int row = 0; row < PaneSelection::Rows; ++row) {
-        const int index = selection_.TopRow + row;
-        if (index >= foods_.Count()) {
-            break;
-        }
-        const bool selected = index == selection_.SelectedIndex;
-        const int top = PaneSelection::TextTop + PaneSelection::RowHeight * row;
-        // Opaque text: each row paints its own band, so the selection shows
-        // as an inverted strip exactly as wide as its characters.
-        painter.fillRect(PaneSelection::TextLeft, top, CharWidth * RowChars, metrics.height(),
-                         selected ? Inverted(background) : background);
-        painter.setPen(selected ? Inverted(text) : text);
-        // One character per 8-pixel cell, whatever advance the font engine
-        // rounds to, so the columns line up and stay clear of the scroll bar.
-        const std::string_view characters = foods_.At(index).Row();
-        for (int column = 0; column < RowChars; ++column) {
-            const char c = characters[static_cast<std::size_t>(column)];
-            if (c != ' ' && c != '\0') {
-                painter.drawText(PaneSelection::TextLeft + CharWidth * column,
-                                 top + metrics.ascent(), QString(QChar::fromLatin1(c)));
-            }
+    const int rows = std::clamp(foods_.Count() - selection_.TopRow, 0, PaneSelection::Rows);
+    const int selectedRow = selection_.SelectedIndex - selection_.TopRow;
+
+    // Each row is an opaque band as tall as the font's cell, taller than the
+    // 14 pixels between rows, so the tails of g, j, p, q and y reach into the
+    // band below. Painting band and text row by row would cover each row's
+    // tails with the next band: every band comes first (the ordinary ones
+    // are the background already painted), then every text, which shows
+    // inverted wherever it lies on the selected band, be it that row's own
+    // tails or the tails of the row above.
+    QRect selectedBand;
+    if (selectedRow >= 0 && selectedRow < rows) {
+        selectedBand = RowBand(selectedRow, metrics);
+        painter.fillRect(selectedBand, Inverted(background));
+    }
+    painter.setClipRegion(QRegion(rect()).subtracted(selectedBand));
+    painter.setPen(text);
+    for (int row = 0; row < rows; ++row) {
+        DrawRowText(painter, foods_.At(selection_.TopRow + row).Row(), row, metrics);
+    }
+    if (!selectedBand.isEmpty()) {
+        painter.setClipRect(selectedBand);
+        painter.setPen(Inverted(text));
+        for (int row = std::max(selectedRow - 1, 0); row <= std::min(selectedRow + 1, rows - 1);
+             ++row) {
+            DrawRowText(painter, foods_.At(selection_.TopRow + row).Row(), row, metrics);
         }
     }
 }

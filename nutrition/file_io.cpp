@@ -38,13 +38,23 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
                                                        const ReadFunction& read) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a named pipe with no writer would hold the open for
+    // ever; the kind is then checked on what was opened, not on the name, so
+    // nothing can be swapped in between.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.Valid()) {
         return std::nullopt;
     }
-    // A folder opens on Linux but is no file to read.
+    // Only a plain file has an end: a folder, pipe, socket or device (such as
+    // /dev/zero, which never ends) is a file that cannot be read.
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    // Reads of a plain file wait on the disk as usual; left non-blocking, a
+    // read could answer EAGAIN, which the loop below takes for a failure.
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;

@@ -18,7 +18,8 @@ namespace nutrition {
 using ReadFunction = std::function<ssize_t(int fd, void* buffer, std::size_t size)>;
 
 /// The whole file's bytes, or empty when it cannot be read: it cannot be
-/// opened, is a folder, or a read fails before the end of the file. A file is
+/// opened, is not a regular file (a folder, pipe, socket or device), or a read
+/// fails before the end of the file. It never waits for a writer. A file is
 /// never taken as shorter than it is, so a save after a failed read cannot
 /// write a cut table. read, when given, does the reads instead of ::read (a
 /// test makes one fail with it).

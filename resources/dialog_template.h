@@ -27,6 +27,9 @@ enum DialogControlStyle : unsigned {
     /// An edit field that does not scroll sideways: it takes no more text
     /// than its width shows.
     StyleFitsWidth = 1u << 5,
+    /// An edit field whose text is kept as single bytes (Latin-1): it refuses
+    /// any character that one byte cannot hold.
+    StyleSingleBytes = 1u << 6,
 };
 
 constexpr DialogControlStyle operator|(DialogControlStyle a, DialogControlStyle b) {

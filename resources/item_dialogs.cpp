@@ -5,8 +5,10 @@ namespace {
 
 using enum DialogControlKind;
 
-constexpr DialogControlStyle EditStyle = StyleBorder | StyleTabStop;
-constexpr DialogControlStyle NumberStyle = StyleCentered | StyleBorder | StyleTabStop;
+// Every field is kept as single bytes in the food's record.
+constexpr DialogControlStyle EditStyle = StyleBorder | StyleTabStop | StyleSingleBytes;
+constexpr DialogControlStyle NumberStyle =
+    StyleCentered | StyleBorder | StyleTabStop | StyleSingleBytes;
 
 // Add and Edit share their controls; only name, caption and place differ.
 constexpr DialogControl NameAndNumbers[] = {

@@ -2,6 +2,7 @@
 
 #include "platform/window/control_id.h"
 #include "platform/window/fit_width_validator.h"
+#include "platform/window/single_byte_validator.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -37,9 +38,14 @@ QWidget* MakeEdit(const DialogControl& control, QWidget* parent) {
         edit->setMaxLength(control.MaxLength);
     }
     edit->setText(QString::fromLatin1(control.Text));
+    QValidator* validator = nullptr;
     if (Has(control, resources::StyleFitsWidth)) {
-        edit->setValidator(new FitWidthValidator(*edit));
+        validator = new FitWidthValidator(*edit);
     }
+    if (Has(control, resources::StyleSingleBytes)) {
+        validator = new SingleByteValidator(*edit, validator);
+    }
+    edit->setValidator(validator);
     return edit;
 }
 

@@ -1,15 +1,16 @@
 #include "platform/window/single_instance.h"
 
+#include "platform/window/runtime_folder.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
 #include <QWidget>
-
-#include <unistd.h>
 
 #include <utility>
 
@@ -39,6 +40,9 @@ QString RealPath(const QString& dataFile) {
 // Asks the copy listening on name to come to the front; true when it took
 // the request.
 bool AskToFront(const QString& name) {
+    if (name.isEmpty()) {
+        return false;
+    }
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(ConnectTimeoutMs)) {
@@ -58,11 +62,16 @@ QString InstanceLockPath(const QString& dataFile) {
 }
 
 QString InstanceServerName(const QString& dataFile) {
+    // A name with a slash is the socket's path: in /tmp, where Qt would put
+    // a bare name, another user could take it first.
+    const std::filesystem::path folder = UserRuntimeFolder();
+    if (folder.empty()) {
+        return {};
+    }
     const QByteArray hash =
         QCryptographicHash::hash(RealPath(dataFile).toUtf8(), QCryptographicHash::Sha256);
-    return QStringLiteral("gramwise-%1-%2")
-        .arg(::getuid())
-        .arg(QString::fromLatin1(hash.toHex().left(32)));
+    return QFile::decodeName(QByteArray::fromStdString(folder.string())) +
+           QStringLiteral("/gramwise-%1").arg(QString::fromLatin1(hash.toHex().left(32)));
 }
 
 SingleInstance::SingleInstance(const QString& dataFile)
@@ -89,9 +98,22 @@ SingleInstance::SingleInstance(const QString& dataFile)
     }
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    Release();
+}
+
+void SingleInstance::Release() {
+    if (server_ != nullptr) {
+        // Closing a listening server removes its socket file.
+        server_->close();
+    }
+    lock_->unlock();
+}
 
 void SingleInstance::Listen(const QString& name) {
+    if (name.isEmpty()) {
+        return; // later copies still end; they only cannot raise this one
+    }
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left by a copy that crashed would block the name; no running

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/program_exit.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,9 +18,10 @@ namespace platform {
 /// program: the data file's real path (links followed) with ".lock" added.
 QString InstanceLockPath(const QString& dataFile);
 
-/// The name a running copy listens on for later copies of the same data
-/// file: made from the user and the data file's real path, so copies in
-/// other folders or of other users never meet.
+/// The socket a running copy listens on for later copies of the same data
+/// file: in the user's runtime folder (see UserRuntimeFolder), named after
+/// the data file's real path, so copies in other folders or of other users
+/// never meet. Empty when the user has no private runtime folder.
 QString InstanceServerName(const QString& dataFile);
 
 /// One running copy of the program per data file, so that two copies never
@@ -33,6 +36,7 @@ public:
     /// Where no lock file can be made (a read-only folder) the claim succeeds
     /// without one.
     explicit SingleInstance(const QString& dataFile);
+    /// Releases the data file (see Release).
     ~SingleInstance() override;
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -46,6 +50,11 @@ public:
     /// before toFront was given.
     void SetToFront(std::function<void()> toFront);
 
+    /// Lets go of the data file: stops listening, which removes the socket,
+    /// and removes the lock file, so that the next copy starts as the first.
+    /// Runs also when EndProgram ends the program, which unwinds no stack.
+    void Release();
+
 private:
     void Listen(const QString& name);
     void Answer();
@@ -55,6 +64,8 @@ private:
     std::function<void()> toFront_;
     bool first_ = true;
     bool asked_ = false;
+    // Last, so that it is gone before what Release lets go of.
+    ReleaseOnEnd releaseOnEnd_{[this] { Release(); }};
 };
 
 /// Shows window above the others and gives it the keyboard, restoring it

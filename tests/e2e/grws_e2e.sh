@@ -24,6 +24,31 @@ press_ok_in_error_box() {
 
 int16_at() { od -A n -t d2 -j "$2" -N 2 "$1" | tr -d ' '; }
 
+# The user's runtime folder, where a running grws keeps its socket, and a
+# temporary folder of this run's own, where it must keep none.
+export XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp"
+mkdir -m 0700 "$XDG_RUNTIME_DIR" "$TMPDIR"
+
+# Waits until a running grws has its socket in the runtime folder.
+wait_socket() {
+  for _ in $(seq 100); do
+    [ -n "$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s)" ] && break
+    sleep 0.1
+  done
+  [ -n "$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s)" ] || fail "no socket in the runtime folder"
+  [ -z "$(find "$TMPDIR" -type s)" ] || fail "a socket in the temporary folder"
+}
+
+# After grws has ended: the program folder holds only what it held before
+# (no lock file, no temporary file) and no socket is left in the runtime
+# folder (the session's bus may keep folders of its own there).
+check_released() {
+  local listing
+  listing=$(ls -A "$1" | tr '\n' ' ')
+  [ "$listing" = "calorie.dbt grws " ] || fail "left in $1: $listing"
+  [ -z "$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s)" ] || fail "a socket left in the runtime folder"
+}
+
 # 1. No data file: the user is told, and the program ends with code 1.
 install_program "$work/missing"
 "$work/missing/grws" &
@@ -39,6 +64,7 @@ data="$work/normal/calorie.dbt"
 (cd / && "$work/normal/grws") &
 pid=$!
 window=$(wait_window Gramwise)
+wait_socket
 sleep 0.5
 xdotool mousemove --window "$window" 75 $((282 + menu_bar)) click 1
 sleep 0.3
@@ -46,14 +72,15 @@ xdotool mousemove --window "$window" 100 $((45 + 5 + 14 * 2 + 7 + menu_bar)) cli
 sleep 0.3
 exit_by_menu "$window"
 wait_exit "$pid" 0
+check_released "$work/normal"
 first=$(int16_at "$data" $((12920 + 52)))
 third=$(int16_at "$data" $((12920 + 2 * 62 + 52)))
 saved=$(int16_at "$data" 0)
 [ "$saved" = $((first + third)) ] || fail "saved calories $saved, expected $first + $third"
 echo "add and double click: $saved calories saved"
 
-# 3. A write-protected data file opens, but closing cannot save: code 2 and
-#    the file as it was.
+# 3. A write-protected data file opens, but closing cannot save: code 2, the
+#    file as it was, and the lock and socket gone all the same.
 install_program "$work/protected" with-data
 chmod 0444 "$work/protected/calorie.dbt"
 cp "$work/protected/calorie.dbt" "$work/before.dbt"
@@ -66,6 +93,7 @@ exit_by_menu "$window"
 press_ok_in_error_box
 wait_exit "$pid" 2
 cmp -s "$work/protected/calorie.dbt" "$work/before.dbt" || fail "protected file changed"
+check_released "$work/protected"
 echo "write-protected data file: message, exit code 2, file unchanged"
 
 # 4. Print Menu with a typed title and Enter; with no printing system to ask,

@@ -7,6 +7,7 @@
 #include "platform/window/help_viewer.h"
 #include "resources/command_ids.h"
 
+#include <QClipboard>
 #include <QLabel>
 
 #include <sys/stat.h>
@@ -173,13 +174,49 @@ TEST_F(ItemDialogTest, TypedCharactersAreKeptAsSingleBytes) {
               "300", "20", "100");
     });
     InDialog(resources::CmAddItem, [&](mainwin::ItemDialog& dialog) {
-        // A character beyond Latin-1 has no byte of its own.
+        // A character beyond Latin-1 has no byte of its own: the field
+        // refuses it, so the food is named as the field shows it.
         Enter(dialog, QString::fromUtf8("Caf\u00e9 \u20ac"), "1", "0", "0");
     });
     ASSERT_EQ(state->Foods.Count(), 3);
-    EXPECT_EQ(state->Foods.At(1).Name(), Padded("Caf\xE9 ?"));
+    EXPECT_EQ(state->Foods.At(1).Name(), Padded("Caf\xE9"));
     EXPECT_EQ(state->Foods.At(2).Name(), Padded("Cr\xE8me br\xFBl\xE9"
                                                 "e"));
+}
+
+TEST_F(ItemDialogTest, EveryFieldRefusesWhatASingleByteCannotHoldTypedOrPasted) {
+    StartWith({});
+    InDialog(resources::CmAddItem, [&](mainwin::ItemDialog& dialog) {
+        struct Case {
+            int id;
+            const char* typed;  // UTF-8
+            const char* shown;  // UTF-8, after typing
+            const char* pasted; // UTF-8, pasted at the end of what is shown
+            const char* after;  // UTF-8, after the paste
+        };
+        const Case cases[] = {
+            // The euro sign, a CJK character, an emoji (two UTF-16 halves).
+            {IdItemName, "Tea \u20ac", "Tea ", "\u8336 with milk", "Tea "},
+            {IdItemName, "Cr\u00e8me", "Cr\u00e8me", " br\u00fbl\u00e9e",
+             "Cr\u00e8me br\u00fbl\u00e9e"},
+            {IdItemName, "Pie", "Pie", " \U0001F967", "Pie"},
+            {IdItemCalories, "1\u20ac2", "12", "\u0663", "12"},
+            {IdItemFat, "0.5", "0.5", "\u00bd", "0.5\u00bd"},
+            {IdItemCholesterol,
+             "\u2212"
+             "3",
+             "3", "0", "30"},
+        };
+        for (const Case& c : cases) {
+            QLineEdit* field = Field(dialog, c.id);
+            Type(dialog, c.id, QString::fromUtf8(c.typed));
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << "typed " << c.typed;
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            field->end(false);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.after)) << "pasted " << c.pasted;
+        }
+    });
 }
 
 TEST_F(ItemDialogTest, AddOfAListedNameSelectsThatFoodAndShowsItAtTheTop) {

@@ -51,6 +51,27 @@ TEST_F(StartUpTest, AReadErrorIsReportedAsAMissingTableAndTheFileIsLeftAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST_F(StartUpTest, ADataFileThatIsNotAFileIsReportedAsAMissingTable) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder.DataFile();
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& data);
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"/dev/zero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data);
+        c.make(data);
+        EXPECT_EQ(mainwin::StartUp(folder.Path()), nullptr) << c.what;
+        EXPECT_EQ(messages.Texts().back(), "Food item table not found") << c.what;
+    }
+    EXPECT_EQ(messages.Texts().size(), std::size(cases));
+}
+
 TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemoved) {
     folder.WriteDataFile({Food("Bread", 120, 4.0)});
     const auto leftover = folder.Path() / ".calorie.dbt.q7Rx0Z";

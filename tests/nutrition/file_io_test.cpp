@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +45,74 @@ TEST(ReadWholeFile, GivesTheBytesOrNothingWhenItCannotOpen) {
     EXPECT_EQ(ReadWholeFile(dir / "empty"), std::vector<std::uint8_t>{});
     EXPECT_EQ(ReadWholeFile(dir / "missing"), std::nullopt);
     EXPECT_EQ(ReadWholeFile(dir / "folder"), std::nullopt);
+}
+
+// Something that is not a plain file, made ready at a path; a folder, a pipe
+// with or without a writer holding it open, a socket, a device.
+struct NotAFile {
+    const char* kind;
+    std::function<fs::path(const TempDirectory&)> make;
+};
+
+fs::path MakeFolder(const TempDirectory& dir) {
+    fs::create_directory(dir / "folder");
+    return dir / "folder";
+}
+
+fs::path MakeFifo(const TempDirectory& dir) {
+    EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    return dir / "fifo";
+}
+
+// A pipe that a writer keeps open with bytes waiting: read to its end, it
+// would never end. The writer's descriptor stays open until the process ends.
+fs::path MakeFifoWithWriter(const TempDirectory& dir) {
+    const fs::path fifo = MakeFifo(dir);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_GE(writer, 0);
+    EXPECT_EQ(::write(writer, "abc", 3), 3);
+    return fifo;
+}
+
+fs::path MakeSocket(const TempDirectory& dir) {
+    const fs::path path = dir / "socket";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    EXPECT_LT(path.string().size(), sizeof address.sun_path);
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(listener, 1), 0);
+    return path;
+}
+
+TEST(ReadWholeFile, RefusesWhatIsNotAPlainFileWithoutWaitingOrReading) {
+    const NotAFile kinds[] = {
+        {"folder", MakeFolder},
+        {"named pipe without a writer", MakeFifo},
+        {"named pipe with a writer", MakeFifoWithWriter},
+        {"socket", MakeSocket},
+        {"endless device", [](const TempDirectory&) { return fs::path("/dev/zero"); }},
+        {"empty device", [](const TempDirectory&) { return fs::path("/dev/null"); }},
+    };
+    for (const NotAFile& kind : kinds) {
+        TempDirectory dir;
+        const fs::path path = kind.make(dir);
+        // In a child, so that a read that waits for ever is ended by the
+        // alarm and counts as a failure instead of stopping the whole run.
+        const int result = InChild([&path] {
+            ::alarm(60);
+            int reads = 0;
+            const auto bytes =
+                ReadWholeFile(path, [&reads](int fd, void* buffer, std::size_t size) {
+                    // /dev/zero would fill the memory: stop it well before.
+                    return ++reads > 16 ? ssize_t{-1} : ::read(fd, buffer, size);
+                });
+            return bytes.has_value() ? 1 : reads > 0 ? 2 : 0;
+        });
+        EXPECT_EQ(result, 0) << kind.kind
+                             << " (1: read as a file, 2: read from, -1: stuck or crashed)";
+    }
 }
 
 // Reads through the system's read, failing the call numbered failAt (from 1)

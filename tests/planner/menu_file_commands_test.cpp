@@ -251,6 +251,36 @@ TEST_F(MenuFileTest, AFailedLoadChangesNothingNotEvenTheOpenMealWindow) {
     EXPECT_EQ(BytesOf(Selection().CurrentMeal), current);
 }
 
+TEST_F(MenuFileTest, LoadOfWhatIsNotAFileSaysItCannotOpenItAndGoesOn) {
+    const nutrition::WeeklyMenu week = RandomWeek(19);
+    Start({Food("Bread", 120, 4.0)}, week);
+    // A pipe nobody writes to would hold the open for ever, /dev/zero never
+    // ends, a folder has no bytes of a menu.
+    ASSERT_EQ(::mkfifo(InFolder("pipe.mnu").c_str(), 0600), 0);
+    // /dev/zero has no extension and would be asked for as /dev/zero.mnu.
+    std::filesystem::create_symlink("/dev/zero", InFolder("zero.mnu"));
+    std::filesystem::create_directory(InFolder("folder.mnu"));
+    const std::filesystem::path kinds[] = {InFolder("pipe.mnu"), InFolder("zero.mnu"),
+                                           InFolder("folder.mnu")};
+    std::vector<std::string> expected;
+    for (const std::filesystem::path& path : kinds) {
+        Choose(path);
+        window->Dispatch(CmLoadMenu);
+        expected.push_back("The menu file could not be opened:\n" + path.string() +
+                           "\nThe weekly menu was not changed.");
+    }
+    EXPECT_EQ(messages.Texts(), expected);
+    EXPECT_EQ(state->Menu, week);
+
+    // The program goes on: a real menu file still loads.
+    const nutrition::WeeklyMenu other = RandomWeek(23);
+    WriteBytes(InFolder("other.mnu"), nutrition::SerializeMenuFile(other));
+    Choose(InFolder("other.mnu"));
+    window->Dispatch(CmLoadMenu);
+    EXPECT_EQ(nutrition::SerializeMenuFile(state->Menu), nutrition::SerializeMenuFile(other));
+    EXPECT_EQ(messages.Texts().size(), expected.size());
+}
+
 TEST_F(MenuFileTest, NamesAreUsedAsGivenWithMnuAddedWhenTheyHaveNoExtension) {
     Start({Food("Bread", 120, 4.0)}, RandomWeek(17));
     const std::filesystem::path deep =

@@ -7,6 +7,7 @@
 #include "resources/menu_title_dialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,7 +164,7 @@ TEST(MenuTitleDialog, FieldTakesNoMoreThanItsWidthShows) {
         ASSERT_GT(full.size(), 3);
         EXPECT_LT(full.size(), 60);
         EXPECT_EQ(full, QString(full.size(), QLatin1Char('W')));
-        const auto* validator = qobject_cast<const platform::FitWidthValidator*>(field.validator());
+        const auto* validator = field.findChild<platform::FitWidthValidator*>();
         ASSERT_NE(validator, nullptr);
         const QFontMetrics metrics(field.font());
         EXPECT_LE(metrics.horizontalAdvance(full), validator->AvailableWidth());
@@ -175,6 +176,25 @@ TEST(MenuTitleDialog, FieldTakesNoMoreThanItsWidthShows) {
         QTest::keyClick(&field, Qt::Key_Escape);
     });
     EXPECT_EQ(title, "Earlier");
+}
+
+TEST(MenuTitleDialog, TheTitleTakesOnlyWhatASingleByteHoldsTypedOrPasted) {
+    std::string title;
+    Ask(title, [](MenuTitleDialog& dialog) {
+        QLineEdit& field = dialog.Field();
+        // The euro sign is refused; the rest of the typing goes on.
+        Type(field, QString::fromUtf8("Men\u00fc \u20ac5"));
+        EXPECT_EQ(field.text(), QString::fromUtf8("Men\u00fc 5"));
+        // A paste with one character beyond a byte is refused whole.
+        QApplication::clipboard()->setText(QString::fromUtf8(" f\u00fcr \u20ac"));
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field.text(), QString::fromUtf8("Men\u00fc 5"));
+        QApplication::clipboard()->setText(QString::fromUtf8(" f\u00fcr \u00a3"));
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field.text(), QString::fromUtf8("Men\u00fc 5 f\u00fcr \u00a3"));
+        QTest::keyClick(&field, Qt::Key_Return);
+    });
+    EXPECT_EQ(title, "Men\xFC 5 f\xFCr \xA3");
 }
 
 } // namespace

@@ -15,8 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,9 +57,8 @@ public:
     std::vector<std::uint8_t> DataBytes() const { return folder_.ReadDataFile(); }
 
     /// Starts grws from this folder, headless.
-    QProcess& Start() {
+    QProcess& Start(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(Folder());
@@ -190,6 +195,60 @@ TEST(SingleInstance, TheLockEndsWithItsHolder) {
     EXPECT_FALSE(QFile::exists(platform::InstanceLockPath(copy.DataFile())));
     platform::SingleInstance again(copy.DataFile());
     EXPECT_TRUE(again.IsFirst());
+}
+
+/// The sockets anywhere under folder.
+std::vector<std::filesystem::path> SocketsUnder(const QString& folder) {
+    std::vector<std::filesystem::path> sockets;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.toStdString())) {
+        if (entry.is_socket()) {
+            sockets.push_back(entry.path());
+        }
+    }
+    return sockets;
+}
+
+TEST(SingleInstance, TheRunningProgramsSocketIsInTheUsersRuntimeFolder) {
+    for (const bool sessionHasOne : {true, false}) {
+        ProgramCopy copy;
+        QTemporaryDir runtime;
+        QTemporaryDir temporary;
+        ASSERT_TRUE(runtime.isValid() && temporary.isValid());
+        ASSERT_TRUE(QFile::setPermissions(runtime.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        if (sessionHasOne) {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        } else {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        }
+        QProcess& running = copy.Start(environment);
+        ASSERT_TRUE(HoldsTheLock(copy, running)) << sessionHasOne;
+
+        // Without the session's folder, one of the user's own in the
+        // temporary folder, which nobody else may enter.
+        const std::filesystem::path own =
+            temporary.path().toStdString() + "/gramwise-" + std::to_string(::geteuid());
+        const std::filesystem::path expectedFolder =
+            sessionHasOne ? std::filesystem::path(runtime.path().toStdString()) : own;
+        // The lock comes a moment before the socket.
+        std::vector<std::filesystem::path> sockets;
+        WaitFor([&] {
+            sockets = SocketsUnder(runtime.path());
+            for (auto& socket : SocketsUnder(temporary.path())) {
+                sockets.push_back(socket);
+            }
+            return !sockets.empty();
+        });
+        ASSERT_EQ(sockets.size(), 1u) << sessionHasOne;
+        EXPECT_EQ(sockets[0].parent_path(), expectedFolder);
+        if (!sessionHasOne) {
+            struct stat status {};
+            ASSERT_EQ(::lstat(own.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0700u);
+        }
+    }
 }
 
 } // namespace
