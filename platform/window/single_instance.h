@@ -6,20 +6,21 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 class QWidget;
 
 namespace platform {
 
+class LocalListener;
+
 /// The lock file that marks a data file as held by a running copy of the
 /// program: the data file's real path (links followed) with ".lock" added.
 QString InstanceLockPath(const QString& dataFile);
 
-/// The name a running copy listens on for later copies of the same data
-/// file: made from the user and the data file's real path, so copies in
+/// The socket a running copy listens on for later copies of the same data
+/// file: named from the user and the data file's real path, so copies in
 /// other folders or of other users never meet.
-QString InstanceServerName(const QString& dataFile);
+QString InstanceSocketPath(const QString& dataFile);
 
 /// One running copy of the program per data file, so that two copies never
 /// write their own tables over each other's changes. The first copy holds a
@@ -47,11 +48,11 @@ public:
     void SetToFront(std::function<void()> toFront);
 
 private:
-    void Listen(const QString& name);
+    void Listen(const QString& path);
     void Answer();
 
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<LocalListener> listener_;
     std::function<void()> toFront_;
     bool first_ = true;
     bool asked_ = false;
