@@ -1,5 +1,6 @@
 #include "platform/printer/cups_destination.h"
 
+#include "platform/printer/cups_library.h"
 #include "platform/printer/printer_device_context.h"
 #include "platform/printer/printer_profile.h"
 
@@ -21,14 +22,14 @@ CupsPaper PaperOf(const cups_size_t& size) {
 // The destination's own choice for an integer option: the user's saved
 // option (lpoptions) first, then the printer's default.
 int IntegerDefault(cups_dest_t* dest, cups_dinfo_t* info, const char* option, int fallback) {
-    if (const char* saved = cupsGetOption(option, dest->num_options, dest->options)) {
+    if (const char* saved = Cups().cupsGetOption(option, dest->num_options, dest->options)) {
         const int value = std::atoi(saved);
         return value > 0 ? value : fallback;
     }
     if (info != nullptr) {
         if (ipp_attribute_t* attribute =
-                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, option)) {
-            return ippGetInteger(attribute, 0);
+                Cups().cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, option)) {
+            return Cups().ippGetInteger(attribute, 0);
         }
     }
     return fallback;
@@ -48,17 +49,17 @@ CupsDestination::CupsDestination(const std::string& device) {
     const std::string queue = name.substr(0, slash);
     const std::string instance =
         slash == std::string::npos ? std::string() : name.substr(slash + 1);
-    dest_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(),
-                             instance.empty() ? nullptr : instance.c_str());
+    dest_ = Cups().cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(),
+                                    instance.empty() ? nullptr : instance.c_str());
     if (dest_ != nullptr) {
-        info_ = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
+        info_ = Cups().cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
     }
 }
 
 CupsDestination::~CupsDestination() {
-    cupsFreeDestInfo(info_);
+    Cups().cupsFreeDestInfo(info_);
     if (dest_ != nullptr) {
-        cupsFreeDests(1, dest_);
+        Cups().cupsFreeDests(1, dest_);
     }
 }
 
@@ -86,24 +87,24 @@ std::optional<CupsPaper> CupsDestination::DefaultPaper() const {
     }
     // The saved or default media by name first: a queue without a media
     // list (a raw queue) still names its default.
-    const char* name = cupsGetOption("media", dest_->num_options, dest_->options);
+    const char* name = Cups().cupsGetOption("media", dest_->num_options, dest_->options);
     char held[256] = "";
     if (name == nullptr) {
         if (ipp_attribute_t* media =
-                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest_, info_, "media")) {
-            ippAttributeString(media, held, sizeof held);
+                Cups().cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest_, info_, "media")) {
+            Cups().ippAttributeString(media, held, sizeof held);
             name = held;
         }
     }
     cups_size_t size{};
     if (name != nullptr && *name != '\0') {
-        if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info_, name, CUPS_MEDIA_FLAGS_DEFAULT,
-                                   &size)) {
+        if (Cups().cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest_, info_, name,
+                                          CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
             return PaperOf(size);
         }
-        const pwg_media_t* known = pwgMediaForPWG(name);
+        const pwg_media_t* known = Cups().pwgMediaForPWG(name);
         if (known == nullptr) {
-            known = pwgMediaForLegacy(name);
+            known = Cups().pwgMediaForLegacy(name);
         }
         if (known != nullptr) {
             size.width = known->width;
@@ -111,7 +112,8 @@ std::optional<CupsPaper> CupsDestination::DefaultPaper() const {
             return PaperOf(size);
         }
     }
-    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+    if (Cups().cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT,
+                                       &size)) {
         return PaperOf(size);
     }
     return std::nullopt;
@@ -123,11 +125,11 @@ std::vector<CupsPaper> CupsDestination::Papers() const {
         return papers;
     }
     const int count =
-        cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT);
+        Cups().cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest_, info_, CUPS_MEDIA_FLAGS_DEFAULT);
     for (int i = 0; i < count; ++i) {
         cups_size_t size{};
-        if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest_, info_, i, CUPS_MEDIA_FLAGS_DEFAULT,
-                                     &size)) {
+        if (!Cups().cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest_, info_, i,
+                                            CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
             continue;
         }
         CupsPaper paper = PaperOf(size);

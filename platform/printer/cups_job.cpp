@@ -1,11 +1,10 @@
 #include "platform/printer/cups_job.h"
 
 #include "platform/printer/cups_destination.h"
+#include "platform/printer/cups_library.h"
 
 #include <QFile>
 #include <QSizeF>
-
-#include <cups/cups.h>
 
 #include <chrono>
 #include <thread>
@@ -18,15 +17,15 @@ constexpr int PausesPerQuery = 10;
 
 struct Connection {
     http_t* Http = nullptr;
-    ~Connection() { httpClose(Http); }
+    ~Connection() { Cups().httpClose(Http); }
 };
 
 struct Options {
     int Count = 0;
     cups_option_t* List = nullptr;
-    ~Options() { cupsFreeOptions(Count, List); }
+    ~Options() { Cups().cupsFreeOptions(Count, List); }
     void Add(const char* name, const char* value) {
-        Count = cupsAddOption(name, value, Count, &List);
+        Count = Cups().cupsAddOption(name, value, Count, &List);
     }
 };
 
@@ -41,25 +40,26 @@ enum class JobOutcome { Spooling, Done, Waiting, Stopped, Unknown };
 // scheduler does not answer.
 ipp_t* Ask(http_t* http, ipp_op_t operation, const char* printerUri, int jobId,
            const char* attribute) {
-    ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+    ipp_t* request = Cups().ippNewRequest(operation);
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                        printerUri);
     if (jobId > 0) {
-        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+        Cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
     }
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 attribute);
-    return cupsDoRequest(http, request, jobId > 0 ? "/jobs/" : "/printers/");
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                        Cups().cupsUser());
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                        nullptr, attribute);
+    return Cups().cupsDoRequest(http, request, jobId > 0 ? "/jobs/" : "/printers/");
 }
 
 // The enum value of attribute in the answer to Ask, or 0.
 int AskEnum(http_t* http, ipp_op_t operation, const char* printerUri, int jobId,
             const char* attribute) {
     ipp_t* response = Ask(http, operation, printerUri, jobId, attribute);
-    ipp_attribute_t* found = ippFindAttribute(response, attribute, IPP_TAG_ENUM);
-    const int value = found != nullptr ? ippGetInteger(found, 0) : 0;
-    ippDelete(response);
+    ipp_attribute_t* found = Cups().ippFindAttribute(response, attribute, IPP_TAG_ENUM);
+    const int value = found != nullptr ? Cups().ippGetInteger(found, 0) : 0;
+    Cups().ippDelete(response);
     return value;
 }
 
@@ -95,14 +95,16 @@ int SendDocument(http_t* http, CupsDestination& destination, int jobId, const QS
     if (!file.open(QIODevice::ReadOnly)) {
         return SpoolerError;
     }
-    if (cupsStartDestDocument(http, destination.Dest(), destination.Info(), jobId, title.c_str(),
-                              CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
+    if (Cups().cupsStartDestDocument(http, destination.Dest(), destination.Info(), jobId,
+                                     title.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
+                                     1) != HTTP_STATUS_CONTINUE) {
         return SpoolerError;
     }
     QByteArray chunk;
     bool sent = true;
     while (!(chunk = file.read(65536)).isEmpty()) {
-        if (cupsWriteRequestData(http, chunk.constData(), static_cast<std::size_t>(chunk.size())) !=
+        if (Cups().cupsWriteRequestData(http, chunk.constData(),
+                                        static_cast<std::size_t>(chunk.size())) !=
             HTTP_STATUS_CONTINUE) {
             sent = false;
             break;
@@ -116,7 +118,7 @@ int SendDocument(http_t* http, CupsDestination& destination, int jobId, const QS
     // The request is finished in every case, so the connection can still
     // carry the cancel.
     const bool finished =
-        Succeeded(cupsFinishDestDocument(http, destination.Dest(), destination.Info()));
+        Succeeded(Cups().cupsFinishDestDocument(http, destination.Dest(), destination.Info()));
     return read && sent && finished ? 1 : SpoolerError;
 }
 
@@ -130,8 +132,9 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
     }
     // Jobs go to the scheduler that listed the destination, which passes
     // them on to a printer elsewhere itself.
-    Connection connection{httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
-                                       cupsEncryption(), 1, 30000, nullptr)};
+    Connection connection{Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr,
+                                              AF_UNSPEC, Cups().cupsEncryption(), 1, 30000,
+                                              nullptr)};
     if (connection.Http == nullptr) {
         return SpoolerError;
     }
@@ -140,26 +143,26 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
     Options options;
     options.Add("copies", std::to_string(settings.Copies).c_str());
     const QSizeF size = settings.PaperSize.size(QPageSize::Millimeter);
-    if (pwg_media_t* media = pwgMediaForSize(static_cast<int>(size.width() * 100 + 0.5),
-                                             static_cast<int>(size.height() * 100 + 0.5))) {
+    if (pwg_media_t* media = Cups().pwgMediaForSize(static_cast<int>(size.width() * 100 + 0.5),
+                                                    static_cast<int>(size.height() * 100 + 0.5))) {
         options.Add("media", media->pwg);
     }
 
     int jobId = 0;
-    if (!Succeeded(cupsCreateDestJob(http, destination.Dest(), destination.Info(), &jobId,
-                                     title.c_str(), options.Count, options.List)) ||
+    if (!Succeeded(Cups().cupsCreateDestJob(http, destination.Dest(), destination.Info(), &jobId,
+                                            title.c_str(), options.Count, options.List)) ||
         jobId <= 0) {
         return SpoolerError;
     }
     bool stopped = false;
     const int sent = SendDocument(http, destination, jobId, pdf, title, goOn, stopped);
     if (sent <= 0 || stopped) {
-        cupsCancelDestJob(http, destination.Dest(), jobId);
+        Cups().cupsCancelDestJob(http, destination.Dest(), jobId);
         return stopped ? SpoolerAppAbort : sent;
     }
 
-    const char* printerUri = cupsGetOption("printer-uri-supported", destination.Dest()->num_options,
-                                           destination.Dest()->options);
+    const char* printerUri = Cups().cupsGetOption(
+        "printer-uri-supported", destination.Dest()->num_options, destination.Dest()->options);
     if (printerUri == nullptr) {
         return 1;
     }
@@ -178,7 +181,7 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
         }
         for (int pause = 0; pause < PausesPerQuery; ++pause) {
             if (!goOn()) {
-                cupsCancelDestJob(http, destination.Dest(), jobId);
+                Cups().cupsCancelDestJob(http, destination.Dest(), jobId);
                 return SpoolerAppAbort;
             }
             std::this_thread::sleep_for(PollPause);

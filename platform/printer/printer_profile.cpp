@@ -1,6 +1,6 @@
 #include "platform/printer/printer_profile.h"
 
-#include <cups/cups.h>
+#include "platform/printer/cups_library.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,8 +15,8 @@ const char* const PdfDeviceValue = "PDF,FILE:";
 struct DestList {
     cups_dest_t* Dests = nullptr;
     int Count = 0;
-    DestList() { Count = cupsGetDests2(CUPS_HTTP_DEFAULT, &Dests); }
-    ~DestList() { cupsFreeDests(Count, Dests); }
+    DestList() { Count = Cups().cupsGetDests2(CUPS_HTTP_DEFAULT, &Dests); }
+    ~DestList() { Cups().cupsFreeDests(Count, Dests); }
     DestList(const DestList&) = delete;
     DestList& operator=(const DestList&) = delete;
 };
@@ -36,7 +36,7 @@ std::string DeviceName(const cups_dest_t& dest) {
 // device of its own here, and then its printer URI stands for it.
 std::string DevicePort(const cups_dest_t& dest) {
     for (const char* option : {"device-uri", "printer-uri-supported"}) {
-        const char* uri = cupsGetOption(option, dest.num_options, dest.options);
+        const char* uri = Cups().cupsGetOption(option, dest.num_options, dest.options);
         if (uri != nullptr && *uri != '\0') {
             return EncodeProfileField(WithoutUserInfo(uri));
         }
@@ -101,10 +101,11 @@ std::string WithoutUserInfo(const std::string& uri) {
 
 PrinterProfile ReadPrinterProfile() {
     PrinterProfile profile;
-    DestList list;
+    // Without libcups there are no CUPS destinations, only the PDF file.
+    const auto list = CupsLoaded() ? std::make_unique<DestList>() : nullptr;
     std::vector<const cups_dest_t*> dests;
-    for (int i = 0; i < list.Count; ++i) {
-        dests.push_back(&list.Dests[i]);
+    for (int i = 0; list && i < list->Count; ++i) {
+        dests.push_back(&list->Dests[i]);
     }
     // The same order on every read, whatever order the scheduler answers in.
     std::sort(dests.begin(), dests.end(), [](const cups_dest_t* a, const cups_dest_t* b) {

@@ -1,13 +1,12 @@
 #include "platform/window/single_instance.h"
 
+#include "platform/window/local_listener.h"
 #include "platform/window/runtime_folder.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
 #include <QWidget>
@@ -21,7 +20,6 @@ namespace {
 // between taking the lock and listening, or just ending).
 constexpr int ReachTimeoutMs = 5000;
 constexpr int RetryPauseMs = 50;
-constexpr int ConnectTimeoutMs = 200;
 // How long a later copy waits for the running one to take its request.
 constexpr int AnswerTimeoutMs = 2000;
 
@@ -37,22 +35,10 @@ QString RealPath(const QString& dataFile) {
     return (folder.isEmpty() ? file.absolutePath() : folder) + QLatin1Char('/') + file.fileName();
 }
 
-// Asks the copy listening on name to come to the front; true when it took
+// Asks the copy listening at path to come to the front; true when it took
 // the request.
-bool AskToFront(const QString& name) {
-    if (name.isEmpty()) {
-        return false;
-    }
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(ConnectTimeoutMs)) {
-        return false;
-    }
-    // The running copy closes the connection once it has the request.
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(AnswerTimeoutMs);
-    }
-    return true;
+bool AskToFront(const QString& path) {
+    return !path.isEmpty() && KnockOn(QFile::encodeName(path).toStdString(), AnswerTimeoutMs);
 }
 
 } // namespace
@@ -61,9 +47,8 @@ QString InstanceLockPath(const QString& dataFile) {
     return RealPath(dataFile) + QStringLiteral(".lock");
 }
 
-QString InstanceServerName(const QString& dataFile) {
-    // A name with a slash is the socket's path: in /tmp, where Qt would put
-    // a bare name, another user could take it first.
+QString InstanceSocketPath(const QString& dataFile) {
+    // Not in /tmp, where another user could take the name first.
     const std::filesystem::path folder = UserRuntimeFolder();
     if (folder.empty()) {
         return {};
@@ -79,18 +64,18 @@ SingleInstance::SingleInstance(const QString& dataFile)
     // The program runs for hours: a lock is stale only when its process is
     // gone, never because it is old.
     lock_->setStaleLockTime(0);
-    const QString name = InstanceServerName(dataFile);
+    const QString socket = InstanceSocketPath(dataFile);
     QDeadlineTimer deadline(ReachTimeoutMs);
     while (true) {
         if (lock_->tryLock(0)) {
-            Listen(name);
+            Listen(socket);
             return;
         }
         if (lock_->error() != QLockFile::LockFailedError) {
             // No lock can be made here; run unguarded rather than not at all.
             return;
         }
-        if (AskToFront(name) || deadline.hasExpired()) {
+        if (AskToFront(socket) || deadline.hasExpired()) {
             first_ = false;
             return;
         }
@@ -103,31 +88,20 @@ SingleInstance::~SingleInstance() {
 }
 
 void SingleInstance::Release() {
-    if (server_ != nullptr) {
-        // Closing a listening server removes its socket file.
-        server_->close();
+    if (listener_) {
+        listener_->Close(); // removes the socket file
     }
     lock_->unlock();
 }
 
-void SingleInstance::Listen(const QString& name) {
-    if (name.isEmpty()) {
+void SingleInstance::Listen(const QString& path) {
+    if (path.isEmpty()) {
         return; // later copies still end; they only cannot raise this one
     }
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a copy that crashed would block the name; no running
-    // copy uses it, since this one holds the lock.
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name)) {
-        return; // later copies still end; they only cannot raise this one
-    }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            socket->disconnectFromServer();
-            asked_ = true;
-        }
+    // A socket left by a copy that crashed is replaced: no running copy uses
+    // it, since this one holds the lock.
+    listener_ = std::make_unique<LocalListener>(QFile::encodeName(path).toStdString(), [this] {
+        asked_ = true;
         Answer();
     });
 }

@@ -8,11 +8,12 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 class QWidget;
 
 namespace platform {
+
+class LocalListener;
 
 /// The lock file that marks a data file as held by a running copy of the
 /// program: the data file's real path (links followed) with ".lock" added.
@@ -22,7 +23,7 @@ QString InstanceLockPath(const QString& dataFile);
 /// file: in the user's runtime folder (see UserRuntimeFolder), named after
 /// the data file's real path, so copies in other folders or of other users
 /// never meet. Empty when the user has no private runtime folder.
-QString InstanceServerName(const QString& dataFile);
+QString InstanceSocketPath(const QString& dataFile);
 
 /// One running copy of the program per data file, so that two copies never
 /// write their own tables over each other's changes. The first copy holds a
@@ -56,11 +57,11 @@ public:
     void Release();
 
 private:
-    void Listen(const QString& name);
+    void Listen(const QString& path);
     void Answer();
 
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<LocalListener> listener_;
     std::function<void()> toFront_;
     bool first_ = true;
     bool asked_ = false;

@@ -160,8 +160,8 @@ TEST(SingleInstance, CopiesInOtherFoldersRunSideBySide) {
     ProgramCopy there;
     platform::SingleInstance running(here.DataFile());
     ASSERT_TRUE(running.IsFirst());
-    EXPECT_NE(platform::InstanceServerName(here.DataFile()),
-              platform::InstanceServerName(there.DataFile()));
+    EXPECT_NE(platform::InstanceSocketPath(here.DataFile()),
+              platform::InstanceSocketPath(there.DataFile()));
 
     QProcess& other = there.Start();
     EXPECT_TRUE(HoldsTheLock(there, other));
