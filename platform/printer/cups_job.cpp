@@ -131,8 +131,11 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
         cupsCancelDestJob(http, destination.Dest(), jobId);
         return SpoolerAppAbort;
     }
+    // The scheduler may take the last of a document for a job that was
+    // cancelled while it was on its way, so the job's state is asked once,
+    // whether the document went through or not.
+    const bool endedInCups = EndedInCups(http, destination.Dest(), jobId);
     if (sent <= 0) {
-        const bool endedInCups = EndedInCups(http, destination.Dest(), jobId);
         cupsCancelDestJob(http, destination.Dest(), jobId);
         return endedInCups ? SpoolerUserAbort : sent;
     }
@@ -140,7 +143,7 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
     // printer that is offline is CUPS's job now, followed by the desktop's
     // own print notifications. Waiting here would keep the program's
     // window disabled for as long as the queue is busy.
-    return 1;
+    return endedInCups ? SpoolerUserAbort : 1;
 }
 
 } // namespace platform

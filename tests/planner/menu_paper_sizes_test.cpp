@@ -33,17 +33,18 @@ struct Paper {
     const char* Name;
     QPageSize::PageSizeId Size;
     QPageLayout::Orientation Orientation;
-    // The printable area in pixels at 300 dpi: the sheet less its margins.
+    // The printable area in pixels at 300 dpi: the sheet (A4 is 595 x 842
+    // points, 2479 x 3508 pixels) less its margins.
     int Width, Height;
 };
 
 const Paper Papers[] = {
-    {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, 2330, 3358},
-    {"A4 landscape", QPageSize::A4, QPageLayout::Landscape, 3358, 2330},
-    {"A5 portrait", QPageSize::A5, QPageLayout::Portrait, 1598, 2330},
-    {"A5 landscape", QPageSize::A5, QPageLayout::Landscape, 2330, 1598},
-    {"A3 portrait", QPageSize::A3, QPageLayout::Portrait, 3358, 4811},
-    {"A3 landscape", QPageSize::A3, QPageLayout::Landscape, 4811, 3358},
+    {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, 2329, 3358},
+    {"A4 landscape", QPageSize::A4, QPageLayout::Landscape, 3358, 2329},
+    {"A5 portrait", QPageSize::A5, QPageLayout::Portrait, 1600, 2329},
+    {"A5 landscape", QPageSize::A5, QPageLayout::Landscape, 2329, 1600},
+    {"A3 portrait", QPageSize::A3, QPageLayout::Portrait, 3358, 4813},
+    {"A3 landscape", QPageSize::A3, QPageLayout::Landscape, 4813, 3358},
     {"Letter portrait", QPageSize::Letter, QPageLayout::Portrait, 2400, 3150},
     {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, 3150, 2400},
     {"Legal portrait", QPageSize::Legal, QPageLayout::Portrait, 2400, 4050},
@@ -62,9 +63,10 @@ std::vector<std::string> LongNames() {
     return names;
 }
 
-// Numbers that fill their fields: 32000 in 5 places, 9999.9 and 32000 in 6.
-// The day's sums stop at 32767 and its fat runs a place past its field.
-const char* const TotalsWords = "Totals - 32000 9999.9 32000 281%";
+// Numbers that fill their fields: 32000 in 5 places, 9999.9 and 32000 in 6,
+// so the first two run together. The day's sums stop at 32767 and its fat
+// runs a place past its field.
+const char* const TotalsWords = "Totals - 320009999.9 32000 281%";
 const char* const DailyWords = "Daily - 3276739999.6 32767 1099%";
 
 class PaperSizes : public ::testing::TestWithParam<Paper> {

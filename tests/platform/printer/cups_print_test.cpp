@@ -15,6 +15,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -89,6 +90,17 @@ protected:
         return state();
     }
 
+    // Waits until CUPS has printed every job of queue (the print itself
+    // ends once a job is spooled); answers whether it has.
+    bool WaitUntilPrinted(const char* queue) const {
+        return WaitFor([&] {
+            const JobList jobs = Jobs(queue);
+            return !jobs.empty() && std::all_of(jobs.begin(), jobs.end(), [](const auto& job) {
+                return job.second == IPP_JSTATE_COMPLETED;
+            });
+        });
+    }
+
     // The jobs lpstat lists as not yet done on queue, one line each.
     static QStringList NotCompleted(const QString& queue) {
         QProcess lpstat;
@@ -107,9 +119,9 @@ TEST_F(RealCups, TheProfileListsEveryQueueWithItsUriAndThePdfFile) {
     EXPECT_EQ(profile.DefaultDevice, "gw-paper,CUPS,testfile:" + out_ + "/paper");
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"gw%2Ccomma", "CUPS,testfile://localhost" + out_ + "/comma%2Cqueue"},
+        {"gw-hold", "CUPS,testfile:" + out_ + "/hold"},
         {"gw-paper", "CUPS,testfile:" + out_ + "/paper"},
         {"gw-reject", "CUPS,testfile:" + out_ + "/reject"},
-        {"gw-hold", "CUPS,testfile:" + out_ + "/hold"},
         {"PDF File", "PDF,FILE:"},
     };
     EXPECT_EQ(profile.Devices, expected);
@@ -131,6 +143,7 @@ TEST_F(RealCups, WithoutADefaultQueueThePdfFileIsTheDefault) {
 
 TEST_F(RealCups, APagePrintsAsAJobNamedByTheTitleThatHoldsThePdf) {
     EXPECT_EQ(Print("gw-paper", "Menu", "Printed through CUPS"), 1);
+    ASSERT_TRUE(WaitUntilPrinted("gw-paper")) << cups_->ErrorLog();
     const QStringList files = JobFiles("paper");
     ASSERT_EQ(files.size(), 1) << cups_->ErrorLog();
     const QString job = Out("paper") + files[0].mid(5);
@@ -148,6 +161,7 @@ TEST_F(RealCups, ACommaInTheQueueNameAndUriStillPrintsOnThatQueue) {
         });
     ASSERT_NE(comma, profile.Devices.end());
     EXPECT_EQ(Print(comma->first, "Comma", "On the comma queue"), 1);
+    ASSERT_TRUE(WaitUntilPrinted("gw,comma")) << cups_->ErrorLog();
     ASSERT_EQ(JobFiles("comma,queue").size(), 1) << cups_->ErrorLog();
     EXPECT_TRUE(testsupport::PdfText(Out("comma,queue") + JobFiles("comma,queue")[0].mid(11))
                     .contains("On the comma queue"));
@@ -176,6 +190,7 @@ TEST_F(RealCups, TheJobCarriesTheSettingsCopiesAndPaper) {
     settings.PaperSize = QPageSize(QPageSize::A5);
     settings.Orientation = QPageLayout::Landscape;
     EXPECT_EQ(Print("gw-paper", "Menu", "Three of these", {}, &settings), 1);
+    ASSERT_TRUE(WaitUntilPrinted("gw-paper")) << cups_->ErrorLog();
     const QStringList files = JobFiles("paper");
     ASSERT_EQ(files.size(), 1) << cups_->ErrorLog();
     const QString job = Out("paper") + files[0].mid(5);
@@ -193,10 +208,9 @@ TEST_F(RealCups, AJobOnAStoppedQueueWaitsThereAndThePrintIsDone) {
     EXPECT_TRUE(JobFiles("paper").isEmpty());
     // Nothing was cancelled: started again, the queue prints the job.
     ASSERT_TRUE(cups_->Run("cupsenable", {"gw-paper"}));
-    EXPECT_TRUE(WaitFor([&] { return JobFiles("paper").size() == 1; })) << cups_->ErrorLog();
-    EXPECT_TRUE(WaitFor([&] {
-        return Jobs("gw-paper") == JobList{{"Menu", IPP_JSTATE_COMPLETED}};
-    }));
+    EXPECT_TRUE(WaitUntilPrinted("gw-paper")) << cups_->ErrorLog();
+    EXPECT_EQ(Jobs("gw-paper"), (JobList{{"Menu", IPP_JSTATE_COMPLETED}}));
+    EXPECT_EQ(JobFiles("paper").size(), 1);
 }
 
 TEST_F(RealCups, ABusyPrinterEndsThePrintOnceTheJobIsSpooled) {
@@ -214,12 +228,11 @@ TEST_F(RealCups, ABusyPrinterEndsThePrintOnceTheJobIsSpooled) {
     EXPECT_TRUE(JobFiles("hold").isEmpty());
     // Released, the printer prints the job that nobody cancelled.
     ASSERT_TRUE(testsupport::WriteFile(Out("hold.release"), ""));
-    ASSERT_TRUE(WaitFor([&] { return JobFiles("hold").size() == 1; })) << cups_->ErrorLog();
+    ASSERT_TRUE(WaitUntilPrinted("gw-hold")) << cups_->ErrorLog();
+    EXPECT_EQ(Jobs("gw-hold"), (JobList{{"Menu", IPP_JSTATE_COMPLETED}}));
+    ASSERT_EQ(JobFiles("hold").size(), 1);
     EXPECT_TRUE(testsupport::PdfText(Out("hold") + JobFiles("hold")[0].mid(4))
                     .contains("Printed after a wait"));
-    EXPECT_TRUE(WaitFor([&] {
-        return Jobs("gw-hold") == JobList{{"Menu", IPP_JSTATE_COMPLETED}};
-    }));
 }
 
 TEST_F(RealCups, AQueueThatRejectsJobsGivesAnError) {
