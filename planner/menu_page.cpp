@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 
 #include <array>
 
@@ -53,6 +54,13 @@ void DrawTexts(QPainter& painter, const MenuPage& page) {
             painter.setFont(fonts[static_cast<std::size_t>(current)]);
             metrics = painter.fontMetrics();
         }
+        if (text.Clip) {
+            const PageBox& box = *text.Clip;
+            painter.setClipRect(
+                QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top));
+        } else {
+            painter.setClipping(false);
+        }
         const QString shown = FromBytes(text.Text);
         const int x = text.Centred ? text.X - metrics.horizontalAdvance(shown) / 2 : text.X;
         // The page places a text by the top of its cell; Qt by its baseline.
@@ -73,6 +81,7 @@ void DrawMenuPage(QPainter& painter, int width, int height, std::string_view men
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawLines(painter, page.Lines);
     DrawTexts(painter, page);
+    painter.setClipping(false);
     painter.restore();
 }
 

@@ -101,6 +101,15 @@ void AddHeadings(MenuPage& page, std::string_view title) {
     }
 }
 
+// The cell of meal k on day d, between the middles of the lines around it.
+// The last column and row end at the frame, which the integer divisions
+// may leave a few pixels past the last column or row.
+PageBox CellOf(const MenuPageMeasures& m, int day, int k) {
+    const int right = k + 1 < MealsADay ? DayColumnRight + (k + 1) * m.Column : m.Width - FrameLeft;
+    const int bottom = day + 1 < Days ? HeadingBottom + (day + 1) * m.Row : m.Height - FrameTop;
+    return {DayColumnRight + k * m.Column, HeadingBottom + day * m.Row, right, bottom};
+}
+
 void AddDay(MenuPage& page, nutrition::WeeklyMenu& week, int day) {
     const MenuPageMeasures& m = page.Measures;
     const int top = CellTop + day * m.Row;
@@ -108,19 +117,21 @@ void AddDay(MenuPage& page, nutrition::WeeklyMenu& week, int day) {
     for (int k = 0; k < MealsADay; ++k) {
         nutrition::MealRecord& meal = week[static_cast<std::size_t>(day * MealsADay + k)];
         const int left = CellLeft + k * m.Column;
+        const PageBox cell = CellOf(m, day, k);
         // A damaged count or name cannot reach past the meal's name area.
         const std::vector<std::string> names = meal.NamesInUse();
         for (std::size_t i = 0; i < names.size(); ++i) {
             page.Texts.push_back(
-                {PageFont::Body, left, top + static_cast<int>(i) * m.Line, false, names[i]});
+                {PageFont::Body, left, top + static_cast<int>(i) * m.Line, false, names[i], cell});
         }
         if (!names.empty()) {
             page.Texts.push_back({PageFont::Body, left, top + TotalsLineIndex * m.Line, false,
-                                  MealTotalsLine(meal, sums)});
+                                  MealTotalsLine(meal, sums), cell});
         }
     }
     page.Texts.push_back({PageFont::Body, CellLeft + (MealsADay - 1) * m.Column,
-                          top + DailyLineIndex * m.Line, false, DailyLine(sums)});
+                          top + DailyLineIndex * m.Line, false, DailyLine(sums),
+                          CellOf(m, day, MealsADay - 1)});
 }
 
 } // namespace

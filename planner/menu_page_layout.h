@@ -8,6 +8,7 @@
 #include "nutrition/nutrient_values.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,14 @@ struct PageLine {
 /// Which of the page's three fonts a text is set in.
 enum class PageFont { Title, Heading, Body };
 
+/// A rectangle of the page in device pixels: Left and Top inside it, Right
+/// and Bottom just outside.
+struct PageBox {
+    int Left, Top, Right, Bottom;
+
+    friend bool operator==(const PageBox&, const PageBox&) = default;
+};
+
 /// One text of the page. Y is the top of its character cell. X is the left
 /// edge, or for a centred text the centre: it starts at X - width / 2.
 struct PageText {
@@ -50,6 +59,9 @@ struct PageText {
     bool Centred;
     /// Single-byte characters, as the week stores them.
     std::string Text;
+    /// The meal cell that a body text is cut to, so that a long name never
+    /// runs into the next column or past the frame; none for the headings.
+    std::optional<PageBox> Clip = std::nullopt;
 
     friend bool operator==(const PageText&, const PageText&) = default;
 };
@@ -66,8 +78,9 @@ struct MenuPage {
 /// Lays out week on a page of width x height device pixels under title (an
 /// empty title sets no text). Each meal shows its names and, when it has
 /// any, its totals line; each day ends with its daily line in the Snacks
-/// column. Laying out changes the week as printing does (see
-/// MealTotalsLine).
+/// column. Every text of a meal is cut to its cell, which runs from the
+/// middle of one frame or grid line to the middle of the next. Laying out changes the week as
+/// printing does (see MealTotalsLine).
 MenuPage LayOutMenuPage(int width, int height, std::string_view title, nutrition::WeeklyMenu& week);
 
 /// A day's running sums for its daily line. Calories and cholesterol are

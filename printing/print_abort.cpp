@@ -3,25 +3,12 @@
 #include <QCoreApplication>
 
 namespace printing {
-namespace {
 
-bool userAbort = false;
-
-} // namespace
-
-bool UserAbort() {
-    return userAbort;
-}
-
-void SetUserAbort(bool abort) {
-    userAbort = abort;
-}
-
-bool PrintAbortProc() {
-    if (!userAbort) {
+bool PrintAbort::Proc() {
+    if (!userAbort_) {
         QCoreApplication::processEvents();
     }
-    return !userAbort;
+    return !userAbort_;
 }
 
 } // namespace printing

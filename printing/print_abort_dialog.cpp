@@ -3,7 +3,6 @@
 #include "platform/printer/printer_profile.h"
 #include "platform/window/control_id.h"
 #include "platform/window/dialog_builder.h"
-#include "printing/print_abort.h"
 #include "printing/string_table.h"
 #include "resources/printing_dialogs.h"
 
@@ -30,7 +29,7 @@ PrintAbortDialog::PrintAbortDialog(QWidget* parent, const Text& title, const Tex
     FillLine(resources::IdAbortPort, platform::DecodeProfileField(std::string(TextOrEmpty(port))));
 
     connect(platform::FindControlAs<QPushButton>(this, resources::IdAbortCancel),
-            &QPushButton::clicked, this, [] { SetUserAbort(true); });
+            &QPushButton::clicked, this, &PrintAbortDialog::AbortRequested);
 }
 
 void PrintAbortDialog::FillLine(int id, std::string_view arg) {
@@ -54,11 +53,11 @@ std::string PrintAbortDialog::LineText(int id) const {
 }
 
 void PrintAbortDialog::accept() {
-    SetUserAbort(true);
+    emit AbortRequested();
 }
 
 void PrintAbortDialog::reject() {
-    SetUserAbort(true);
+    emit AbortRequested();
 }
 
 void PrintAbortDialog::closeEvent(QCloseEvent* event) {
@@ -67,7 +66,7 @@ void PrintAbortDialog::closeEvent(QCloseEvent* event) {
 
 void PrintAbortDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        SetUserAbort(true);
+        emit AbortRequested();
         event->accept();
         return;
     }

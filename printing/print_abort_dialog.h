@@ -14,8 +14,9 @@ inline constexpr std::size_t FormattedLineLength = 81;
 
 /// The "Print" dialog shown while a job runs: "Printing", the document's
 /// title, "on the <device> Printer" and "connected to <port>", and Cancel.
-/// Cancel, Enter and Esc ask the job to stop; the dialog itself stays up
-/// until the job has wound down and cannot be closed by the user.
+/// Cancel, Enter and Esc ask the job to stop (AbortRequested); the dialog
+/// itself stays up until the job has wound down and cannot be closed by the
+/// user.
 class PrintAbortDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ public:
     void accept() override;
     /// Esc: asks the job to stop; the dialog stays.
     void reject() override;
+
+signals:
+    /// The user asked to stop the job (Cancel, Enter or Esc).
+    void AbortRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,5 @@
-// A print job on a Printer: the "Print" dialog, the document calls in their
-// order, and the failure message.
-#include "printing/print_abort.h"
+// Printer's print job (declared in printing/printer.h): the "Print" dialog
+// and the document calls in their order.
 #include "printing/print_abort_dialog.h"
 #include "printing/printer.h"
 #include "printing/printout.h"
@@ -37,13 +36,15 @@ bool Printer::Print(QWidget* parent, Printout* printout) {
     if (!dialog) {
         return false;
     }
+    QObject::connect(dialog.get(), &PrintAbortDialog::AbortRequested, dialog.get(),
+                     [this] { abort_.Request(); });
     dialog->show();
 
     parent->setEnabled(false);
     // The dialog is a window of its own: it takes input while its parent
     // does not.
     dialog->setEnabled(true);
-    dc->SetAbortProc([] { return PrintAbortProc(); });
+    dc->SetAbortProc([this] { return abort_.Proc(); });
 
     const PageSize pageSize{dc->DeviceCaps(platform::DeviceContext::HorzRes),
                             dc->DeviceCaps(platform::DeviceContext::VertRes)};
@@ -55,7 +56,7 @@ bool Printer::Print(QWidget* parent, Printout* printout) {
     if (error_ > 0) {
         do {
             // Lets a click on Cancel through before every page.
-            PrintAbortProc();
+            abort_.Proc();
             printout->PrintPage(*dc, page, pageSize, bandRect, bandFlags);
             SetError(dc->NewFrame());
             ++page;
@@ -77,8 +78,8 @@ bool Printer::Print(QWidget* parent, Printout* printout) {
     if ((static_cast<std::uint16_t>(error_) & platform::SpoolerNotReported) != 0) {
         ReportError(*printout);
     }
-    const bool printed = error_ > 0 && !UserAbort();
-    SetUserAbort(false);
+    const bool printed = error_ > 0 && !abort_.UserAbort();
+    abort_.Clear();
     return printed;
 }
 

@@ -1,3 +1,6 @@
+// Printer (printing/printer.h): its device, driver and settings, and "Select
+// Printer". Its print job is in print_job.cpp, its failure message in
+// report_error.cpp.
 #include "printing/printer.h"
 
 #include "printing/printer_setup_dialog.h"

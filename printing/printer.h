@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printer/printer_driver.h"
+#include "printing/print_abort.h"
 #include "printing/printer_system.h"
 #include "printing/printer_text.h"
 
@@ -96,6 +97,9 @@ public:
     std::uint16_t DevSettingsSize() const { return devSettingsSize_; }
     /// Whether a driver module is loaded.
     bool HasDriverModule() const { return driverModule_ != nullptr; }
+    /// Whether the user has asked to stop the running job; false between
+    /// jobs.
+    bool UserAbort() const { return abort_.UserAbort(); }
     /// Where the printer reads its profile and loads its drivers.
     PrinterSystem& System() const { return system_; }
 
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<platform::PrinterDriver> driverModule_;
     std::optional<platform::DriverSettings> devSettings_;
     std::uint16_t devSettingsSize_ = 0;
+    PrintAbort abort_;
 };
 
 } // namespace printing

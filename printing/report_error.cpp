@@ -1,3 +1,4 @@
+// Printer's failure message (declared in printing/printer.h).
 #include "platform/window/message_box.h"
 #include "printing/printer.h"
 #include "printing/printout.h"

@@ -17,7 +17,7 @@ struct PrintoutFont {
     int RowDivisor;
     /// 400 regular, 700 bold.
     int Weight;
-    /// Fixed-pitch faces keep the joined number fields of a line in columns.
+    /// Every character one advance wide; otherwise the face's own widths.
     bool FixedPitch;
     const char* Face;
 };
@@ -26,8 +26,11 @@ struct PrintoutFont {
 inline constexpr PrintoutFont TitleFont{100, 0, 700, false, "DejaVu Sans"};
 /// The meal headings and the day names written downwards.
 inline constexpr PrintoutFont HeadingFont{40, 0, 700, true, "DejaVu Sans Mono"};
-/// Food names, meal totals and daily lines, a fourteenth of a day row high.
-inline constexpr PrintoutFont BodyFont{0, 14, 400, true, "DejaVu Sans Mono"};
+/// Food names, meal totals and daily lines, a fourteenth of a day row high,
+/// proportional. On tall paper the row grows faster than the column: on
+/// Legal, a totals line whose numbers fill their fields is 568 pixels wide
+/// in DejaVu Sans and 511 in its condensed face, in a column of 537.
+inline constexpr PrintoutFont BodyFont{0, 14, 400, false, "DejaVu Sans Condensed"};
 
 /// The meal columns from left to right.
 inline constexpr std::array<const char*, 4> MealHeadings{"Breakfast", "Lunch", "Dinner", "Snacks"};

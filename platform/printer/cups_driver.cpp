@@ -17,7 +17,7 @@ public:
         : PrinterDeviceContext(settings), settings_(settings), device_(std::move(device)) {}
 
 protected:
-    int PrepareDelivery() override {
+    int PrepareDelivery(const std::string&) override {
         // A queue removed since it was chosen fails before anything is drawn.
         return CupsDestination(device_).Found() ? 1 : SpoolerError;
     }

@@ -6,14 +6,8 @@
 #include <QFile>
 #include <QSizeF>
 
-#include <chrono>
-#include <thread>
-
 namespace platform {
 namespace {
-
-constexpr auto PollPause = std::chrono::milliseconds(20);
-constexpr int PausesPerQuery = 10;
 
 struct Connection {
     http_t* Http = nullptr;
@@ -33,8 +27,6 @@ bool Succeeded(ipp_status_t status) {
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-enum class JobOutcome { Spooling, Done, Waiting, Stopped, Unknown };
-
 // Answers the IPP request made of operation for the printer at printerUri
 // (and job jobId when above 0), asking for one attribute; null when the
 // scheduler does not answer.
@@ -53,38 +45,20 @@ ipp_t* Ask(http_t* http, ipp_op_t operation, const char* printerUri, int jobId,
     return Cups().cupsDoRequest(http, request, jobId > 0 ? "/jobs/" : "/printers/");
 }
 
-// The enum value of attribute in the answer to Ask, or 0.
-int AskEnum(http_t* http, ipp_op_t operation, const char* printerUri, int jobId,
-            const char* attribute) {
-    ipp_t* response = Ask(http, operation, printerUri, jobId, attribute);
-    ipp_attribute_t* found = Cups().ippFindAttribute(response, attribute, IPP_TAG_ENUM);
-    const int value = found != nullptr ? Cups().ippGetInteger(found, 0) : 0;
-    Cups().ippDelete(response);
-    return value;
-}
-
-// Where the job stands in CUPS. A job that is held, or waits on a stopped
-// queue, prints when someone acts in CUPS: the program's part is done.
-JobOutcome QueryJob(http_t* http, const char* printerUri, int jobId) {
-    switch (AskEnum(http, IPP_OP_GET_JOB_ATTRIBUTES, printerUri, jobId, "job-state")) {
-    case IPP_JSTATE_COMPLETED:
-        return JobOutcome::Done;
-    case IPP_JSTATE_CANCELED:
-    case IPP_JSTATE_ABORTED:
-    case IPP_JSTATE_STOPPED:
-        return JobOutcome::Stopped;
-    case IPP_JSTATE_HELD:
-        return JobOutcome::Waiting;
-    case IPP_JSTATE_PENDING:
-        return AskEnum(http, IPP_OP_GET_PRINTER_ATTRIBUTES, printerUri, 0, "printer-state") ==
-                       IPP_PSTATE_STOPPED
-                   ? JobOutcome::Waiting
-                   : JobOutcome::Spooling;
-    case IPP_JSTATE_PROCESSING:
-        return JobOutcome::Spooling;
-    default:
-        return JobOutcome::Unknown;
+// Whether CUPS itself cancelled or aborted the job (someone cancelled it
+// in CUPS, or the scheduler gave up on it) while its document was on the
+// way: that is why the document was refused, and the user hears so.
+bool EndedInCups(http_t* http, const cups_dest_t* dest, int jobId) {
+    const char* printerUri =
+        Cups().cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    if (printerUri == nullptr) {
+        return false;
     }
+    ipp_t* response = Ask(http, IPP_OP_GET_JOB_ATTRIBUTES, printerUri, jobId, "job-state");
+    ipp_attribute_t* found = Cups().ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    const int state = found != nullptr ? Cups().ippGetInteger(found, 0) : 0;
+    Cups().ippDelete(response);
+    return state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED;
 }
 
 // Sends the file's bytes as the job's one document: 1, or the code of the
@@ -156,37 +130,23 @@ int SubmitPdfJob(const std::string& device, const QString& pdf, const std::strin
     }
     bool stopped = false;
     const int sent = SendDocument(http, destination, jobId, pdf, title, goOn, stopped);
-    if (sent <= 0 || stopped) {
+    if (stopped) {
         Cups().cupsCancelDestJob(http, destination.Dest(), jobId);
-        return stopped ? SpoolerAppAbort : sent;
+        return SpoolerAppAbort;
     }
-
-    const char* printerUri = Cups().cupsGetOption(
-        "printer-uri-supported", destination.Dest()->num_options, destination.Dest()->options);
-    if (printerUri == nullptr) {
-        return 1;
+    // The scheduler may take the last of a document for a job that was
+    // cancelled while it was on its way, so the job's state is asked once,
+    // whether the document went through or not.
+    const bool endedInCups = EndedInCups(http, destination.Dest(), jobId);
+    if (sent <= 0) {
+        Cups().cupsCancelDestJob(http, destination.Dest(), jobId);
+        return endedInCups ? SpoolerUserAbort : sent;
     }
-    for (;;) {
-        switch (QueryJob(http, printerUri, jobId)) {
-        case JobOutcome::Done:
-        case JobOutcome::Waiting:
-        case JobOutcome::Unknown:
-            // Unknown: the job was accepted and the scheduler no longer
-            // says more; nothing of it is ours to report.
-            return 1;
-        case JobOutcome::Stopped:
-            return SpoolerUserAbort;
-        case JobOutcome::Spooling:
-            break;
-        }
-        for (int pause = 0; pause < PausesPerQuery; ++pause) {
-            if (!goOn()) {
-                Cups().cupsCancelDestJob(http, destination.Dest(), jobId);
-                return SpoolerAppAbort;
-            }
-            std::this_thread::sleep_for(PollPause);
-        }
-    }
+    // Spooled: printing it, holding it on a stopped queue or retrying a
+    // printer that is offline is CUPS's job now, followed by the desktop's
+    // own print notifications. Waiting here would keep the program's
+    // window disabled for as long as the queue is busy.
+    return endedInCups ? SpoolerUserAbort : 1;
 }
 
 } // namespace platform

@@ -20,13 +20,30 @@ namespace {
 // so a page looks the same printed or kept as a file.
 constexpr double FileMargin = 6.35;
 
+// The folder of the last PDF saved in this run, where the next Print to
+// File starts; empty until one is saved. Nothing is kept between runs.
+QString& LastPdfFolder() {
+    static QString folder;
+    return folder;
+}
+
+// "Menu.pdf" for the job "Menu": the document's name as a file name.
+QString SuggestedFileName(const std::string& title) {
+    if (title.empty()) {
+        return QString();
+    }
+    QString name = QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('_'));
+    name += QStringLiteral(".pdf");
+    return LastPdfFolder().isEmpty() ? name : LastPdfFolder() + QLatin1Char('/') + name;
+}
+
 class PdfFileContext : public PrinterDeviceContext {
 public:
     PdfFileContext(const DriverSettings& settings, QString port)
         : PrinterDeviceContext(settings), port_(std::move(port)) {}
 
 protected:
-    int PrepareDelivery() override {
+    int PrepareDelivery(const std::string& title) override {
         // Without a port there is no file to name either: ask, as for FILE:.
         if (!port_.isEmpty() && port_.compare(QStringLiteral("FILE:"), Qt::CaseInsensitive) != 0) {
             target_ = port_;
@@ -34,7 +51,7 @@ protected:
         }
         const std::optional<QString> chosen =
             AskFileName(nullptr, QStringLiteral("Print to File"), QStringLiteral("*.pdf"),
-                        QStringLiteral(".pdf"), FileDialogPurpose::Save);
+                        QStringLiteral(".pdf"), FileDialogPurpose::Save, SuggestedFileName(title));
         if (!chosen) {
             // The user chose not to print: nothing more to say.
             return Reported(SpoolerAppAbort);
@@ -44,7 +61,11 @@ protected:
     }
 
     int Deliver(const QString& pdf, const std::string&) override {
-        return CopyFileSafely(pdf, target_);
+        const int copied = CopyFileSafely(pdf, target_);
+        if (copied > 0) {
+            LastPdfFolder() = QFileInfo(target_).absolutePath();
+        }
+        return copied;
     }
 
 private:

@@ -112,7 +112,7 @@ int PrinterDeviceContext::StartDoc(std::string_view title) {
 }
 
 int PrinterDeviceContext::BeginDocument(const std::string& title) {
-    const int ready = PrepareDelivery();
+    const int ready = PrepareDelivery(title);
     if (ready <= 0) {
         return ready;
     }

@@ -34,9 +34,9 @@ public:
     int EndDoc() override;
 
 protected:
-    /// Asked by StartDoc before drawing begins: > 0 to go on, else the code
-    /// that StartDoc answers.
-    virtual int PrepareDelivery() { return 1; }
+    /// Asked by StartDoc before drawing begins, with the document's title:
+    /// > 0 to go on, else the code that StartDoc answers.
+    virtual int PrepareDelivery(const std::string& /*title*/) { return 1; }
     /// Hands on the finished document (a complete PDF at pdf) under title.
     /// Answers > 0 or a SpoolerCode.
     virtual int Deliver(const QString& pdf, const std::string& title) = 0;

@@ -63,15 +63,16 @@ public:
     virtual QPainter& Painter() = 0;
 
     /// Installs the abort procedure: called before each page ends and while
-    /// the finished document is spooled; it dispatches waiting events and
-    /// answers false to abandon the job.
+    /// the finished document is sent to the spooler; it dispatches waiting
+    /// events and answers false to abandon the job.
     virtual void SetAbortProc(std::function<bool()> proc) = 0;
 
     /// Begins the document; title names the job.
     virtual int StartDoc(std::string_view title) = 0;
     /// Ends the current page.
     virtual int NewFrame() = 0;
-    /// Ends the document and delivers it (file written, job submitted).
+    /// Ends the document and delivers it (file written, or job spooled: what
+    /// the spooler does with the job afterwards is its own business).
     virtual int EndDoc() = 0;
 };
 

@@ -89,10 +89,11 @@ std::string WithoutUserInfo(const std::string& uri) {
         return uri;
     }
     const std::size_t host = scheme + 3;
-    const std::size_t authorityEnd = std::min(uri.find_first_of("/?#", host), uri.size());
-    // The last '@' of the authority ends the user information, so a
-    // password that holds a bare '@' is dropped whole as well.
-    const std::size_t at = uri.rfind('@', authorityEnd - 1);
+    // CUPS keeps a URI as it was given, so a password may hold a bare '/',
+    // '?', '#' or '@' that ends no part of it. Everything up to the last '@'
+    // goes: where a path holds an '@', the URI shows less than it could,
+    // never a password.
+    const std::size_t at = uri.rfind('@');
     if (at == std::string::npos || at < host) {
         return uri;
     }

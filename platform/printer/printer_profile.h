@@ -29,7 +29,9 @@ std::string EncodeProfileField(const std::string& text);
 /// other '%' sequences are kept as they are).
 std::string DecodeProfileField(const std::string& field);
 
-/// uri without user information ("ipp://user:pw@host/q" -> "ipp://host/q").
+/// uri without anything between "://" and the last '@' after it
+/// ("ipp://user:pw@host/q" -> "ipp://host/q"), whatever characters the
+/// password holds; a URI without "://" or '@' after it is kept whole.
 std::string WithoutUserInfo(const std::string& uri);
 
 } // namespace platform

@@ -29,17 +29,26 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
 }
 
 std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const QString& filter,
-                                   const QString& extension, FileDialogPurpose purpose) {
+                                   const QString& extension, FileDialogPurpose purpose,
+                                   const QString& suggestion) {
     QString chosen;
     if (NextAnswer()) {
         chosen = *NextAnswer();
         NextAnswer().reset();
     } else {
-        // The folder of the last choice, as long as it is still there.
-        const QString folder = QDir(LastFolder()).exists() && !LastFolder().isEmpty()
-                                   ? LastFolder()
-                                   : QDir::currentPath();
+        // The suggestion's folder, else that of the last choice, as long as
+        // it is still there.
+        const QFileInfo suggested(suggestion);
+        QString folder = QDir(LastFolder()).exists() && !LastFolder().isEmpty()
+                             ? LastFolder()
+                             : QDir::currentPath();
+        if (suggestion.contains(QLatin1Char('/')) && suggested.absoluteDir().exists()) {
+            folder = suggested.absolutePath();
+        }
         QFileDialog dialog(owner, caption, folder, filter);
+        if (!suggestion.isEmpty()) {
+            dialog.selectFile(suggested.fileName());
+        }
         dialog.setFileMode(QFileDialog::AnyFile);
         if (purpose == FileDialogPurpose::Save) {
             dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -22,13 +22,16 @@ enum class FileDialogPurpose {
 /// desktop's), with owner as parent, caption as title and one name filter
 /// such as "*.mnu". The dialog accepts names of files that do not exist yet;
 /// purpose says whether it asks before a file is replaced. It opens in the folder of
-/// the last file chosen, at first in the current directory.
+/// the last file chosen, at first in the current directory. A suggestion
+/// fills in the name field: a bare name, or a path whose folder the dialog
+/// opens in instead (as long as that folder is still there).
 ///
 /// Returns the full path as chosen, with extension (".mnu") added when the
 /// chosen name has none; empty when the user cancels.
 std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const QString& filter,
                                    const QString& extension,
-                                   FileDialogPurpose purpose = FileDialogPurpose::OpenOrStore);
+                                   FileDialogPurpose purpose = FileDialogPurpose::OpenOrStore,
+                                   const QString& suggestion = QString());
 
 /// Tests answer the next AskFileName here instead of on the screen: it
 /// returns path (an empty path means Cancel), treated as a chosen name, and

@@ -14,6 +14,7 @@
 namespace {
 
 using nutrition::Real48;
+using planner::PageBox;
 using planner::PageFont;
 using planner::PageLine;
 using planner::PageText;
@@ -101,9 +102,11 @@ TEST(MenuPageLayout, EmptyWeekPrintsSevenZeroDailyLinesAndNoTotals) {
     const std::vector<PageText> body = BodyTexts(page);
     ASSERT_EQ(body.size(), 7u);
     for (int day = 0; day < 7; ++day) {
-        EXPECT_EQ(body[static_cast<std::size_t>(day)],
-                  (PageText{PageFont::Body, 1766, 210 + day * 407 + 363, false,
-                            "Daily -     0   0.0     0     0%"}));
+        EXPECT_EQ(
+            body[static_cast<std::size_t>(day)],
+            (PageText{PageFont::Body, 1766, 210 + day * 407 + 363, false,
+                      "Daily -     0   0.0     0     0%",
+                      PageBox{1761, 200 + day * 407, 2300, day < 6 ? 607 + day * 407 : 3050}}));
     }
     EXPECT_EQ(week, before);
 }
@@ -118,14 +121,15 @@ TEST(MenuPageLayout, MealOfTenNamesFillsItsLinesThenTotalsThenDaily) {
     week[7] = MealOf(names, 10, 350, 12.5, 40);
     const planner::MenuPage page = planner::LayOutMenuPage(2400, 3200, "", week);
 
+    const PageBox cell{1761, 607, 2300, 1014};
     std::vector<PageText> expected;
     for (int i = 0; i < 10; ++i) {
-        expected.push_back({PageFont::Body, 1766, 617 + 33 * i, false, names[i]});
+        expected.push_back({PageFont::Body, 1766, 617 + 33 * i, false, names[i], cell});
     }
     expected.push_back(
-        {PageFont::Body, 1766, 617 + 330, false, "Totals -   350  12.5    40    32%"});
+        {PageFont::Body, 1766, 617 + 330, false, "Totals -   350  12.5    40    32%", cell});
     expected.push_back(
-        {PageFont::Body, 1766, 617 + 363, false, "Daily -   350  12.5    40    32%"});
+        {PageFont::Body, 1766, 617 + 363, false, "Daily -   350  12.5    40    32%", cell});
     std::vector<PageText> monday;
     for (const PageText& t : BodyTexts(page)) {
         if (t.Y >= 607 && t.Y < 1014) {
@@ -142,9 +146,49 @@ TEST(MenuPageLayout, LunchNamesStartAtTheColumnAndRowCorner) {
     const std::vector<PageText> body = BodyTexts(page);
     ASSERT_GE(body.size(), 3u);
     // Sunday's daily line comes first, then Monday Lunch.
-    EXPECT_EQ(body[1], (PageText{PageFont::Body, 692, 617, false, Padded("Rice")}));
+    EXPECT_EQ(body[1], (PageText{PageFont::Body, 692, 617, false, Padded("Rice"),
+                                 PageBox{687, 607, 1224, 1014}}));
     EXPECT_EQ(body[2].X, 692);
     EXPECT_EQ(body[2].Y, 617 + 330);
+}
+
+TEST(MenuPageLayout, EveryMealTextIsCutToItsCellAndNoHeadingIs) {
+    // 2403 x 3207: columns of 538 and rows of 408 leave the last column one
+    // pixel short of the frame, the last row one pixel short as well.
+    nutrition::WeeklyMenu week{};
+    for (nutrition::MealRecord& meal : week) {
+        meal = MealOf({"A"}, 1, 100, 1.0, 0);
+    }
+    const planner::MenuPage page = planner::LayOutMenuPage(2403, 3207, "Title", week);
+    struct CellCase {
+        int Left, Top; // where the cell's first name stands
+        PageBox Cell;
+    };
+    const CellCase cases[] = {
+        {155, 210, {150, 200, 688, 608}},       // Sunday Breakfast
+        {693, 618, {688, 608, 1226, 1016}},     // Monday Lunch
+        {1231, 1842, {1226, 1832, 1764, 2240}}, // Thursday Dinner
+        {1769, 210, {1764, 200, 2303, 608}},    // Sunday Snacks, to the frame
+        {155, 2658, {150, 2648, 688, 3057}},    // Saturday Breakfast, to the frame
+        {1769, 2658, {1764, 2648, 2303, 3057}}, // Saturday Snacks, to both
+    };
+    for (const CellCase& c : cases) {
+        int texts = 0;
+        for (const PageText& t : page.Texts) {
+            if (t.Font == PageFont::Body && t.X == c.Left && t.Y >= c.Top && t.Y < c.Cell.Bottom) {
+                ASSERT_TRUE(t.Clip.has_value()) << t.Text;
+                EXPECT_EQ(*t.Clip, c.Cell) << c.Left << "," << c.Top << " " << t.Text;
+                ++texts;
+            }
+        }
+        // The name and the totals line, and in the Snacks column the daily line.
+        EXPECT_EQ(texts, c.Left == 1769 ? 3 : 2) << c.Left << "," << c.Top;
+    }
+    for (const PageText& t : page.Texts) {
+        if (t.Font != PageFont::Body) {
+            EXPECT_FALSE(t.Clip.has_value()) << t.Text;
+        }
+    }
 }
 
 struct TotalsCase {

@@ -80,7 +80,7 @@ public:
         }
         CellLines lines;
         for (const auto& [line, wordsOfLine] : byLine) {
-            lines[line] = LineText(wordsOfLine, x, printed_.BodyAdvance());
+            lines[line] = LineText(wordsOfLine, x, printed_.BodySpace());
         }
         return lines;
     }

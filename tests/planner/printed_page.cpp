@@ -91,7 +91,7 @@ PrintedWeek::PrintedWeek(const std::string& title, nutrition::WeeklyMenu& week, 
     const QFont body = platform::CellHeightFont(QString::fromLatin1(resources::BodyFont.Face),
                                                 measures.BodyHeight, resources::BodyFont.Weight,
                                                 resources::BodyFont.FixedPitch, &printer);
-    bodyAdvance_ = QFontMetricsF(body, &printer).horizontalAdvance(QLatin1Char('0'));
+    bodySpace_ = QFontMetricsF(body, &printer).horizontalAdvance(QLatin1Char(' '));
 }
 
 std::filesystem::path PrintedWeek::Pdf() const {
@@ -99,9 +99,18 @@ std::filesystem::path PrintedWeek::Pdf() const {
 }
 
 std::vector<Word> PrintedWeek::Words() const {
+    return WordsOf(Pdf());
+}
+
+Raster PrintedWeek::Pixels() const {
+    return PixelsOf(Pdf());
+}
+
+std::vector<Word> WordsOf(const std::filesystem::path& pdf) {
     const QString html = QString::fromUtf8(RunTool(
         QStringLiteral("pdftotext"),
-        {QStringLiteral("-bbox"), QString::fromStdString(Pdf().string()), QStringLiteral("-")}));
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+         QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), QStringLiteral("-")}));
     static const QRegularExpression wordPattern(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<Word> words;
@@ -114,11 +123,11 @@ std::vector<Word> PrintedWeek::Words() const {
     return words;
 }
 
-Raster PrintedWeek::Pixels() const {
-    const std::filesystem::path stem = Pdf().parent_path() / "page";
+Raster PixelsOf(const std::filesystem::path& pdf) {
+    const std::filesystem::path stem = pdf.parent_path() / "page";
     RunTool(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
-             QStringLiteral("-singlefile"), QString::fromStdString(Pdf().string()),
+             QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
              QString::fromStdString(stem.string())});
     QFile file(QString::fromStdString(stem.string() + ".pgm"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -151,18 +160,20 @@ std::vector<Word> WordsIn(const std::vector<Word>& words, double left, double to
     return inside;
 }
 
-std::string LineText(std::vector<Word> words, double x, double advance) {
+std::string LineText(std::vector<Word> words, double x, double space) {
     std::sort(words.begin(), words.end(),
               [](const Word& a, const Word& b) { return a.XMin < b.XMin; });
     std::string line;
+    double end = x;
     for (const Word& word : words) {
-        const long column = std::lround((word.XMin - x) / advance);
-        if (column < 0 || static_cast<std::size_t>(column) < line.size()) {
+        const long blanks = std::lround((word.XMin - end) / space);
+        if (blanks < 0 || (!line.empty() && blanks < 1)) {
             ADD_FAILURE() << "word '" << word.Text << "' overlaps the line: " << line;
             continue;
         }
-        line.resize(static_cast<std::size_t>(column), ' ');
+        line.append(static_cast<std::size_t>(blanks), ' ');
         line += word.Text;
+        end = word.XMax;
     }
     return line;
 }

@@ -63,21 +63,28 @@ public:
     /// pdftoppm at 300 dpi, grey.
     Raster Pixels() const;
 
-    /// The advance of one body character on the printer, in device pixels.
-    double BodyAdvance() const { return bodyAdvance_; }
+    /// The advance of a blank in the body font on the printer, in device
+    /// pixels.
+    double BodySpace() const { return bodySpace_; }
 
 private:
     QTemporaryDir dir_;
-    double bodyAdvance_ = 0;
+    double bodySpace_ = 0;
 };
+
+/// pdftotext -bbox of the PDF at pdf: its first page's words, in pixels at
+/// 300 dpi from the sheet's top left.
+std::vector<Word> WordsOf(const std::filesystem::path& pdf);
+/// pdftoppm of the PDF at pdf at 300 dpi, grey, written beside it.
+Raster PixelsOf(const std::filesystem::path& pdf);
 
 /// The words whose boxes start inside [left, right) x [top, bottom).
 std::vector<Word> WordsIn(const std::vector<Word>& words, double left, double top, double right,
                           double bottom);
 
-/// The words of one printed line starting at x in a fixed-pitch font of
-/// advance pixels a character, put back together with the blanks between
-/// them from their places (trailing blanks are not seen).
-std::string LineText(std::vector<Word> words, double x, double advance);
+/// The words of one printed line starting at x, put back together with the
+/// blanks before and between them counted from the gaps, in a font whose
+/// blank is space pixels wide (trailing blanks are not seen).
+std::string LineText(std::vector<Word> words, double x, double space);
 
 } // namespace printedpage

@@ -1,7 +1,6 @@
 // Jobs through the program's own PDF driver: real files, read back.
 #include "gui_test_support.h"
 #include "platform/window/file_dialog.h"
-#include "printing/print_abort.h"
 #include "printing/printer.h"
 #include "printing/printout.h"
 
@@ -55,10 +54,7 @@ std::string TextOf(const QString& pdf) {
 
 class PdfPrintTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        owner.show();
-        printing::SetUserAbort(false);
-    }
+    void SetUp() override { owner.show(); }
     bool PrintOn(const std::string& port) {
         RealDrivers system("PDF File,PDF," + port);
         printing::Printer printer(system);

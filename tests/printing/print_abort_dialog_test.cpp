@@ -57,7 +57,7 @@ TEST_F(PrintJobFixture, ThePrintDialogShowsTheJobAndCannotBeClosed) {
         EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(dialog->close());
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_FALSE(printing::UserAbort());
+        EXPECT_FALSE(printer->UserAbort());
         checked = true;
     };
     EXPECT_TRUE(printer->Print(&owner, &printout));
@@ -125,13 +125,13 @@ TEST_F(PrintJobFixture, CancelEnterAndEscStopTheJobAndTheDialogStays) {
                 QTest::keyClick(CancelOf(dialog), Qt::Key_Space);
                 break;
             }
-            EXPECT_TRUE(printing::UserAbort());
+            EXPECT_TRUE(printer->UserAbort());
             stayed = dialog->isVisible() && AbortDialog() == dialog;
         };
         const std::size_t shown = messages.Messages().size();
         EXPECT_FALSE(printer->Print(&owner, &printout));
         EXPECT_TRUE(stayed);
-        EXPECT_FALSE(printing::UserAbort());
+        EXPECT_FALSE(printer->UserAbort());
         // Ending the page asked the abort procedure, which said stop.
         EXPECT_EQ(printingtest::CallsStartingWith(system.Log, "ENDDOC"), Log{});
         ASSERT_EQ(messages.Messages().size(), shown + 1);
@@ -140,7 +140,7 @@ TEST_F(PrintJobFixture, CancelEnterAndEscStopTheJobAndTheDialogStays) {
         // The next job starts afresh and goes through.
         RecordingPrintout next(system);
         bool abortAtStart = true;
-        next.During = [&](int) { abortAtStart = printing::UserAbort(); };
+        next.During = [&](int) { abortAtStart = printer->UserAbort(); };
         EXPECT_TRUE(printer->Print(&owner, &next));
         EXPECT_FALSE(abortAtStart);
         EXPECT_EQ(messages.Messages().size(), shown + 1);
@@ -156,7 +156,7 @@ TEST_F(PrintJobFixture, ACancelThatTheSpoolerDoesNotSeeStillSendsThePage) {
     EXPECT_EQ(printingtest::CallsStartingWith(system.Log, "ENDDOC"), Log{"ENDDOC"});
     EXPECT_GT(printer->Error(), 0);
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_FALSE(printing::UserAbort());
+    EXPECT_FALSE(printer->UserAbort());
 }
 
 TEST_F(PrintJobFixture, WaitingEventsGetThroughBeforeEveryPage) {
@@ -164,7 +164,7 @@ TEST_F(PrintJobFixture, WaitingEventsGetThroughBeforeEveryPage) {
     RecordingPrintout printout(system, 2);
     std::vector<bool> abortAtPage;
     printout.During = [&](int page) {
-        abortAtPage.push_back(printing::UserAbort());
+        abortAtPage.push_back(printer->UserAbort());
         if (page == 1) {
             // A click that is still waiting when the page ends: the abort
             // procedure before the next page lets it through.

@@ -5,7 +5,6 @@
 
 #include "fake_printer_system.h"
 #include "gui_test_support.h"
-#include "printing/print_abort.h"
 #include "printing/print_abort_dialog.h"
 #include "printing/printer.h"
 #include "printing/printout.h"
@@ -62,7 +61,6 @@ protected:
         system.Drivers = {"HPPCL5A"};
         owner.resize(400, 300);
         owner.show();
-        printing::SetUserAbort(false);
     }
 
     /// A printer on the default device; the log starts empty after it.

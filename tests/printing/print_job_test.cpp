@@ -32,7 +32,7 @@ TEST_F(PrintJobFixture, OnePageGoesThroughInOrder) {
     EXPECT_EQ(AbortDialog(), nullptr);
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_GT(printer->Error(), 0);
-    EXPECT_FALSE(printing::UserAbort());
+    EXPECT_FALSE(printer->UserAbort());
 }
 
 TEST_F(PrintJobFixture, PagesFollowWhileTheyGoThrough) {

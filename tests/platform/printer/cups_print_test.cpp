@@ -8,12 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -37,7 +39,7 @@ protected:
         ASSERT_TRUE(cups_->AddQueue("gw,comma", "//lp:secret@localhost" + out_ + "/comma,queue"))
             << cups_->ErrorLog();
         ASSERT_TRUE(cups_->AddQueue("gw-reject", out_ + "/reject"));
-        ASSERT_TRUE(cups_->AddQueue("gw-slow", out_ + "/slow"));
+        ASSERT_TRUE(cups_->AddQueue("gw-hold", out_ + "/hold"));
         ASSERT_TRUE(cups_->Run("lpadmin", {"-d", "gw-paper"}));
         ASSERT_TRUE(cups_->Run("cupsreject", {"gw-reject"}));
     }
@@ -76,6 +78,38 @@ protected:
         return result;
     }
 
+    // Waits until state holds, or a generous deadline has passed; answers
+    // whether it holds.
+    static bool WaitFor(const std::function<bool()>& state) {
+        for (int tries = 0; tries < 600; ++tries) {
+            if (state()) {
+                return true;
+            }
+            QThread::msleep(50);
+        }
+        return state();
+    }
+
+    // Waits until CUPS has printed every job of queue (the print itself
+    // ends once a job is spooled); answers whether it has.
+    bool WaitUntilPrinted(const char* queue) const {
+        return WaitFor([&] {
+            const JobList jobs = Jobs(queue);
+            return !jobs.empty() && std::all_of(jobs.begin(), jobs.end(), [](const auto& job) {
+                return job.second == IPP_JSTATE_COMPLETED;
+            });
+        });
+    }
+
+    // The jobs lpstat lists as not yet done on queue, one line each.
+    static QStringList NotCompleted(const QString& queue) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+        lpstat.waitForFinished(30000);
+        return QString::fromUtf8(lpstat.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     std::unique_ptr<testsupport::PrivateCups> cups_;
     std::string out_;
 };
@@ -85,9 +119,9 @@ TEST_F(RealCups, TheProfileListsEveryQueueWithItsUriAndThePdfFile) {
     EXPECT_EQ(profile.DefaultDevice, "gw-paper,CUPS,testfile:" + out_ + "/paper");
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"gw%2Ccomma", "CUPS,testfile://localhost" + out_ + "/comma%2Cqueue"},
+        {"gw-hold", "CUPS,testfile:" + out_ + "/hold"},
         {"gw-paper", "CUPS,testfile:" + out_ + "/paper"},
         {"gw-reject", "CUPS,testfile:" + out_ + "/reject"},
-        {"gw-slow", "CUPS,testfile:" + out_ + "/slow"},
         {"PDF File", "PDF,FILE:"},
     };
     EXPECT_EQ(profile.Devices, expected);
@@ -109,6 +143,7 @@ TEST_F(RealCups, WithoutADefaultQueueThePdfFileIsTheDefault) {
 
 TEST_F(RealCups, APagePrintsAsAJobNamedByTheTitleThatHoldsThePdf) {
     EXPECT_EQ(Print("gw-paper", "Menu", "Printed through CUPS"), 1);
+    ASSERT_TRUE(WaitUntilPrinted("gw-paper")) << cups_->ErrorLog();
     const QStringList files = JobFiles("paper");
     ASSERT_EQ(files.size(), 1) << cups_->ErrorLog();
     const QString job = Out("paper") + files[0].mid(5);
@@ -126,6 +161,7 @@ TEST_F(RealCups, ACommaInTheQueueNameAndUriStillPrintsOnThatQueue) {
         });
     ASSERT_NE(comma, profile.Devices.end());
     EXPECT_EQ(Print(comma->first, "Comma", "On the comma queue"), 1);
+    ASSERT_TRUE(WaitUntilPrinted("gw,comma")) << cups_->ErrorLog();
     ASSERT_EQ(JobFiles("comma,queue").size(), 1) << cups_->ErrorLog();
     EXPECT_TRUE(testsupport::PdfText(Out("comma,queue") + JobFiles("comma,queue")[0].mid(11))
                     .contains("On the comma queue"));
@@ -154,6 +190,7 @@ TEST_F(RealCups, TheJobCarriesTheSettingsCopiesAndPaper) {
     settings.PaperSize = QPageSize(QPageSize::A5);
     settings.Orientation = QPageLayout::Landscape;
     EXPECT_EQ(Print("gw-paper", "Menu", "Three of these", {}, &settings), 1);
+    ASSERT_TRUE(WaitUntilPrinted("gw-paper")) << cups_->ErrorLog();
     const QStringList files = JobFiles("paper");
     ASSERT_EQ(files.size(), 1) << cups_->ErrorLog();
     const QString job = Out("paper") + files[0].mid(5);
@@ -167,7 +204,35 @@ TEST_F(RealCups, AJobOnAStoppedQueueWaitsThereAndThePrintIsDone) {
     ASSERT_TRUE(cups_->Run("cupsdisable", {"gw-paper"}));
     EXPECT_EQ(Print("gw-paper", "Menu", "Later"), 1);
     EXPECT_EQ(Jobs("gw-paper"), (JobList{{"Menu", IPP_JSTATE_PENDING}}));
+    EXPECT_EQ(NotCompleted("gw-paper").size(), 1);
     EXPECT_TRUE(JobFiles("paper").isEmpty());
+    // Nothing was cancelled: started again, the queue prints the job.
+    ASSERT_TRUE(cups_->Run("cupsenable", {"gw-paper"}));
+    EXPECT_TRUE(WaitUntilPrinted("gw-paper")) << cups_->ErrorLog();
+    EXPECT_EQ(Jobs("gw-paper"), (JobList{{"Menu", IPP_JSTATE_COMPLETED}}));
+    EXPECT_EQ(JobFiles("paper").size(), 1);
+}
+
+TEST_F(RealCups, ABusyPrinterEndsThePrintOnceTheJobIsSpooled) {
+    EXPECT_EQ(Print("gw-hold", "Menu", "Printed after a wait"), 1);
+    // The print is over while CUPS still has the job, waiting or printing.
+    const JobList jobs = Jobs("gw-hold");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].first, "Menu");
+    EXPECT_TRUE(jobs[0].second == IPP_JSTATE_PENDING || jobs[0].second == IPP_JSTATE_PROCESSING)
+        << jobs[0].second;
+    EXPECT_EQ(NotCompleted("gw-hold").size(), 1);
+
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(Out("hold.started")); })) << cups_->ErrorLog();
+    EXPECT_EQ(Jobs("gw-hold"), (JobList{{"Menu", IPP_JSTATE_PROCESSING}}));
+    EXPECT_TRUE(JobFiles("hold").isEmpty());
+    // Released, the printer prints the job that nobody cancelled.
+    ASSERT_TRUE(testsupport::WriteFile(Out("hold.release"), ""));
+    ASSERT_TRUE(WaitUntilPrinted("gw-hold")) << cups_->ErrorLog();
+    EXPECT_EQ(Jobs("gw-hold"), (JobList{{"Menu", IPP_JSTATE_COMPLETED}}));
+    ASSERT_EQ(JobFiles("hold").size(), 1);
+    EXPECT_TRUE(testsupport::PdfText(Out("hold") + JobFiles("hold")[0].mid(4))
+                    .contains("Printed after a wait"));
 }
 
 TEST_F(RealCups, AQueueThatRejectsJobsGivesAnError) {
@@ -178,32 +243,36 @@ TEST_F(RealCups, AQueueThatRejectsJobsGivesAnError) {
     EXPECT_TRUE(Jobs("gw-reject").empty());
 }
 
-TEST_F(RealCups, TheUsersCancelCancelsTheJobInCups) {
-    const QString started = Out("slow.started");
+// The abort procedure is asked once as the page ends, then after each
+// chunk of the document sent to CUPS: its second call comes while the
+// document is on its way.
+constexpr int WhileSending = 2;
+
+TEST_F(RealCups, TheUsersCancelWhileTheDocumentIsSentCancelsTheJobInCups) {
     int calls = 0;
-    const int result = Print("gw-slow", "Menu", "Cancelled", [&] {
-        // Stop once the backend runs, or after a long while at worst.
-        QThread::msleep(5);
-        return !QFile::exists(started) && ++calls < 4000;
-    });
-    EXPECT_TRUE(QFile::exists(started)) << cups_->ErrorLog();
+    const int result =
+        Print("gw-hold", "Menu", "Cancelled", [&] { return ++calls < WhileSending; });
+    EXPECT_EQ(calls, WhileSending);
     EXPECT_EQ(result, SpoolerAppAbort);
-    EXPECT_EQ(Jobs("gw-slow"), (JobList{{"Menu", IPP_JSTATE_CANCELED}}));
-    EXPECT_TRUE(JobFiles("slow").isEmpty());
+    EXPECT_EQ(Jobs("gw-hold"), (JobList{{"Menu", IPP_JSTATE_CANCELED}}));
+    EXPECT_TRUE(NotCompleted("gw-hold").isEmpty());
+    EXPECT_TRUE(JobFiles("hold").isEmpty());
 }
 
-TEST_F(RealCups, AJobCancelledInCupsIsReportedAsAbortedThere) {
-    const QString started = Out("slow.started");
+TEST_F(RealCups, AJobCancelledInCupsWhileItsDocumentIsSentIsReportedAsAbortedThere) {
+    int calls = 0;
     bool cancelled = false;
-    const int result = Print("gw-slow", "Menu", "Cancelled elsewhere", [&] {
-        QThread::msleep(5);
-        if (!cancelled && QFile::exists(started)) {
-            cancelled = cups_->Run("cancel", {"-a", "gw-slow"});
+    const int result = Print("gw-hold", "Menu", "Cancelled elsewhere", [&] {
+        if (++calls == WhileSending) {
+            cancelled = cups_->Run("cancel", {"-a", "gw-hold"});
         }
         return true;
     });
     EXPECT_TRUE(cancelled) << cups_->ErrorLog();
     EXPECT_EQ(result, SpoolerUserAbort);
+    EXPECT_NE(result & SpoolerNotReported, 0);
+    EXPECT_EQ(Jobs("gw-hold"), (JobList{{"Menu", IPP_JSTATE_CANCELED}}));
+    EXPECT_TRUE(JobFiles("hold").isEmpty());
 }
 
 TEST_F(RealCups, NoRoomForTheDrawnPagesIsOutOfDiskSpaceAndSendsNothing) {

@@ -6,12 +6,19 @@
 #include "platform/window/file_dialog.h"
 #include "print_test_support.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
 
 namespace platform {
@@ -142,6 +149,56 @@ TEST_F(PdfDriver, FileAsksForTheNameAndAddsPdfToABareOne) {
         EXPECT_TRUE(PdfText(Out(c.Written)).contains("Asked for")) << c.Typed;
     }
     EXPECT_EQ(FilesIn(out_.path()), (QStringList{"menu.out", "week.pdf"}));
+}
+
+/// Runs answer on the file dialog once it is up (it runs its own event
+/// loop), or fails after a few seconds without one.
+void WhenFileDialogShows(std::function<void(QFileDialog*)> answer, int triesLeft = 300) {
+    QTimer::singleShot(10, [answer, triesLeft] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            answer(dialog);
+        } else if (triesLeft > 0) {
+            WhenFileDialogShows(answer, triesLeft - 1);
+        } else {
+            ADD_FAILURE() << "no file dialog";
+        }
+    });
+}
+
+TEST_F(PdfDriver, FileSuggestsTheDocumentsNameInTheFolderOfTheLastPdfSaved) {
+    ASSERT_TRUE(QDir(out_.path()).mkpath("saved"));
+    ASSERT_TRUE(QDir(out_.path()).mkpath("menus"));
+    // The first Print to File of a run offers the name alone.
+    QString offered;
+    WhenFileDialogShows([&](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        offered = edit->text();
+        edit->setText(Out("saved/first.pdf"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_GT(PrintOnePage(*Dc("FILE:"), "Menu", "First"), 0);
+    EXPECT_EQ(offered, "Menu.pdf");
+    EXPECT_TRUE(PdfText(Out("saved/first.pdf")).contains("First"));
+
+    // A menu file chosen elsewhere since does not move the PDFs' folder.
+    SetNextFileName(Out("menus/week.mnu"));
+    ASSERT_TRUE(AskFileName(nullptr, "File Open", "*.mnu", ".mnu"));
+
+    QString shownFolder;
+    WhenFileDialogShows([&](QFileDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        offered = edit->text();
+        shownFolder = dialog->directory().absolutePath();
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_GT(PrintOnePage(*Dc("FILE:"), "Menu", "Second"), 0);
+    EXPECT_EQ(offered, "Menu.pdf");
+    EXPECT_EQ(shownFolder, QDir(Out("saved")).absolutePath());
+    EXPECT_TRUE(PdfText(Out("saved/Menu.pdf")).contains("Second"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(PdfDriver, CancellingTheFileDialogPrintsNothingAndReportsNothing) {

@@ -50,9 +50,20 @@ TEST(ProfileField, UserInformationIsDroppedFromDeviceUris) {
         {"lpd://alice@printhost/queue", "lpd://printhost/queue"},
         {"smb://dom;bob:p@ss@server/share", "smb://server/share"},
         {"ipps://u:p@host", "ipps://host"},
-        {"ipp://host/printers/a@b", "ipp://host/printers/a@b"},
+        // Passwords that hold what would end the user information in a
+        // well-formed URI: all of it up to the last '@' goes.
+        {"smb://bob:pa/ss@server/q", "smb://server/q"},
+        {"ipp://bob:a?b@host/printers/q", "ipp://host/printers/q"},
+        {"ipp://bob:a#b@host/printers/q", "ipp://host/printers/q"},
+        {"ipp://bob:a:b:c@host:631/q", "ipp://host:631/q"},
+        {"lpd://bob:p%40ss%2Fx@host/q", "lpd://host/q"},
+        {"smb://bob:/?#@:%25@server/q", "smb://server/q"},
+        {"ipp://bob:pw@@host/q", "ipp://host/q"},
+        {"ipp://bob:pw@", "ipp://"},
+        // An '@' in a path or query shows less than it could: the safe side.
+        {"ipp://host/printers/a@b", "ipp://b"},
+        {"usb://HP/LaserJet?serial=X@1", "usb://1"},
         {"socket://10.0.0.2:9100", "socket://10.0.0.2:9100"},
-        {"usb://HP/LaserJet?serial=X@1", "usb://HP/LaserJet?serial=X@1"},
         {"hp:/usb/Deskjet", "hp:/usb/Deskjet"},
         {"file:/tmp/out", "file:/tmp/out"},
     };

@@ -21,7 +21,13 @@ if [ $# -eq 0 ]; then
 fi
 path=${DEVICE_URI#testfile:}
 case $path in //*) path=/${path#//*/} ;; esac
-case $path in *slow*) : >"$path.started"; sleep 60 ;; esac
+case $path in *hold*)
+    # A busy printer: the job stays processing until the test releases it
+    # (or five minutes have passed, so that no test can leave it for ever).
+    : >"$path.started"
+    n=0
+    while [ ! -e "$path.release" ] && [ $n -lt 3000 ]; do sleep 0.1; n=$((n + 1)); done ;;
+esac
 printf '%s' "$3" >"$path.job$1.title"
 printf '%s' "$4" >"$path.job$1.copies"
 printf '%s' "$5" >"$path.job$1.options"

@@ -32,8 +32,11 @@ public:
 
     /// Makes a raw queue whose device URI is "testfile:<uriRest>"; each job
     /// lands in <file path of the URI>.job<id>, and its title, copies and
-    /// options beside it in .title, .copies and .options. A path holding "slow" makes the backend
-    /// wait 60 s after touching <path>.started. True when lpadmin succeeds.
+    /// options beside it in .title, .copies and .options. A path holding
+    /// "hold" makes the backend touch <path>.started and then wait until
+    /// <path>.release exists (five minutes at most) before it prints, as a
+    /// busy or offline printer keeps a job processing. True when lpadmin
+    /// succeeds.
     bool AddQueue(const std::string& name, const std::string& uriRest);
     /// Runs a CUPS command (lpadmin, cupsreject ...) against the scheduler.
     bool Run(const QString& program, const QStringList& arguments);

@@ -1,0 +1,99 @@
+// What the user waits for after Enter on the menu title: a new Printer on
+// the default device, then the whole print job of the week, until the main
+// window takes input again. Once through the PDF File printer (into a file
+// named by its port) and once through a queue of a CUPS scheduler of the
+// benchmark's own (needs root; skipped otherwise), whose job ends when CUPS
+// has spooled the document.
+
+#include "nutrition/meal_record.h"
+#include "nutrition/real48.h"
+#include "planner/menu_printout.h"
+#include "platform/printer/printer_driver.h"
+#include "printing/printer.h"
+#include "printing/printer_system.h"
+#include "private_cups.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The machine's drivers, with one device as the profile's default.
+class DefaultDevice final : public printing::PrinterSystem {
+public:
+    explicit DefaultDevice(std::string device) : device_(std::move(device)) {}
+    platform::PrinterProfile ReadProfile() const override { return {device_, {}}; }
+    std::unique_ptr<platform::PrinterDriver> LoadDriver(std::string_view name) override {
+        return platform::LoadPrinterDriver(name);
+    }
+
+private:
+    std::string device_;
+};
+
+// A week of 28 meals of ten foods each.
+nutrition::WeeklyMenu FullWeek() {
+    nutrition::WeeklyMenu week{};
+    for (int s = 0; s < nutrition::MealSlots; ++s) {
+        nutrition::MealRecord& meal = week[static_cast<std::size_t>(s)];
+        for (int i = 0; i < nutrition::MealRecord::MaxCount; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "%-33.33s",
+                          ("Dish of the day number " + std::to_string(s * 10 + i)).c_str());
+            meal.SetName(i, name);
+        }
+        meal.Count = nutrition::MealRecord::MaxCount;
+        meal.Values.Calories = static_cast<std::int16_t>(300 + 17 * s);
+        meal.Values.Fat = nutrition::Real48::FromDouble(10.5 + s);
+        meal.Values.Cholesterol = static_cast<std::int16_t>(20 + s);
+    }
+    return week;
+}
+
+void PrintWeek(benchmark::State& state, const std::string& defaultDevice) {
+    DefaultDevice system(defaultDevice);
+    QWidget window;
+    window.show();
+    const nutrition::WeeklyMenu full = FullWeek();
+    const std::string title = "Weekly Menu";
+    for (auto _ : state) {
+        nutrition::WeeklyMenu week = full;
+        printing::Printer printer(system);
+        planner::MenuPrintout printout(title, week);
+        if (!printer.Print(&window, &printout)) {
+            state.SkipWithError("the print failed");
+            break;
+        }
+    }
+}
+
+void BM_EnterToWindowEnabled_PdfFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    PrintWeek(state, "PDF File,PDF," + dir.filePath(QStringLiteral("menu.pdf")).toStdString());
+}
+BENCHMARK(BM_EnterToWindowEnabled_PdfFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_EnterToWindowEnabled_CupsQueue(benchmark::State& state) {
+    const std::string why = testsupport::PrivateCups::WhyUnavailable();
+    if (!why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    static testsupport::PrivateCups cups;
+    static const bool queued =
+        cups.Running() && cups.AddQueue("gw-bench", cups.OutputFolder().toStdString() + "/bench");
+    if (!queued) {
+        state.SkipWithError("the scheduler or its queue did not start");
+        return;
+    }
+    PrintWeek(state, "gw-bench,CUPS,testfile:" + cups.OutputFolder().toStdString() + "/bench");
+}
+BENCHMARK(BM_EnterToWindowEnabled_CupsQueue)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace

@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# Runs the real grws under Xvfb with a window manager, printing to a CUPS
+# scheduler of the test's own (needs root, as cupsd does): Load Menu with the
+# shipped sample.mnu, Print Menu, a title and Enter; the default queue's
+# backend writes the job into a file, which must be a PDF holding the title
+# and the week's totals and daily lines, worked out here from the shipped
+# food table. Then the queue refuses jobs: the "Print Error" box says so,
+# and the program goes on. Usage: grws_cups_print_e2e.sh DIST_DIR SOURCE_DIR
+set -uo pipefail
+
+dist=$1
+source_dir=$2
+if [ "$(id -u)" != 0 ] || [ ! -x /usr/sbin/cupsd ]; then
+  echo "SKIP: a CUPS scheduler of the test's own needs root and cupsd"
+  exit 77
+fi
+source "$(dirname "$0")/e2e_common.sh"
+
+# The scheduler and the session bus are ours: stopped by their own ids.
+stop_services() {
+  [ -n "${cupsd_pid:-}" ] && kill "$cupsd_pid" 2>/dev/null
+  [ -n "${dbus_pid:-}" ] && kill "$dbus_pid" 2>/dev/null
+  cleanup
+}
+
+# A window manager, unless the common part has started one already.
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  openbox >/dev/null 2>&1 &
+  openbox_pid=$!
+  trap 'kill "$openbox_pid" 2>/dev/null; stop_services' EXIT
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+else
+  trap stop_services EXIT
+fi
+
+# --- The scheduler: its own folders, socket and a backend that writes files.
+cups="$work/cups"
+chmod 0755 "$work"
+mkdir -p "$cups"/{etc,spool,cache,state,tmp,log,bin/backend,out}
+chmod 0755 "$cups"
+chmod 1777 "$cups/out" "$cups/tmp"
+for part in daemon cgi-bin driver monitor notifier filter; do
+  ln -s "/usr/lib/cups/$part" "$cups/bin/$part"
+done
+cat >"$cups/bin/backend/testfile" <<'EOF'
+#!/bin/sh
+# Lists one device when run without arguments; writes a job into a file.
+if [ $# -eq 0 ]; then
+    echo 'direct testfile "Unknown" "Gramwise test file"'
+    exit 0
+fi
+path=${DEVICE_URI#testfile:}
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$path.part$1"
+mv "$path.part$1" "$path.job$1"
+exit 0
+EOF
+chmod 0755 "$cups/bin/backend/testfile"
+cat >"$cups/etc/cupsd.conf" <<EOF
+LogLevel warn
+Listen $cups/cups.sock
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+EOF
+cat >"$cups/etc/cups-files.conf" <<EOF
+ServerRoot $cups/etc
+RequestRoot $cups/spool
+CacheDir $cups/cache
+StateDir $cups/state
+TempDir $cups/tmp
+ServerBin $cups/bin
+AccessLog $cups/log/access_log
+ErrorLog $cups/log/error_log
+PageLog $cups/log/page_log
+EOF
+/usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
+cupsd_pid=$!
+export CUPS_SERVER="$cups/cups.sock"
+for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+lpstat -r >/dev/null 2>&1 || fail "the scheduler did not start"
+lpadmin -p gw-e2e -v "testfile:$cups/out/menu" -E 2>/dev/null || fail "lpadmin -p failed"
+lpadmin -d gw-e2e || fail "lpadmin -d failed"
+
+# --- What the page must say: each meal's totals and each day's daily line,
+# summed here in tenths of a gram from data/foods.txt and data/sample_week.txt.
+expected="$work/expected.txt"
+awk -F'|' '
+  function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+  function percent(fat10, cal) { return cal > 0 ? int(fat10 * 90 / cal + 0.5) : 0 }
+  FNR == 1 { file++ }
+  /^#/ || NF < 2 { next }
+  file == 1 { name = tolower(trim($1)); cal[name] = trim($2); fat[name] = int(trim($3) * 10 + 0.5)
+              chol[name] = trim($4); next }
+  file == 2 { meal = trim($1); food = tolower(trim($2)); count[meal]++
+              mcal[meal] += cal[food]; mfat[meal] += fat[food]; mchol[meal] += chol[food] }
+  END {
+    split("Sunday Monday Tuesday Wednesday Thursday Friday Saturday", days, " ")
+    split("Breakfast Lunch Dinner Snacks", meals, " ")
+    for (d = 1; d <= 7; d++) {
+      dc = 0; df = 0; dh = 0
+      for (k = 1; k <= 4; k++) {
+        m = days[d] " " meals[k]
+        if (count[m] == 0) continue
+        printf "Totals - %5d%6.1f%6d%6d%%\n", mcal[m], mfat[m] / 10, mchol[m], percent(mfat[m], mcal[m])
+        dc += mcal[m]; df += mfat[m]; dh += mchol[m]
+      }
+      printf "Daily - %5d%6.1f%6d%6d%%\n", dc, df / 10, dh, percent(df, dc)
+    }
+  }' "$source_dir/data/foods.txt" "$source_dir/data/sample_week.txt" >"$expected"
+[ "$(grep -c '^Totals' "$expected")" -gt 0 ] || fail "no totals worked out from the sample week"
+
+# Waits for a shown top-level window with exactly this title; prints its id.
+# (The program also owns unmapped windows whose names differ only in case.)
+wait_shown() {
+  local id=
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window titled '$1'"
+  echo "$id"
+}
+
+# Opens the "Menu Planner" menu and chooses the item of key.
+planner_item() {
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers alt+p
+  xdotool key --clearmodifiers "$1"
+}
+
+# Waits until no window has this title.
+wait_gone() {
+  for _ in $(seq 200); do
+    xdotool search --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window '$1' stayed"
+}
+
+# --- The program, with the shipped files.
+app="$work/app"
+mkdir -p "$app"
+cp "$dist/grws" "$dist/calorie.dbt" "$dist/sample.mnu" "$app/" || fail "grws, calorie.dbt or sample.mnu missing"
+# The accessibility bus of a session of its own, to read the boxes' texts.
+eval "$(dbus-launch --sh-syntax)" || fail "dbus-launch failed"
+dbus_pid=$DBUS_SESSION_BUS_PID
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+(cd "$app" && "$app/grws") &
+pid=$!
+window=$(wait_shown Gramwise)
+
+planner_item d
+files=$(wait_shown "File Open")
+xdotool windowfocus --sync "$files"
+xdotool type --delay 20 "$app/sample.mnu"
+xdotool key --clearmodifiers Return
+wait_gone "File Open"
+
+planner_item u
+title=$(wait_shown "Menu Title")
+xdotool windowfocus --sync "$title"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "Our sample week"
+xdotool key --clearmodifiers Return
+
+job=
+for _ in $(seq 300); do
+  job=$(ls "$cups/out/" 2>/dev/null | grep -m 1 '^menu\.job[0-9]*$')
+  [ -n "$job" ] && break
+  sleep 0.1
+done
+[ -n "$job" ] || fail "no job reached the queue: $(cat "$cups/log/error_log" 2>/dev/null)"
+job="$cups/out/$job"
+head -c 5 "$job" | grep -q '^%PDF-' || fail "the job is not a PDF"
+lpstat -W completed -o gw-e2e | grep -q . || fail "CUPS does not list the job as completed"
+# Each line as its words, in the order drawn: a proportional face sets
+# blanks narrower than digits, so the text read back keeps the words, not
+# the number of blanks.
+text=$(pdftotext -raw "$job" - | tr -s ' ')
+grep -q "Our sample week" <<<"$text" || fail "the title is not on the printed page"
+while IFS= read -r line; do
+  grep -qF -- "$(tr -s ' ' <<<"$line")" <<<"$text" || fail "the line '$line' is not on the printed page"
+done <"$expected"
+echo "print to CUPS: the title and $(wc -l <"$expected") totals and daily lines in the job"
+
+# --- A queue that refuses jobs: the "Print Error" box, then the program goes on.
+cupsreject gw-e2e || fail "cupsreject failed"
+planner_item u
+title=$(wait_shown "Menu Title")
+press_return_in "$title"
+box=$(wait_shown "Print Error")
+said=$(/usr/bin/python3 "$(dirname "$0")/window_texts.py" GramWise "Print Error") || fail "$said"
+grep -qxF "'Menu' not printed. Error encountered during print.." <<<"$said" ||
+  fail "the Print Error box says: $said"
+press_return_in "$box"
+wait_gone "Print Error"
+planner_item u
+title=$(wait_shown "Menu Title")
+xdotool windowfocus --sync "$title"
+xdotool key --clearmodifiers Escape
+wait_gone "Menu Title"
+exit_by_menu "$window"
+wait_exit "$pid" 0
+echo "refused job: Print Error shown, the program went on and ended normally"
