@@ -20,8 +20,16 @@ FOOD_SIZE = 62
 NAME_LENGTH = 33
 
 
+# The main window once found: a failure shows its tree, to say what a reader
+# met instead.
+seen_window = None
+
+
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
+    if seen_window is not None:
+        print("The main window as a screen reader sees it:", file=sys.stderr)
+        write_tree(seen_window, sys.stderr)
     sys.exit(1)
 
 
@@ -85,7 +93,9 @@ def main():
     food_count = (len(table) - FOODS_AT) // FOOD_SIZE
     first_name = table[FOODS_AT:FOODS_AT + NAME_LENGTH].decode("latin-1").rstrip(" ")
 
+    global seen_window
     window = wait_for("the Gramwise window on the accessibility bus", main_window)
+    seen_window = window
     food_list = wait_for("the food list", lambda: find(
         window, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Food List"))
     if food_list.childCount != food_count:

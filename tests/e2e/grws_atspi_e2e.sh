@@ -36,7 +36,9 @@ mkdir -p "$work/app"
 cp "$dist/grws" "$dist/calorie.dbt" "$work/app/"
 (cd "$work/app" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./grws) &
 pid=$!
-window=$(wait_window Gramwise)
+# The mapped window itself: openbox also maps a frame around it.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gramwise$' | head -n 1)
+[ -n "$window" ] || fail "no window titled 'Gramwise'"
 xdotool windowfocus --sync "$window"
 
 /usr/bin/python3 "$here/atspi_reader.py" "$work/app/calorie.dbt" "$work/tree.txt" ||
