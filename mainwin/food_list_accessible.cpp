@@ -131,15 +131,35 @@ private:
 // and a reader counts "12 of 471".
 class FoodListAccessible : public QAccessibleWidget {
 public:
-    explicit FoodListAccessible(FoodListPane& pane) : QAccessibleWidget(&pane, QAccessible::List) {}
+    explicit FoodListAccessible(FoodListPane& pane)
+        : QAccessibleWidget(&pane, QAccessible::List), pane_(&pane) {
+        Made()[pane_] = this;
+    }
 
+    // Qt deletes the interface when its pane goes; the pane may be half
+    // destroyed by then, so it is known by the address kept.
     ~FoodListAccessible() override {
+        Made().erase(pane_);
         for (const auto& [index, id] : items_) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
 
+    /// The interface made for pane, or null while no reader has asked.
+    static FoodListAccessible* Of(const FoodListPane& pane) {
+        const auto made = Made().find(&pane);
+        return made == Made().end() ? nullptr : made->second;
+    }
+
     FoodListPane& Pane() const { return *static_cast<FoodListPane*>(widget()); }
+
+    // The pane's title is never shown; it is what a reader calls the list.
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && Pane().accessibleName().isEmpty()) {
+            return Pane().windowTitle();
+        }
+        return QAccessibleWidget::text(kind);
+    }
 
     int childCount() const override { return Pane().Foods().Count(); }
 
@@ -181,6 +201,8 @@ public:
         return child(Pane().Selection().SelectedIndex);
     }
 
+    int MadeItems() const { return static_cast<int>(items_.size()); }
+
     /// Drops the items at count and beyond: their foods are gone.
     void ForgetFrom(int count) {
         for (auto item = items_.lower_bound(count); item != items_.end();) {
@@ -190,6 +212,12 @@ public:
     }
 
 private:
+    static std::map<const FoodListPane*, FoodListAccessible*>& Made() {
+        static std::map<const FoodListPane*, FoodListAccessible*> made;
+        return made;
+    }
+
+    const FoodListPane* pane_;
     mutable std::map<int, QAccessible::Id> items_;
 };
 
@@ -201,9 +229,10 @@ QAccessibleInterface* MakeFoodListAccessible(const QString& className, QObject* 
     return new FoodListAccessible(*pane);
 }
 
-// Sends the events that make a reader speak the selected food.
+// Sends the events that make a reader speak the selected food. Only while a
+// reader runs: Qt would build the food's item to hand the event to nobody.
 void SendSelectedFood(FoodListPane& pane, bool withFocus) {
-    if (!QAccessible::isActive() || pane.Foods().Count() == 0) {
+    if (pane.Foods().Count() == 0 || !QAccessible::isActive()) {
         return;
     }
     const int index = pane.Selection().SelectedIndex;
@@ -254,14 +283,16 @@ void AnnounceSelectedFood(FoodListPane& pane) {
 }
 
 void FoodListChanged(FoodListPane& pane) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    // Only an interface already made has items to forget.
-    if (auto* list =
-            dynamic_cast<FoodListAccessible*>(QAccessible::queryAccessibleInterface(&pane))) {
+    // Only an interface already made has items to forget; asking Qt for one
+    // would make it.
+    if (FoodListAccessible* list = FoodListAccessible::Of(pane)) {
         list->ForgetFrom(pane.Foods().Count());
     }
+}
+
+int MadeFoodItems(const FoodListPane& pane) {
+    const FoodListAccessible* list = FoodListAccessible::Of(pane);
+    return list == nullptr ? 0 : list->MadeItems();
 }
 
 } // namespace mainwin

@@ -48,8 +48,10 @@ void MainWindow::CreateChildren() {
     // The one Custom row is the food list pane.
     const auto makePane = [this](const WindowControl& row, QWidget& parent) {
         pane_ = new FoodListPane(state_.Foods, state_.Selection, &parent);
-        // The pane's title is not shown; a screen reader names the list by it.
-        pane_->setAccessibleName(QString::fromLatin1(row.Text));
+        // The pane's title is not shown; a screen reader names the list by
+        // it. Kept as the title rather than an accessible name, which would
+        // make Qt build the pane's interface with no reader running.
+        pane_->setWindowTitle(QString::fromLatin1(row.Text));
         connect(pane_, &FoodListPane::DoubleClicked, this,
                 [this] { Dispatch(MsgPaneDoubleClick); });
         return static_cast<QWidget*>(pane_);

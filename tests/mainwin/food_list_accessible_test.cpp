@@ -1,8 +1,10 @@
 // The food list as a screen reader meets it: a list of every food, each
-// named as it is spoken, the selected food selected and focused, and the
-// events that make a reader speak each move of the selection.
+// named as it is spoken, the selected food selected and focused, Add as each
+// food's action, and the totals read with their captions. The events sent on
+// each move are checked with a reader's bus running (food_list_events_test).
 #include "item_dialog_fixture.h"
 
+#include "mainwin/food_list_accessible.h"
 #include "resources/command_ids.h"
 
 #include <QAccessible>
@@ -19,46 +21,8 @@ namespace {
 using testsupport::Food;
 using testsupport::NumberedFoods;
 
-struct Heard {
-    QAccessible::Event Type;
-    int Child;
-    friend bool operator==(const Heard&, const Heard&) = default;
-};
-
-// Qt reports to a plain function; it passes the pane's events to the test
-// that listens.
-std::vector<Heard>* heardEvents = nullptr;
-const QObject* heardFrom = nullptr;
-
-void Hear(QAccessibleEvent* event) {
-    if (heardEvents != nullptr && event->object() == heardFrom) {
-        heardEvents->push_back({event->type(), event->child()});
-    }
-}
-
-std::vector<nutrition::FoodItem> ApplesThenBreads() {
-    std::vector<nutrition::FoodItem> foods = NumberedFoods(50, "Apple");
-    const std::vector<nutrition::FoodItem> breads = NumberedFoods(50, "Bread");
-    foods.insert(foods.end(), breads.begin(), breads.end());
-    return foods;
-}
-
 class FoodListAccessibleTest : public ItemDialogFixture {
 protected:
-    void SetUp() override {
-        // As when a screen reader has asked for the program's objects.
-        QAccessible::setActive(true);
-        previous_ = QAccessible::installUpdateHandler(Hear);
-    }
-
-    void TearDown() override {
-        heardEvents = nullptr;
-        heardFrom = nullptr;
-        QAccessible::installUpdateHandler(previous_);
-        QAccessible::setActive(false);
-        ItemDialogFixture::TearDown();
-    }
-
     /// Starts on foods with the keyboard on the food list.
     void StartFocused(const std::vector<nutrition::FoodItem>& foods) {
         StartWith(foods);
@@ -73,25 +37,6 @@ protected:
     std::string ItemName(int index) const {
         return Item(index)->text(QAccessible::Name).toStdString();
     }
-
-    /// The events the pane sent while act ran, those it queued included.
-    std::vector<Heard> HeardDuring(const std::function<void()>& act) {
-        QCoreApplication::processEvents();
-        std::vector<Heard> heard;
-        heardEvents = &heard;
-        heardFrom = Pane();
-        act();
-        QCoreApplication::processEvents();
-        heardEvents = nullptr;
-        return heard;
-    }
-
-    static bool Has(const std::vector<Heard>& heard, QAccessible::Event type, int child) {
-        return std::find(heard.begin(), heard.end(), Heard{type, child}) != heard.end();
-    }
-
-private:
-    QAccessible::UpdateHandler previous_ = nullptr;
 };
 
 TEST_F(FoodListAccessibleTest, IsAListNamedFoodListWithAnItemForEveryFood) {
@@ -177,63 +122,6 @@ TEST_F(FoodListAccessibleTest, ShownRowsHaveTheirPlaceAndTheOthersAreOffScreen) 
     EXPECT_EQ(List()->childAt(onBar.x(), onBar.y()), nullptr);
 }
 
-TEST_F(FoodListAccessibleTest, EveryKindOfMoveSendsSelectionAndFocusForTheNewFood) {
-    StartFocused(ApplesThenBreads());
-    struct Case {
-        const char* how;
-        std::function<void()> move;
-        int selected;
-    };
-    const Case cases[] = {
-        {"Down", [&] { QTest::keyClick(Bar(), Qt::Key_Down); }, 1},
-        {"Page Down", [&] { QTest::keyClick(Bar(), Qt::Key_PageDown); }, 15},
-        {"End", [&] { QTest::keyClick(Bar(), Qt::Key_End); }, 99},
-        {"scroll bar arrow", [&] { Bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
-         1},
-        {"scroll bar thumb", [&] { Bar()->setValue(70); }, 70},
-        {"first letter", [&] { QTest::keyClick(Bar(), Qt::Key_B); }, 50},
-        {"click", [&] { ClickRow(6); }, 6},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        Pane()->SelectIndex(0);
-        const std::vector<Heard> heard = HeardDuring(c.move);
-        ASSERT_EQ(Selected(), c.selected);
-        const std::vector<Heard> expected = {{QAccessible::Selection, c.selected},
-                                             {QAccessible::Focus, c.selected}};
-        EXPECT_EQ(heard, expected);
-    }
-}
-
-TEST_F(FoodListAccessibleTest, AddingAndDeletingAFoodSpeakTheFoodSelectedAfterwards) {
-    StartFocused(ApplesThenBreads());
-    const std::vector<Heard> added = HeardDuring([&] {
-        InDialog(resources::CmAddItem,
-                 [&](mainwin::ItemDialog& dialog) { Enter(dialog, "Banana", "105", "0.4", "0"); });
-    });
-    ASSERT_EQ(Selected(), 50); // after the apples
-    EXPECT_TRUE(Has(added, QAccessible::Selection, 50));
-    ASSERT_FALSE(added.empty());
-    // Focus is back on the list when the dialog has gone: the new food is
-    // what a reader says last.
-    EXPECT_EQ(added.back(), (Heard{QAccessible::Focus, 50}));
-    EXPECT_EQ(ItemName(50), "Banana: 105 calories, 0.4 grams fat, 0 milligrams cholesterol");
-
-    Pane()->SelectIndex(100); // the last bread
-    const std::vector<Heard> deleted = HeardDuring([&] {
-        InDialog(resources::CmDeleteItem, [&](mainwin::ItemDialog& dialog) {
-            QTest::mouseClick(DialogButton(dialog, resources::IdItemOk), Qt::LeftButton);
-        });
-    });
-    ASSERT_EQ(state->Foods.Count(), 100);
-    ASSERT_EQ(Selected(), 99);
-    EXPECT_TRUE(Has(deleted, QAccessible::Selection, 99));
-    ASSERT_FALSE(deleted.empty());
-    EXPECT_EQ(deleted.back(), (Heard{QAccessible::Focus, 99}));
-    EXPECT_EQ(List()->childCount(), 100);
-    EXPECT_EQ(List()->child(100), nullptr);
-}
-
 TEST_F(FoodListAccessibleTest, AddIsTheDefaultActionOfEveryFood) {
     StartFocused(NumberedFoods(20));
     QAccessibleActionInterface* actions = Item(7)->actionInterface();
@@ -276,32 +164,29 @@ TEST_F(FoodListAccessibleTest, TotalsAreReadWithTheirCaptions) {
               "Total Calories 0");
 }
 
-// A factory asked before the program's own: it sees every request for the
-// pane's interface and makes none.
-int paneRequests = 0;
-QAccessibleInterface* CountPaneRequests(const QString& className, QObject*) {
-    if (className == QLatin1String(mainwin::FoodListPane::staticMetaObject.className())) {
-        ++paneRequests;
-    }
-    return nullptr;
-}
+TEST_F(FoodListAccessibleTest, ItemsAreMadeOnlyWhenAReaderAsksForThem) {
+    // No reader runs here: moving, adding and deleting make no item.
+    StartFocused(NumberedFoods(16380));
+    ASSERT_FALSE(QAccessible::isActive());
+    QTest::keyClick(Bar(), Qt::Key_Down);
+    QTest::keyClick(Bar(), Qt::Key_End);
+    ClickRow(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MadeFoodItems(*Pane()), 0);
 
-TEST_F(FoodListAccessibleTest, WithoutAReaderNothingIsMadeAndNothingSent) {
-    QAccessible::setActive(false);
-    paneRequests = 0;
-    QAccessible::installFactory(CountPaneRequests);
-    StartFocused(ApplesThenBreads());
-    const std::vector<Heard> heard = HeardDuring([&] {
-        QTest::keyClick(Bar(), Qt::Key_Down);
-        QTest::keyClick(Bar(), Qt::Key_B);
-        ClickRow(3);
-        InDialog(resources::CmAddItem,
-                 [&](mainwin::ItemDialog& dialog) { Enter(dialog, "Banana", "105", "0.4", "0"); });
+    // Asked for, one item for the food asked; asked again, the same one.
+    ASSERT_NE(List()->child(16379), nullptr);
+    ASSERT_NE(List()->child(16379), nullptr);
+    EXPECT_EQ(MadeFoodItems(*Pane()), 1);
+
+    // Its food deleted, the item goes with it.
+    Pane()->SelectIndex(16379);
+    InDialog(resources::CmDeleteItem, [&](mainwin::ItemDialog& dialog) {
+        QTest::mouseClick(DialogButton(dialog, resources::IdItemOk), Qt::LeftButton);
     });
-    QAccessible::removeFactory(CountPaneRequests);
-    EXPECT_EQ(Selected(), 50);
-    EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(paneRequests, 0);
+    ASSERT_EQ(state->Foods.Count(), 16379);
+    EXPECT_EQ(MadeFoodItems(*Pane()), 0);
+    EXPECT_EQ(List()->child(16379), nullptr);
 }
 
 } // namespace
