@@ -49,8 +49,7 @@ void MainWindow::CreateChildren() {
     const auto makePane = [this](const WindowControl& row, QWidget& parent) {
         pane_ = new FoodListPane(state_.Foods, state_.Selection, &parent);
         // The pane's title is not shown; a screen reader names the list by
-        // it. Kept as the title rather than an accessible name, which would
-        // make Qt build the pane's interface with no reader running.
+        // it (the pane's accessible interface reads it).
         pane_->setWindowTitle(QString::fromLatin1(row.Text));
         connect(pane_, &FoodListPane::DoubleClicked, this,
                 [this] { Dispatch(MsgPaneDoubleClick); });
