@@ -19,6 +19,8 @@ public:
     FoodListPane(const nutrition::FoodList& foods, PaneSelection& selection, QWidget* parent);
 
     QScrollBar* ScrollBar() const { return scrollBar_; }
+    const nutrition::FoodList& Foods() const { return foods_; }
+    const PaneSelection& Selection() const { return selection_; }
 
     /// Makes the scroll range 0..Count-1 and moves the thumb to the
     /// selection; called whenever the list has changed.

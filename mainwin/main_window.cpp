@@ -47,8 +47,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::CreateChildren() {
     const auto rows = MainWindowControls();
     // The one Custom row is the food list pane.
-    const auto makePane = [this](const WindowControl&, QWidget& parent) {
+    const auto makePane = [this](const WindowControl& row, QWidget& parent) {
         pane_ = new FoodListPane(state_.Foods, state_.Selection, &parent);
+        // The pane's title is not shown; a screen reader names the list by
+        // it (the pane's accessible interface reads it).
+        pane_->setWindowTitle(QString::fromLatin1(row.Text));
         connect(pane_, &FoodListPane::DoubleClicked, this,
                 [this] { Dispatch(MsgPaneDoubleClick); });
         return static_cast<QWidget*>(pane_);

@@ -19,7 +19,14 @@ void ValueLabels::Attach(std::span<const resources::WindowControl> rows,
         }
         label->setFont(font);
         // None is 0, so the four values take slots 0..3.
-        labels_[static_cast<std::size_t>(field) - 1] = label;
+        const auto slot = static_cast<std::size_t>(field) - 1;
+        labels_[slot] = label;
+        for (QWidget* other : made) {
+            const auto* caption = qobject_cast<QLabel*>(other);
+            if (caption != nullptr && caption->buddy() == label) {
+                captions_[slot] = caption->text();
+            }
+        }
     }
 }
 
@@ -29,7 +36,11 @@ void ValueLabels::Show(const nutrition::NutrientValues& values, nutrition::Real4
                                   &texts.PercentFat};
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         if (labels_[i] != nullptr) {
-            labels_[i]->setText(QString::fromStdString(*shown[i]));
+            const QString text = QString::fromStdString(*shown[i]);
+            labels_[i]->setText(text);
+            // The blanks that line the numbers up mean nothing when read.
+            labels_[i]->setAccessibleName(
+                captions_[i].isEmpty() ? text.trimmed() : captions_[i] + u' ' + text.trimmed());
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "nutrition/real48.h"
 #include "resources/window_layout.h"
 
+#include <QString>
+
 #include <array>
 #include <span>
 #include <vector>
@@ -19,15 +21,19 @@ class ValueLabels {
 public:
     /// Takes the labels of a window's layout rows that show a value (made
     /// holds the controls made for rows, in row order), and gives them a
-    /// fixed-pitch font so that the blank-padded numbers line up.
+    /// fixed-pitch font so that the blank-padded numbers line up. Each
+    /// value's caption is the label whose buddy it is (the window builder
+    /// pairs them).
     void Attach(std::span<const resources::WindowControl> rows, const std::vector<QWidget*>& made);
 
     /// Shows values and percentFat (a fraction) as the four texts, each
-    /// right-aligned in five characters.
+    /// right-aligned in five characters. A screen reader reads each value
+    /// with its caption ("Total Calories 211").
     void Show(const nutrition::NutrientValues& values, nutrition::Real48 percentFat);
 
 private:
     std::array<QLabel*, 4> labels_{};
+    std::array<QString, 4> captions_{};
 };
 
 } // namespace mainwin

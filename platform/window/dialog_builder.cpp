@@ -1,5 +1,6 @@
 #include "platform/window/dialog_builder.h"
 
+#include "platform/window/caption_pairing.h"
 #include "platform/window/control_id.h"
 #include "platform/window/fit_width_validator.h"
 #include "platform/window/single_byte_validator.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -216,6 +218,8 @@ void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialo
     // which the texts would no longer fit.
     QFont controlFont = dialog.font();
     controlFont.setResolveMask(QFont::AllPropertiesResolved);
+    std::vector<QLabel*> captions;
+    std::vector<QWidget*> fields;
     for (const DialogControl& control : dialogTemplate.Controls) {
         QWidget* widget = MakeControl(control, &dialog);
         widget->setFont(controlFont);
@@ -228,7 +232,14 @@ void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialo
             widget->setFocusPolicy(Has(control, resources::StyleTabStop) ? Qt::StrongFocus
                                                                          : Qt::ClickFocus);
         }
+        if (control.Kind == DialogControlKind::Static && *control.Text != '\0') {
+            captions.push_back(qobject_cast<QLabel*>(widget));
+        } else if (control.Kind == DialogControlKind::Edit ||
+                   control.Kind == DialogControlKind::ComboBox) {
+            fields.push_back(widget);
+        }
     }
+    LabelFieldsByCaptions(captions, fields);
     dialog.installEventFilter(new DialogKeys(dialog, DefaultCommandOf(dialogTemplate)));
 }
 

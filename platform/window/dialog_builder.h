@@ -31,7 +31,10 @@ QRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, 
 /// from dialog units of the dialog's font; then every control in row order,
 /// in that same font, each known by its control id, with its text, style and
 /// input limit, the tab-stop controls reachable by Tab in that order. Text
-/// is taken as single-byte characters.
+/// is taken as single-byte characters. Each field (edit or drop-down list)
+/// is labelled by the static text that stands just above it or just left of
+/// it (LabelFieldsByCaptions), whatever their order in the template, so a
+/// screen reader says "Calories, edit".
 ///
 /// The keys answer as in any desktop dialog. Enter on a push button presses
 /// that button; Enter anywhere else gives the default command: the button

@@ -1,5 +1,6 @@
 #include "platform/window/window_builder.h"
 
+#include "platform/window/caption_pairing.h"
 #include "platform/window/control_id.h"
 #include "platform/window/window_font.h"
 
@@ -56,6 +57,24 @@ QWidget* MakeListBox(QWidget& client) {
     return list;
 }
 
+// Captions are the labels with a text of their own; fields are what a user
+// types into or picks from, and the labels that show a value.
+void LabelFields(std::span<const WindowControl> rows, const std::vector<QWidget*>& made) {
+    std::vector<QLabel*> captions;
+    std::vector<QWidget*> fields;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const WindowControl& row = rows[i];
+        const bool showsValue = row.Shows != resources::ValueField::None;
+        if (row.Kind == WindowControlKind::Label && !showsValue && *row.Text != '\0') {
+            captions.push_back(qobject_cast<QLabel*>(made[i]));
+        } else if (row.Kind == WindowControlKind::Edit || row.Kind == WindowControlKind::ListBox ||
+                   (row.Kind == WindowControlKind::Label && showsValue)) {
+            fields.push_back(made[i]);
+        }
+    }
+    LabelFieldsByCaptions(captions, fields);
+}
+
 } // namespace
 
 std::vector<QWidget*> BuildWindowControls(std::span<const WindowControl> rows, QWidget& client,
@@ -101,6 +120,7 @@ std::vector<QWidget*> BuildWindowControls(std::span<const WindowControl> rows, Q
         widget->setGeometry(row.X, row.Y, row.Width, row.Height);
         made.push_back(widget);
     }
+    LabelFields(rows, made);
     return made;
 }
 

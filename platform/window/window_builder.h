@@ -23,7 +23,9 @@ using CustomControlMaker =
 /// Enter; the default push button does the same and answers Enter while it
 /// has the focus (Enter from the window's other controls is the window's to
 /// route). An Edit row keeps its Limit. Tab visits the buttons, lists and
-/// fields in row order; labels never take the focus. A Custom row is made by
+/// fields in row order; labels never take the focus. A label standing just
+/// above or left of a field, list or value label is its caption (see
+/// LabelFieldsByCaptions): a screen reader reads the field by it. A Custom row is made by
 /// makeCustom (it must be given when the rows hold one). Returns the
 /// controls made, in row order.
 std::vector<QWidget*> BuildWindowControls(std::span<const resources::WindowControl> rows,

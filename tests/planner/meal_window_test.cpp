@@ -5,6 +5,8 @@
 #include "mainwin/food_list_pane.h"
 #include "resources/command_ids.h"
 
+#include <QAccessible>
+
 namespace {
 
 using testsupport::Food;
@@ -23,6 +25,33 @@ TEST_F(MealWindowTest, AddPutsTheSelectedFoodIntoTheOpenMeal) {
     EXPECT_EQ(state->Totals.Calories, 156);
     EXPECT_EQ(QApplication::focusWidget(), window->FoodScrollBar());
     EXPECT_EQ(Slot(1).Count, 0); // not before the window closes
+}
+
+TEST_F(MealWindowTest, AScreenReaderReadsEachValueWithItsCaption) {
+    Start({Food("Bread", 120, 4.0, 7)});
+    window->Dispatch(121);
+    AddFood("Bread");
+    struct Case {
+        int id;
+        const char* caption;
+        const char* name;
+    };
+    const Case cases[] = {
+        {316, "Calories", "Calories 120"},
+        {318, "Fat", "Fat 4.0"},
+        {320, "Cholesterol", "Cholesterol 7"},
+        {322, "Percent Fat", "Percent Fat 30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QAccessibleInterface* value =
+            QAccessible::queryAccessibleInterface(platform::FindControl(Meal(), c.id));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->text(QAccessible::Name).toStdString(), c.name);
+        const auto labels = value->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), c.caption);
+    }
 }
 
 TEST_F(MealWindowTest, WithoutAMealWindowAddChangesOnlyTheTotals) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "nutrition/food_item.h"
+
+#include <string>
+
+namespace mainwin {
+
+/// A food as a screen reader says it: its name without the blanks that pad
+/// it, then the three numbers exactly as the food list's columns show them,
+/// each with its unit ("Apple, raw, 1 medium: 95 calories, 0.3 grams fat,
+/// 0 milligrams cholesterol"). Characters are the food's single bytes.
+std::string SpokenFood(const nutrition::FoodItem& food);
+
+} // namespace mainwin

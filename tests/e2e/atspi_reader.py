@@ -1,0 +1,125 @@
+"""What a screen reader reads of the running grws, through the desktop's
+accessibility bus (AT-SPI), as Orca reads it.
+
+Usage: atspi_reader.py DATA_FILE TREE_FILE
+Checks that the food list is a list named "Food List" holding every food of
+DATA_FILE, that its first item names the first food and has the keyboard,
+and that Down (typed with xdotool) gives the keyboard to the second item.
+Writes the main window's tree (roles and names) to TREE_FILE.
+Every wait is for a state, with a deadline.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FOODS_AT = 12920  # totals and the weekly menu come first in the data file
+FOOD_SIZE = 62
+NAME_LENGTH = 33
+
+
+# The main window once found: a failure shows its tree, to say what a reader
+# met instead.
+seen_window = None
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    if seen_window is not None:
+        print("The main window as a screen reader sees it:", file=sys.stderr)
+        write_tree(seen_window, sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail("waited in vain for " + what)
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def find(node, test, depth=0):
+    if node is None or depth > 12:
+        return None
+    if test(node):
+        return node
+    for child in children(node):
+        found = find(child, test, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def main_window():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is None:
+            continue
+        for frame in children(app):
+            if frame is not None and frame.name == "Gramwise":
+                return frame
+    return None
+
+
+def focused_items(food_list, first, count):
+    return [i for i in range(first, min(first + count, food_list.childCount))
+            if food_list.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def write_tree(node, out, depth=0):
+    out.write("%s%s \"%s\"\n" % ("  " * depth, node.getRoleName(), node.name))
+    if node.getRole() == pyatspi.ROLE_LIST and node.childCount > 3:
+        for item in children(node)[:3]:
+            write_tree(item, out, depth + 1)
+        out.write("%s... %d items in all\n" % ("  " * (depth + 1), node.childCount))
+        return
+    for child in children(node):
+        if child is not None:
+            write_tree(child, out, depth + 1)
+
+
+def main():
+    data_file, tree_file = sys.argv[1], sys.argv[2]
+    with open(data_file, "rb") as data:
+        table = data.read()
+    food_count = (len(table) - FOODS_AT) // FOOD_SIZE
+    first_name = table[FOODS_AT:FOODS_AT + NAME_LENGTH].decode("latin-1").rstrip(" ")
+
+    global seen_window
+    window = wait_for("the Gramwise window on the accessibility bus", main_window)
+    seen_window = window
+    food_list = wait_for("the food list", lambda: find(
+        window, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Food List"))
+    if food_list.childCount != food_count:
+        fail("the food list has %d items, the data file %d foods"
+             % (food_list.childCount, food_count))
+    first = food_list.getChildAtIndex(0)
+    if first.getRole() != pyatspi.ROLE_LIST_ITEM:
+        fail("the first item is a " + first.getRoleName())
+    if not first.name.startswith(first_name + ": "):
+        fail("the first item reads '%s', not the first food '%s'" % (first.name, first_name))
+    print("first item: " + first.name)
+
+    wait_for("the first food to have the keyboard",
+             lambda: True if focused_items(food_list, 0, 3) == [0] else None)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "Down"], check=True)
+    wait_for("Down to give the keyboard to the second food",
+             lambda: True if focused_items(food_list, 0, 3) == [1] else None)
+    second = food_list.getChildAtIndex(1)
+    if not second.getState().contains(pyatspi.STATE_SELECTED):
+        fail("the focused second item is not selected")
+    print("after Down: " + second.name)
+
+    with open(tree_file, "w") as out:
+        write_tree(window, out)
+
+
+main()

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Reads the running grws through the real accessibility bus, as a screen
+# reader does: a session bus of its own, the AT-SPI bus that it starts on
+# request, and python3-pyatspi reading the program's tree (atspi_reader.py).
+# Usage: grws_atspi_e2e.sh DIST_DIR [TREE_FILE] (DIST_DIR holds grws and
+# calorie.dbt; the main window's tree is written to TREE_FILE when given).
+set -uo pipefail
+
+# A private session bus for this run; the accessibility bus launcher is
+# started on it when Qt asks for the bus's address.
+if [ -z "${GRAMWISE_A11Y_SESSION:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
+  GRAMWISE_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+dist=$1
+tree=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/e2e_common.sh"
+
+# Dialogs and windows get the focus as on a desktop only under a window
+# manager.
+openbox_pid=
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  openbox_pid=$!
+fi
+stop() {
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+  cleanup
+}
+trap stop EXIT
+
+# The accessibility bus is up before the program starts, as on a desktop
+# where a screen reader runs; Qt joins a bus that is there, never starts one.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || fail "the accessibility bus did not start (at-spi2-core)"
+mkdir -p "$work/app"
+cp "$dist/grws" "$dist/calorie.dbt" "$work/app/"
+(cd "$work/app" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./grws) &
+pid=$!
+# The mapped window itself: openbox also maps a frame around it.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gramwise$' | head -n 1)
+[ -n "$window" ] || fail "no window titled 'Gramwise'"
+xdotool windowfocus --sync "$window"
+
+/usr/bin/python3 "$here/atspi_reader.py" "$work/app/calorie.dbt" "$work/tree.txt" ||
+  fail "the screen reader's view of grws"
+[ -n "$tree" ] && cp "$work/tree.txt" "$tree"
+
+exit_by_menu "$window"
+wait_exit "$pid" 0
+pid=
+echo "screen reader: the food list is a list of every food, and Down moves its focus"
