@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Gramwise needs to build, test and run, when any
-# is missing. Runs apt-get as root (directly, or through sudo).
+# Installs the Debian packages Gramwise needs, when any is missing: to build,
+# test and run it, or with --run only what building and running the program
+# takes. Runs apt-get as root (directly, or through sudo).
 set -euo pipefail
 
-packages=(
+# Building and running grws and install.
+run_packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev
-  libgtest-dev libbenchmark-dev
+  libcups2-dev libcsv-dev
   fonts-dejavu-core
-  xvfb xdotool
+)
+# The tests, benchmarks, fuzzing and format check on top.
+test_packages=(
+  git
+  libgtest-dev libbenchmark-dev
+  xvfb xdotool openbox imagemagick x11-utils
+  at-spi2-core python3-pyatspi dbus-x11
   clang libclang-rt-14-dev clang-format
-  cups libcups2-dev poppler-utils
+  cups poppler-utils
   desktop-file-utils
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+--run) ;;
+"") packages+=("${test_packages[@]}") ;;
+*)
+  echo "usage: $0 [--run]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,9 +40,17 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root, and sudo is not installed:" >&2
+    echo "run this as root or install sudo." >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

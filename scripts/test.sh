@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Gramwise and runs every test: once as shipped, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the fuzz
+# Builds Gramwise, checks that every test has a time limit, and runs every
+# test: once as shipped, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then builds the fuzz
 # targets with clang and runs each from its seeds for 20 seconds.
 # GRAMWISE_SANITIZE=0 skips the second pass, GRAMWISE_FUZZ=0 the fuzzing.
 set -euo pipefail
@@ -12,6 +13,7 @@ run_pass() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRAMWISE_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
+  scripts/check-test-timeouts.sh "$dir"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 

@@ -18,16 +18,8 @@ tree=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_common.sh"
 
-# Dialogs and windows get the focus as on a desktop only under a window
-# manager.
-openbox_pid=
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  openbox_pid=$!
-fi
 stop() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
   cleanup
 }
 trap stop EXIT
@@ -40,16 +32,14 @@ mkdir -p "$work/app"
 cp "$dist/grws" "$dist/calorie.dbt" "$work/app/"
 (cd "$work/app" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./grws) &
 pid=$!
-# The mapped window itself: openbox also maps a frame around it.
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gramwise$' | head -n 1)
-[ -n "$window" ] || fail "no window titled 'Gramwise'"
-xdotool windowfocus --sync "$window"
+wait_window Gramwise
+window=$window_id
 
 /usr/bin/python3 "$here/atspi_reader.py" "$work/app/calorie.dbt" "$work/tree.txt" ||
   fail "the screen reader's view of grws"
 [ -n "$tree" ] && cp "$work/tree.txt" "$tree"
 
-exit_by_menu "$window"
+exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
 pid=
 echo "screen reader: the food list is a list of every food, and Down moves its focus"

@@ -137,8 +137,7 @@ wait_shown() {
 
 # Opens the "Menu Planner" menu and chooses the item of key.
 planner_item() {
-  xdotool windowfocus --sync "$window"
-  xdotool key --clearmodifiers alt+p
+  open_menu "$window" "$pid" p
   xdotool key --clearmodifiers "$1"
 }
 
@@ -201,18 +200,18 @@ echo "print to CUPS: the title and $(wc -l <"$expected") totals and daily lines 
 cupsreject gw-e2e || fail "cupsreject failed"
 planner_item u
 title=$(wait_shown "Menu Title")
-press_return_in "$title"
+press_return_in "Menu Title"
 box=$(wait_shown "Print Error")
 said=$(/usr/bin/python3 "$(dirname "$0")/window_texts.py" GramWise "Print Error") || fail "$said"
 grep -qxF "'Menu' not printed. Error encountered during print.." <<<"$said" ||
   fail "the Print Error box says: $said"
-press_return_in "$box"
+press_return_in "Print Error"
 wait_gone "Print Error"
 planner_item u
 title=$(wait_shown "Menu Title")
 xdotool windowfocus --sync "$title"
 xdotool key --clearmodifiers Escape
 wait_gone "Menu Title"
-exit_by_menu "$window"
+exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
 echo "refused job: Print Error shown, the program went on and ended normally"

@@ -19,7 +19,7 @@ install_program() {
 }
 
 press_ok_in_error_box() {
-  press_return_in "$(wait_window Error)"
+  press_return_in Error
 }
 
 int16_at() { od -A n -t d2 -j "$2" -N 2 "$1" | tr -d ' '; }
@@ -63,14 +63,13 @@ install_program "$work/normal" with-data
 data="$work/normal/calorie.dbt"
 (cd / && "$work/normal/grws") &
 pid=$!
-window=$(wait_window Gramwise)
+wait_window Gramwise
+window=$window_id
 wait_socket
-sleep 0.5
+# The program takes the clicks and keys in the order they come.
 xdotool mousemove --window "$window" 75 $((282 + menu_bar)) click 1
-sleep 0.3
 xdotool mousemove --window "$window" 100 $((45 + 5 + 14 * 2 + 7 + menu_bar)) click --repeat 2 --delay 60 1
-sleep 0.3
-exit_by_menu "$window"
+exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
 check_released "$work/normal"
 first=$(int16_at "$data" $((12920 + 52)))
@@ -86,10 +85,10 @@ chmod 0444 "$work/protected/calorie.dbt"
 cp "$work/protected/calorie.dbt" "$work/before.dbt"
 "$work/protected/grws" &
 pid=$!
-window=$(wait_window Gramwise)
-sleep 0.5
+wait_window Gramwise
+window=$window_id
 xdotool mousemove --window "$window" 75 $((282 + menu_bar)) click 1
-exit_by_menu "$window"
+exit_by_menu "$window" "$pid"
 press_ok_in_error_box
 wait_exit "$pid" 2
 cmp -s "$work/protected/calorie.dbt" "$work/before.dbt" || fail "protected file changed"
@@ -101,23 +100,18 @@ echo "write-protected data file: message, exit code 2, file unchanged"
 install_program "$work/print" with-data
 (cd "$work/print" && CUPS_SERVER="$work/no-cups.sock" "$work/print/grws") &
 pid=$!
-window=$(wait_window Gramwise)
-sleep 0.5
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+p
-sleep 0.3
+wait_window Gramwise
+window=$window_id
+open_menu "$window" "$pid" p
 xdotool key --clearmodifiers u
-title=$(wait_window "Menu Title")
-xdotool windowfocus --sync "$title"
+wait_window "Menu Title"
 xdotool type --delay 30 "End to end week"
 xdotool key --clearmodifiers Return
-files=$(wait_window "Print to File")
-xdotool windowfocus --sync "$files"
+wait_window "Print to File"
 xdotool type --delay 30 "week"
 xdotool key --clearmodifiers Return
 pdf="$work/print/week.pdf"
-for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
-[ -s "$pdf" ] || fail "no week.pdf was written"
+wait_file "$pdf"
 text=$(pdftotext "$pdf" -)
 grep -q "End to end week" <<<"$text" || fail "the title is not on the printed page"
 for heading in Breakfast Lunch Dinner Snacks; do
@@ -125,6 +119,7 @@ for heading in Breakfast Lunch Dinner Snacks; do
 done
 daily=$(grep -c "Daily -" <<<"$text")
 [ "$daily" = 7 ] || fail "$daily daily lines on the printed page, expected 7"
-exit_by_menu "$window"
+wait_for "the main window to have the focus again" 20 active_is "$window"
+exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
 echo "print menu: the week in week.pdf"

@@ -14,39 +14,8 @@ dist=$1
 source "$(dirname "$0")/e2e_common.sh"
 source "$(dirname "$0")/launcher_words.sh"
 unset XDG_DATA_HOME XDG_CONFIG_HOME
-command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps.sh installs it)"
-
-openbox_pid=
-stop_openbox() {
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  cleanup
-}
-trap stop_openbox EXIT
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-# The window manager is up once it has named its check window on the root.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
-
 menu_bar=19
 int16_at() { od -A n -t d2 -j "$2" -N 2 "$1" | tr -d ' '; }
-
-# Waits for a top-level window with exactly this title to be on the screen
-# (mapped, so it can take the focus; Qt keeps unmapped helper windows of the
-# same title); prints its id.
-wait_shown() {
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window titled '$1' is shown"
-  echo "$id"
-}
 
 # The window manager's frame around a client window: its ancestor just
 # below the root window (the client itself until it is framed).
@@ -108,13 +77,13 @@ for mask in 022 077; do
 
     (umask "$mask" && cd / && exec "$disk/install") &
     pid=$!
-    window=$(wait_shown "Gramwise Installation") || exit 1
+    wait_window "Gramwise Installation"
+    window=$window_id
     if [ "$first_run" = 1 ]; then
       expect_frame "$window" "50 50 300 250" "the installer window"
     fi
-    press_return_in "$window"
-    done_box=$(wait_shown Done) || exit 1
-    press_return_in "$done_box"
+    press_return_in "Gramwise Installation"
+    press_return_in Done
     wait_exit "$pid" 0 install
 
     target="$HOME/gramwise"
@@ -137,7 +106,8 @@ for mask in 022 077; do
     first=$(int16_at "$data" $((12920 + 52)))
     (umask "$mask" && cd / && exec "$program") &
     pid=$!
-    window=$(wait_shown Gramwise) || exit 1
+    wait_window Gramwise
+    window=$window_id
     if [ "$first_run" = 1 ]; then
       expect_frame "$window" "0 0 600 350" "the main window"
       class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
@@ -149,7 +119,7 @@ for mask in 022 077; do
     fi
     # Add the selected (first) food to the day, then Exit, which saves.
     xdotool mousemove --window "$window" 75 $((282 + menu_bar)) click 1
-    exit_by_menu "$window"
+    exit_by_menu "$window" "$pid"
     wait_exit "$pid" 0 grws
     wait_int16 "$data" 0 $((before + first))
     echo "$what: grws $exec_mode, files $file_mode; started from the launcher, a food saved"
@@ -163,7 +133,8 @@ export HOME="$work/home-cancel"
 mkdir -p "$HOME"
 "$dist/install" &
 pid=$!
-window=$(wait_shown "Gramwise Installation") || exit 1
+wait_window "Gramwise Installation"
+    window=$window_id
 xdotool windowfocus --sync "$window"
 # Tab goes from Install to Cancel.
 xdotool key --clearmodifiers Tab Return

@@ -25,15 +25,13 @@ done
 # 1. Install with the preset fields: Enter presses Install.
 (cd / && "$disk/install") &
 pid=$!
-window=$(wait_window "Gramwise Installation")
-sleep 0.5
+wait_window "Gramwise Installation"
 # E2E_SHOT_DIR=folder keeps a picture of the window, to check by eye.
 if [ -n "${E2E_SHOT_DIR:-}" ] && command -v import >/dev/null; then
   import -window root "$E2E_SHOT_DIR/installer.png"
 fi
-press_return_in "$window"
-done_box=$(wait_window Done)
-press_return_in "$done_box"
+press_return_in "Gramwise Installation"
+press_return_in Done
 wait_exit "$pid" 0 install
 
 target="$HOME/gramwise"
@@ -51,15 +49,15 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 program=$(exec_words "$launcher" | head -n 1)
 [ "$program" = "$target/grws" ] || fail "Exec starts '$program', not $target/grws"
-before=$(stat -c %Y "$target/calorie.dbt")
-sleep 1
+# Dated far back, so that a save shows in the date at once.
+touch -d @0 "$target/calorie.dbt"
 (cd / && "$program") &
 pid=$!
-window=$(wait_window Gramwise)
-sleep 0.5
-exit_by_menu "$window"
+wait_window Gramwise
+window=$window_id
+exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0 grws
-[ "$(stat -c %Y "$target/calorie.dbt")" != "$before" ] || fail "grws did not save its data file"
+[ "$(stat -c %Y "$target/calorie.dbt")" != 0 ] || fail "grws did not save its data file"
 echo "launcher: Exec starts $program, which runs and saves"
 
 # 3. Installing again keeps the user's data file.
@@ -67,9 +65,8 @@ printf 'x' >>"$target/calorie.dbt"
 cp "$target/calorie.dbt" "$work/users.dbt"
 (cd / && "$disk/install") &
 pid=$!
-window=$(wait_window "Gramwise Installation")
-press_return_in "$window"
-press_return_in "$(wait_window Done)"
+press_return_in "Gramwise Installation"
+press_return_in Done
 wait_exit "$pid" 0 install
 cmp -s "$target/calorie.dbt" "$work/users.dbt" || fail "the second install replaced calorie.dbt"
 echo "install again: calorie.dbt kept"
@@ -80,6 +77,6 @@ touch "$work/not-a-folder"
 XDG_DATA_HOME="$work/not-a-folder/data" XDG_CONFIG_HOME="$work/not-a-folder/config" \
   "$disk/install" &
 pid=$!
-press_return_in "$(wait_window Error)"
+press_return_in Error
 wait_exit "$pid" 0 install
 echo "no Program Manager: message and exit code 0"

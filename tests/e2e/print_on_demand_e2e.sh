@@ -14,7 +14,8 @@ cp "$dist/grws" "$dist/calorie.dbt" "$work/program/"
 # still what asks.
 (cd "$work/program" && CUPS_SERVER="$work/no-cups.sock" ./grws) &
 pid=$!
-window=$(wait_window Gramwise)
+wait_window Gramwise
+window=$window_id
 
 mapped() { grep -q -E "$1" "/proc/$pid/maps"; }
 mapped '/libcups\.so' && fail "libcups is mapped before anything was printed"
@@ -23,18 +24,13 @@ echo "at start: no libcups, no Qt Network"
 
 # Menu Planner, then Down to Printer Setup (its mnemonic is shared with
 # Tuesday's).
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+p
-sleep 0.3
+open_menu "$window" "$pid" p
 xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Return
-dialog=$(wait_window "Select Printer")
+wait_window "Select Printer"
 mapped '/libcups\.so' || fail "libcups is not mapped after Printer Setup listed the printers"
 echo "after Printer Setup: libcups mapped"
 
-press_escape_in() {
-  xdotool windowfocus --sync "$1"
-  xdotool key --clearmodifiers Escape
-}
-press_escape_in "$dialog"
-exit_by_menu "$window"
+xdotool key --clearmodifiers Escape
+wait_window_gone "Select Printer"
+exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0

@@ -1,6 +1,7 @@
 #include "installer/install_copy.h"
 
-#include "installer_test_support.h"
+#include "full_folder.h"
+#include "install_sources.h"
 #include "resources/installer_strings.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <string>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -304,19 +304,30 @@ TEST(InstallCopy, AWriteCutShortIsADestinationError) {
     EXPECT_EQ(EntriesOf(to), std::vector<std::string>{"grws"});
 }
 
-TEST(InstallCopy, AFullDiskIsADestinationError) {
+TEST(InstallCopy, AFullDiskIsADestinationErrorAsRoot) {
     const InstallSources sources({100000, 3000, 13106, 12908});
-    const fs::path to = sources.Destination("small-disk");
-    fs::create_directory(to);
-    if (::mount("tmpfs", to.c_str(), "tmpfs", 0, "size=64k") != 0) {
-        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    struct Case {
+        const char* Label;
+        bool RoomForAPart; // the filler removed: the program's copy runs out
+        std::vector<std::string> Left;
+    };
+    const Case cases[] = {
+        {"no room at all", false, {testsupport::FullFolder::FillerName()}},
+        {"room for part of the program", true, {}},
+    };
+    for (const Case& c : cases) {
+        testsupport::FullFolder full;
+        if (!full.WhyNot().empty()) {
+            GTEST_SKIP() << full.WhyNot();
+        }
+        if (c.RoomForAPart) {
+            fs::remove(full.Path() / testsupport::FullFolder::FillerName());
+        }
+        const CopyRun run = Copy(sources.Folder(), full.Path().string());
+        EXPECT_EQ(run.Result.Error, InstallError::DestinationFile) << c.Label;
+        // The half-written program is removed.
+        EXPECT_EQ(EntriesOf(full.Path()), c.Left) << c.Label;
     }
-    const CopyRun run = Copy(sources.Folder(), to.string());
-    const std::vector<std::string> left = EntriesOf(to);
-    ::umount(to.c_str());
-
-    EXPECT_EQ(run.Result.Error, InstallError::DestinationFile);
-    EXPECT_TRUE(left.empty()) << "the half-written program must be removed";
 }
 
 } // namespace

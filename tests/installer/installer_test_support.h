@@ -1,40 +1,17 @@
 #pragma once
 
-// Pieces of the installer's tests: an installation folder holding the four
-// files, and a Program Manager stand-in on the message layer whose answers
-// each test chooses.
+// Pieces of the installer's window tests: a Program Manager stand-in on the
+// message layer whose answers each test chooses, beside the installation
+// folder of install_sources.h.
 
-#include "nutrition_test_support.h"
+#include "install_sources.h"
 #include "platform/desktop/message_layer.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace installertest {
-
-/// An installation folder with grws, gramwise.hlp, calorie.dbt and
-/// sample.mnu of the given sizes (random bytes), and an empty place beside
-/// it for destinations. Everything is removed when the object goes.
-class InstallSources {
-public:
-    explicit InstallSources(std::vector<std::size_t> sizes = {20000, 3000, 13106, 12908});
-
-    const std::filesystem::path& Folder() const { return folder_; }
-    /// A path for a destination directory that does not exist yet.
-    std::filesystem::path Destination(const std::string& name = "gramwise") const;
-    /// The bytes of one installation file.
-    std::vector<std::uint8_t> Bytes(const std::string& name) const;
-
-private:
-    nutrition::testing::TempDirectory root_;
-    std::filesystem::path folder_;
-};
-
-/// The names of the entries of a folder, sorted.
-std::vector<std::string> EntriesOf(const std::filesystem::path& folder);
 
 /// A Program Manager stand-in: a window on the layer that answers the
 /// initiation (or not), reads each command and acknowledges it (or not).

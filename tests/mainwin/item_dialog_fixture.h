@@ -4,14 +4,13 @@
 // the modal dialog a command opens.
 
 #include "main_window_fixture.h"
+#include "modal_answer.h"
 
 #include "mainwin/item_commands.h"
 #include "mainwin/item_dialog.h"
 #include "resources/item_dialogs.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -28,23 +27,10 @@ protected:
     /// the dialog was still open after act (it is then cancelled, so that the
     /// command ends).
     bool InDialog(int command, const std::function<void(mainwin::ItemDialog&)>& act) {
-        bool opened = false;
-        bool stillOpen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<mainwin::ItemDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            opened = true;
-            act(*dialog);
-            stillOpen = dialog->isVisible();
-            if (stillOpen) {
-                dialog->reject();
-            }
-        });
+        SCOPED_TRACE("command " + std::to_string(command));
+        const testsupport::ModalAnswer answer = testsupport::AnswerModal<mainwin::ItemDialog>(act);
         window->Dispatch(command);
-        EXPECT_TRUE(opened) << "command " << command << " opened no item dialog";
-        return stillOpen;
+        return answer.LeftOpen();
     }
 
     static QLineEdit* Field(const QWidget& dialog, int id) {

@@ -428,18 +428,8 @@ TEST_F(ItemDialogTest, EditAndDeleteOpenNoDialogOnAnEmptyList) {
     MarkDataFile();
     const std::vector<std::uint8_t> before = folder.ReadDataFile();
     for (const int command : {int{resources::CmEditItem}, int{resources::CmDeleteItem}}) {
-        QWidget* modal = nullptr;
-        bool looked = false;
-        QTimer::singleShot(0, [&] {
-            looked = true;
-            modal = QApplication::activeModalWidget();
-            if (modal != nullptr) {
-                modal->close();
-            }
-        });
-        window->Dispatch(command);
-        QTRY_VERIFY(looked);
-        EXPECT_EQ(modal, nullptr) << command;
+        SCOPED_TRACE("command " + std::to_string(command));
+        testsupport::ExpectNoModal([&] { window->Dispatch(command); });
     }
     EXPECT_EQ(folder.ReadDataFile(), before);
     EXPECT_TRUE(messages.Messages().empty());

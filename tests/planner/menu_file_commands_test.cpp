@@ -1,6 +1,7 @@
 // Clear Menu, Store Menu and Load Menu with real menu files.
 #include "planner_fixture.h"
 
+#include "modal_answer.h"
 #include "nutrition/menu_file.h"
 #include "platform/window/file_dialog.h"
 #include "resources/command_ids.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <functional>
 #include <sys/stat.h>
@@ -306,20 +306,6 @@ TEST_F(MenuFileTest, NamesAreUsedAsGivenWithMnuAddedWhenTheyHaveNoExtension) {
     EXPECT_TRUE(messages.Messages().empty());
 }
 
-/// Runs answer on the file dialog once it is up (it runs its own event loop).
-void WhenFileDialogShows(std::function<void(QFileDialog*)> answer, int triesLeft = 200) {
-    QTimer::singleShot(10, [answer, triesLeft] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr) {
-            answer(dialog);
-        } else if (triesLeft > 0) {
-            WhenFileDialogShows(answer, triesLeft - 1);
-        } else {
-            ADD_FAILURE() << "no file dialog";
-        }
-    });
-}
-
 TEST_F(MenuFileTest, TheRealDialogTakesATypedNameAndReplacesFilesWithoutAQuestion) {
     Start({Food("Bread", 120, 4.0)}, RandomWeek(19));
     // A first choice makes the dialog open in the program folder.
@@ -327,34 +313,38 @@ TEST_F(MenuFileTest, TheRealDialogTakesATypedNameAndReplacesFilesWithoutAQuestio
     window->Dispatch(CmStoreMenu);
 
     QString shownFolder;
-    const auto typeName = [&](const char* name) {
-        WhenFileDialogShows([&shownFolder, name](QFileDialog* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), "File Open");
-            EXPECT_EQ(dialog->nameFilters(), QStringList{"*.mnu"});
-            EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-            EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-            shownFolder = dialog->directory().absolutePath();
-            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(edit, nullptr);
-            edit->clear();
-            QTest::keyClicks(edit, name);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
+    const auto storeTyping = [&](const char* name) {
+        const testsupport::ModalAnswer answer =
+            testsupport::AnswerModal<QFileDialog>([&shownFolder, name](QFileDialog& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), "File Open");
+                EXPECT_EQ(dialog.nameFilters(), QStringList{"*.mnu"});
+                EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+                EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+                shownFolder = dialog.directory().absolutePath();
+                auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(edit, nullptr);
+                edit->clear();
+                QTest::keyClicks(edit, name);
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        window->Dispatch(CmStoreMenu);
+        EXPECT_FALSE(answer.LeftOpen()) << name;
     };
 
-    typeName("week1");
-    window->Dispatch(CmStoreMenu);
+    storeTyping("week1");
     EXPECT_EQ(shownFolder, QFile::decodeName(folder.Path().c_str()));
     EXPECT_EQ(FileBytes(InFolder("week1.mnu")), nutrition::SerializeMenuFile(state->Menu));
 
     window->Dispatch(CmClearMenu);
-    typeName("week1");
-    window->Dispatch(CmStoreMenu); // no question: the file is simply replaced
+    storeTyping("week1"); // no question: the file is simply replaced
     EXPECT_EQ(FileBytes(InFolder("week1.mnu")), nutrition::SerializeMenuFile(state->Menu));
 
     const nutrition::WeeklyMenu cleared = state->Menu;
-    WhenFileDialogShows([](QFileDialog* dialog) { dialog->reject(); });
-    window->Dispatch(CmLoadMenu);
+    {
+        const testsupport::ModalAnswer answer =
+            testsupport::AnswerModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+        window->Dispatch(CmLoadMenu);
+    }
     EXPECT_EQ(state->Menu, cleared);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(messages.Messages().empty());

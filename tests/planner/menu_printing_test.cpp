@@ -1,4 +1,5 @@
 #include "fake_printer_system.h"
+#include "modal_answer.h"
 #include "planner/menu_printing.h"
 #include "planner/menu_title_dialog.h"
 #include "planner_fixture.h"
@@ -9,7 +10,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -43,15 +43,8 @@ protected:
     /// Runs command; act answers the modal dialog that it opens.
     template <typename Dialog>
     void RunAnswering(int command, const std::function<void(Dialog&)>& act) {
-        bool answered = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            answered = true;
-            act(*dialog);
-        });
+        const testsupport::ModalAnswer answer = testsupport::AnswerModal<Dialog>(act);
         window->Dispatch(command);
-        EXPECT_TRUE(answered);
     }
 
     /// Print Menu with title typed in the title dialog and Ok, or Cancel.

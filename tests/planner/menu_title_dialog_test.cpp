@@ -1,6 +1,7 @@
 // The "Menu Title" dialog, driven as a user would: typing, Enter, Esc and
 // the buttons.
 
+#include "modal_answer.h"
 #include "planner/menu_title_dialog.h"
 #include "platform/window/control_id.h"
 #include "platform/window/fit_width_validator.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -35,21 +35,9 @@ Asked Ask(std::string& title, const std::function<void(MenuTitleDialog&)>& act) 
     QWidget parent;
     parent.show();
     Asked asked;
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<MenuTitleDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        opened = true;
-        act(*dialog);
-        if (dialog->isVisible()) {
-            asked.LeftOpen = true;
-            dialog->reject();
-        }
-    });
+    const testsupport::ModalAnswer answer = testsupport::AnswerModal<MenuTitleDialog>(act);
     asked.Ok = planner::AskMenuTitle(&parent, title);
-    EXPECT_TRUE(opened) << "no Menu Title dialog came up";
+    asked.LeftOpen = answer.LeftOpen();
     return asked;
 }
 

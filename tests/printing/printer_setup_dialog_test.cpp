@@ -1,15 +1,14 @@
 #include "fake_printer_system.h"
+#include "modal_answer.h"
 #include "platform/window/control_id.h"
 #include "printing/printer.h"
 #include "printing/printer_setup_dialog.h"
 #include "resources/printing_dialogs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -225,19 +224,16 @@ TEST_F(SelectPrinterTest, AnEmptyDevicesSectionListsNothing) {
 
 TEST_F(SelectPrinterTest, SelectPrinterRunsTheDialogModally) {
     printing::Printer modalPrinter(system);
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* shown =
-            qobject_cast<printing::PrinterSetupDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->parentWidget(), &owner);
-        shown->PrinterBox()->setCurrentIndex(3);
-        QTest::mouseClick(platform::FindControlAs<QPushButton>(shown, resources::IdPrinterOk),
-                          Qt::LeftButton);
-        answered = true;
-    });
+    const testsupport::ModalAnswer answer = testsupport::AnswerModal<printing::PrinterSetupDialog>(
+        [&](printing::PrinterSetupDialog& shown) {
+            EXPECT_EQ(shown.parentWidget(), &owner);
+            shown.PrinterBox()->setCurrentIndex(3);
+            QTest::mouseClick(platform::FindControlAs<QPushButton>(&shown, resources::IdPrinterOk),
+                              Qt::LeftButton);
+        });
     modalPrinter.SelectPrinter(&owner);
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_FALSE(answer.LeftOpen());
     EXPECT_EQ(modalPrinter.Device(), Text{"PDF File"});
     EXPECT_EQ(modalPrinter.Driver(), Text{"PDF"});
     EXPECT_EQ(modalPrinter.Port(), Text{"FILE:"});

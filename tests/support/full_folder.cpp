@@ -1,7 +1,8 @@
 #include "full_folder.h"
 
-#include <QFile>
+#include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -14,20 +15,25 @@ FullFolder::FullFolder() {
         whyNot_ = "mounting a small disk needs root";
         return;
     }
-    // The namespace, and the mount in it, go away with the process.
+    // The namespace, and the mount in it, go away with the process, so a
+    // test that crashes leaves nothing mounted on the machine.
     if (::unshare(CLONE_NEWNS) != 0 ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         whyNot_ = "no mount namespace of our own here";
         return;
     }
-    const QByteArray path = QFile::encodeName(folder_.path());
-    if (!folder_.isValid() || ::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0) {
+    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "full-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        whyNot_ = "cannot make a temporary folder";
+        return;
+    }
+    path_ = pattern;
+    if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64k") != 0) {
         whyNot_ = "cannot mount a tmpfs";
         return;
     }
     mounted_ = true;
-    const int fd = ::open((path + "/" + QFile::encodeName(FillerName())).constData(),
-                          O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open((path_ / FillerName()).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         whyNot_ = "cannot fill the tmpfs";
         return;
@@ -40,7 +46,11 @@ FullFolder::FullFolder() {
 
 FullFolder::~FullFolder() {
     if (mounted_) {
-        ::umount(QFile::encodeName(folder_.path()).constData());
+        ::umount(path_.c_str());
+    }
+    if (!path_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
     }
 }
 

@@ -2,11 +2,10 @@
 
 // A folder on a disk with no room left, made real: a small tmpfs filled to
 // its last block, mounted in a mount namespace of this test process alone,
-// so the machine never sees it (needs root).
+// so the machine never sees it (needs root). Qt-free, so that the core's
+// tests can use it too.
 
-#include <QString>
-#include <QTemporaryDir>
-
+#include <filesystem>
 #include <string>
 
 namespace testsupport {
@@ -20,12 +19,13 @@ public:
 
     /// Why there is no full folder here; empty when Path() is one.
     const std::string& WhyNot() const { return whyNot_; }
-    QString Path() const { return folder_.path(); }
+    /// The folder; empty when no folder could be made.
+    const std::filesystem::path& Path() const { return path_; }
     /// The file that fills the disk; the only file in Path() at first.
-    static QString FillerName() { return QStringLiteral("filler"); }
+    static std::string FillerName() { return "filler"; }
 
 private:
-    QTemporaryDir folder_;
+    std::filesystem::path path_;
     std::string whyNot_;
     bool mounted_ = false;
 };

@@ -281,11 +281,12 @@ TEST_F(RealCups, NoRoomForTheDrawnPagesIsOutOfDiskSpaceAndSendsNothing) {
         GTEST_SKIP() << full.WhyNot();
     }
     const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", full.Path().toLocal8Bit());
+    qputenv("TMPDIR", QByteArray(full.Path().c_str()));
     EXPECT_EQ(Print("gw-paper", "Menu", "No room"), SpoolerOutOfDisk);
     qputenv("TMPDIR", oldTemp);
     EXPECT_TRUE(Jobs("gw-paper").empty());
-    EXPECT_EQ(testsupport::FilesIn(full.Path()), QStringList{full.FillerName()});
+    EXPECT_EQ(testsupport::FilesIn(QFile::decodeName(full.Path().c_str())),
+              QStringList{QString::fromStdString(full.FillerName())});
 }
 
 } // namespace

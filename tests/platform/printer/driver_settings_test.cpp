@@ -1,33 +1,16 @@
 // The drivers' settings blocks: what they start from and the settings
 // dialog writing back what the user accepts.
+#include "modal_answer.h"
 #include "platform/printer/printer_driver.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace platform {
 namespace {
-
-// Runs act on the settings dialog once it is up.
-void WhenDialogShows(std::function<void(QDialog&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(*dialog);
-        }
-    });
-    timer->start();
-}
 
 TEST(PdfDriverSettings, StartFromTheLocalePaperPortraitOneCopy) {
     std::unique_ptr<PrinterDriver> driver = LoadPrinterDriver("PDF");
@@ -51,23 +34,22 @@ TEST(PdfDriverSettings, TheDialogWritesBackWhatIsAcceptedOnly) {
 
     for (const bool accept : {true, false}) {
         DriverSettings settings = start;
-        QString caption;
-        WhenDialogShows([&](QDialog& dialog) {
-            caption = dialog.windowTitle();
-            auto* paper = dialog.findChild<QComboBox*>("paper");
-            auto* orientation = dialog.findChild<QComboBox*>("orientation");
-            auto* copies = dialog.findChild<QSpinBox*>("copies");
-            ASSERT_TRUE(paper && orientation && copies);
-            EXPECT_EQ(paper->currentText(), QPageSize(QPageSize::A4).name());
-            EXPECT_EQ(orientation->currentIndex(), 0);
-            EXPECT_EQ(copies->value(), 1);
-            paper->setCurrentIndex(paper->findText(QPageSize(QPageSize::Letter).name()));
-            orientation->setCurrentIndex(1);
-            copies->setValue(3);
-            accept ? dialog.accept() : dialog.reject();
-        });
+        const testsupport::ModalAnswer answer =
+            testsupport::AnswerModalTitled<QDialog>("PDF File Settings", [&](QDialog& dialog) {
+                auto* paper = dialog.findChild<QComboBox*>("paper");
+                auto* orientation = dialog.findChild<QComboBox*>("orientation");
+                auto* copies = dialog.findChild<QSpinBox*>("copies");
+                ASSERT_TRUE(paper && orientation && copies);
+                EXPECT_EQ(paper->currentText(), QPageSize(QPageSize::A4).name());
+                EXPECT_EQ(orientation->currentIndex(), 0);
+                EXPECT_EQ(copies->value(), 1);
+                paper->setCurrentIndex(paper->findText(QPageSize(QPageSize::Letter).name()));
+                orientation->setCurrentIndex(1);
+                copies->setValue(3);
+                accept ? dialog.accept() : dialog.reject();
+            });
         driver->EditSettings(nullptr, "PDF File", "FILE:", settings);
-        EXPECT_EQ(caption, "PDF File Settings");
+        EXPECT_FALSE(answer.LeftOpen());
         if (accept) {
             EXPECT_EQ(settings.PaperSize.id(), QPageSize::Letter);
             EXPECT_EQ(settings.Orientation, QPageLayout::Landscape);

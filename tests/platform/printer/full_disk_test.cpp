@@ -3,6 +3,7 @@
 #include "platform/printer/printer_driver.h"
 #include "print_test_support.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ TEST(FullDisk, AFileOrATemporaryFolderWithoutRoomIsOutOfDiskSpace) {
     if (!full.WhyNot().empty()) {
         GTEST_SKIP() << full.WhyNot();
     }
+    const QString fullPath = QFile::decodeName(full.Path().c_str());
+    const QStringList onlyTheFiller{QString::fromStdString(FullFolder::FillerName())};
     QTemporaryDir roomy;
     ASSERT_TRUE(roomy.isValid());
     const QByteArray oldTemp = qgetenv("TMPDIR");
@@ -27,8 +30,8 @@ TEST(FullDisk, AFileOrATemporaryFolderWithoutRoomIsOutOfDiskSpace) {
         QString Temporary;
     };
     const Case cases[] = {
-        {full.Path() + "/week.pdf", roomy.path()}, // the file itself
-        {roomy.path() + "/week.pdf", full.Path()}, // the page drawn first
+        {fullPath + "/week.pdf", roomy.path()}, // the file itself
+        {roomy.path() + "/week.pdf", fullPath}, // the page drawn first
     };
     for (const Case& c : cases) {
         qputenv("TMPDIR", c.Temporary.toLocal8Bit());
@@ -36,7 +39,7 @@ TEST(FullDisk, AFileOrATemporaryFolderWithoutRoomIsOutOfDiskSpace) {
             LoadPrinterDriver("PDF")->CreateDC("PDF File", c.Target.toStdString(), nullptr);
         EXPECT_EQ(PrintOnePage(*dc, "Menu", "No room"), SpoolerOutOfDisk) << c.Target.toStdString();
         dc.reset();
-        EXPECT_EQ(FilesIn(full.Path()), QStringList{FullFolder::FillerName()});
+        EXPECT_EQ(FilesIn(fullPath), onlyTheFiller);
         EXPECT_EQ(FilesIn(roomy.path()), QStringList());
     }
     qputenv("TMPDIR", oldTemp);
