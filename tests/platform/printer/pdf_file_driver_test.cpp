@@ -2,6 +2,7 @@
 // says, safely; and the device context's pages, measures and abort.
 #include "platform/printer/pdf_file_driver.h"
 
+#include "modal_answer.h"
 #include "platform/printer/printer_driver.h"
 #include "platform/window/file_dialog.h"
 #include "print_test_support.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -151,34 +151,22 @@ TEST_F(PdfDriver, FileAsksForTheNameAndAddsPdfToABareOne) {
     EXPECT_EQ(FilesIn(out_.path()), (QStringList{"menu.out", "week.pdf"}));
 }
 
-/// Runs answer on the file dialog once it is up (it runs its own event
-/// loop), or fails after a few seconds without one.
-void WhenFileDialogShows(std::function<void(QFileDialog*)> answer, int triesLeft = 300) {
-    QTimer::singleShot(10, [answer, triesLeft] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr) {
-            answer(dialog);
-        } else if (triesLeft > 0) {
-            WhenFileDialogShows(answer, triesLeft - 1);
-        } else {
-            ADD_FAILURE() << "no file dialog";
-        }
-    });
-}
-
 TEST_F(PdfDriver, FileSuggestsTheDocumentsNameInTheFolderOfTheLastPdfSaved) {
     ASSERT_TRUE(QDir(out_.path()).mkpath("saved"));
     ASSERT_TRUE(QDir(out_.path()).mkpath("menus"));
     // The first Print to File of a run offers the name alone.
     QString offered;
-    WhenFileDialogShows([&](QFileDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(edit, nullptr);
-        offered = edit->text();
-        edit->setText(Out("saved/first.pdf"));
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    EXPECT_GT(PrintOnePage(*Dc("FILE:"), "Menu", "First"), 0);
+    {
+        const testsupport::ModalAnswer answer =
+            testsupport::AnswerModal<QFileDialog>([&](QFileDialog& dialog) {
+                auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(edit, nullptr);
+                offered = edit->text();
+                edit->setText(Out("saved/first.pdf"));
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        EXPECT_GT(PrintOnePage(*Dc("FILE:"), "Menu", "First"), 0);
+    }
     EXPECT_EQ(offered, "Menu.pdf");
     EXPECT_TRUE(PdfText(Out("saved/first.pdf")).contains("First"));
 
@@ -187,14 +175,17 @@ TEST_F(PdfDriver, FileSuggestsTheDocumentsNameInTheFolderOfTheLastPdfSaved) {
     ASSERT_TRUE(AskFileName(nullptr, "File Open", "*.mnu", ".mnu"));
 
     QString shownFolder;
-    WhenFileDialogShows([&](QFileDialog* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(edit, nullptr);
-        offered = edit->text();
-        shownFolder = dialog->directory().absolutePath();
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    EXPECT_GT(PrintOnePage(*Dc("FILE:"), "Menu", "Second"), 0);
+    {
+        const testsupport::ModalAnswer answer =
+            testsupport::AnswerModal<QFileDialog>([&](QFileDialog& dialog) {
+                auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(edit, nullptr);
+                offered = edit->text();
+                shownFolder = dialog.directory().absolutePath();
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        EXPECT_GT(PrintOnePage(*Dc("FILE:"), "Menu", "Second"), 0);
+    }
     EXPECT_EQ(offered, "Menu.pdf");
     EXPECT_EQ(shownFolder, QDir(Out("saved")).absolutePath());
     EXPECT_TRUE(PdfText(Out("saved/Menu.pdf")).contains("Second"));
