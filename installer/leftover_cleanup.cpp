@@ -2,7 +2,7 @@
 
 #include "installer/install_copy.h"
 #include "platform/window/single_instance.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 #include <QFile>
 #include <QLockFile>

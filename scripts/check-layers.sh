@@ -47,7 +47,7 @@ ALLOWED = {
 # Folders whose inside mirrors the folders above. tests/planner/ may include
 # what planner/ may, planner/ itself, the test helpers of those folders
 # (tests/planner/, tests/printing/, ...) and the shared tests/support/; bench/
-# and fuzz/ likewise. tests/support/ serves every subsystem's tests (the main
+# and fuzz/ likewise, and the tests' helpers as well. tests/support/ serves every subsystem's tests (the main
 # window fixture builds the whole window), so it may include everything.
 # Test helpers are included by name alone, found through the tests' include
 # folders: such a name is looked up beside the file, then among the helpers.
@@ -86,8 +86,12 @@ def permissions(path):
             key = owning_rule(path[len(mirror):])
             if key is None:
                 return None, [], [], True
-            helpers = [mirror + p for p in ALLOWED[key] if p.endswith("/")]
-            allowed = ([mirror + key, key] + ALLOWED[key] + helpers + [SHARED_TEST_SUPPORT] +
+            # Benchmarks and fuzz targets may use the tests' helpers too (a
+            # private CUPS scheduler, a full table).
+            roots = sorted({mirror, "tests/"})
+            helpers = [r + p for r in roots for p in ALLOWED[key] if p.endswith("/")]
+            allowed = ([r + key for r in roots] + [key] + ALLOWED[key] + helpers +
+                       [SHARED_TEST_SUPPORT] +
                        MIRROR_EXTRAS.get(mirror + key, []))
             return mirror + key, allowed, FORBIDDEN_SYSTEM.get(key, []), True
     key = owning_rule(path)
