@@ -15,7 +15,7 @@ class ImportSummaryDialog : public QDialog {
 public:
     ImportSummaryDialog(const exchange::ImportPlan& plan, QWidget& owner);
 
-    /// The box "Foods already in the table take the file's values".
+    /// The box "Foods already in the food list take the file's values".
     bool TakeFileValues() const;
 };
 

@@ -15,8 +15,8 @@ constexpr DialogControl SummaryControls[] = {
     {IdImportRefusedCount, Static, "", 10, 38, 280, 9},
     {IdImportRefusals, Static, "", 18, 49, 272, 92},
     {IdImportNoRoom, Static, "", 10, 144, 280, 18},
-    {IdImportTakeValues, CheckBox, "Foods already in the &table take the file's values", 10, 166,
-     280, 12, StyleTabStop},
+    {IdImportTakeValues, CheckBox, "Foods already in the food &list take the file's values", 10,
+     166, 280, 12, StyleTabStop},
     {IdImportOk, PushButton, "&Import", 85, 186, 50, 14, StyleDefaultButton | StyleTabStop},
     {IdImportCancel, PushButton, "Cancel", 165, 186, 50, 14, StyleTabStop},
 };

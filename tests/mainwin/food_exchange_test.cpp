@@ -40,7 +40,11 @@ protected:
                     const std::function<void(mainwin::ImportSummaryDialog&)>& act) {
         platform::SetNextFileName(PathText(path));
         bool opened = false;
-        QTimer::singleShot(0, [&] {
+        // A timer of this call's own: when no summary opens it goes with
+        // the call instead of firing later on this call's variables.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* dialog =
                 qobject_cast<mainwin::ImportSummaryDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
@@ -52,6 +56,7 @@ protected:
                 dialog->reject();
             }
         });
+        answer.start(0);
         window->Dispatch(resources::CmImportFoods);
         return opened;
     }
