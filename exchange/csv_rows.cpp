@@ -11,11 +11,17 @@ namespace {
 // What libcsv's callbacks build up, and the line the chunk being parsed
 // comes from.
 struct Collector {
-    CsvRows Result;
+    const CsvRowHandler& OnRow;
+    std::vector<CsvFault> Faults;
+    // The cells of the current record: the first Used of Cells. The strings
+    // are kept from record to record, so their room is allocated once.
     std::vector<std::string> Cells;
+    std::size_t Used = 0;
     int Line = 1;
     // The line the current record started on, known when its first cell ends.
     int RowLine = 0;
+    // The last record handed on, for a quote that only the end closes.
+    int LastRowLine = 0;
 };
 
 int LineBreaksIn(std::string_view text) {
@@ -31,18 +37,30 @@ int LineBreaksIn(std::string_view text) {
 void CellEnded(void* data, std::size_t size, void* context) {
     auto& collector = *static_cast<Collector*>(context);
     const std::string_view cell(static_cast<const char*>(data), data == nullptr ? 0 : size);
-    if (collector.Cells.empty()) {
+    if (collector.Used == 0) {
         // A quoted cell may hold line breaks: the record began that many
         // lines before the one its first cell ends on.
         collector.RowLine = collector.Line - LineBreaksIn(cell);
     }
-    collector.Cells.emplace_back(cell);
+    if (collector.Used == collector.Cells.size()) {
+        collector.Cells.emplace_back();
+    }
+    collector.Cells[collector.Used++].assign(cell);
 }
 
 void RowEnded(int /*terminator*/, void* context) {
     auto& collector = *static_cast<Collector*>(context);
-    collector.Result.Rows.push_back({collector.RowLine, std::move(collector.Cells)});
-    collector.Cells.clear();
+    collector.OnRow(collector.RowLine,
+                    std::span<const std::string>(collector.Cells.data(), collector.Used));
+    collector.LastRowLine = collector.RowLine;
+    collector.Used = 0;
+}
+
+// The same, kept for the next step: the unclosed record is not handed on.
+void HeldRowEnded(int /*terminator*/, void* context) {
+    auto& collector = *static_cast<Collector*>(context);
+    collector.LastRowLine = collector.RowLine;
+    collector.Used = 0;
 }
 
 // With a tab as separator only the space is a blank around cells.
@@ -87,8 +105,9 @@ char DetectSeparator(std::string_view text) {
     return byPreference[static_cast<std::size_t>(most - counts.begin())];
 }
 
-CsvRows ReadCsvRows(std::string_view text, char separator) {
-    Collector collector;
+std::vector<CsvFault> ForEachCsvRow(std::string_view text, char separator,
+                                    const CsvRowHandler& onRow) {
+    Collector collector{onRow, {}, {}, 0, 1, 0, 0};
     csv_parser parser{};
     const auto start = [&] {
         csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
@@ -105,9 +124,9 @@ CsvRows ReadCsvRows(std::string_view text, char separator) {
             csv_parse(&parser, text.data() + from, to - from, CellEnded, RowEnded, &collector);
         if (used < to - from) {
             // The record is dropped and reading starts afresh on the next line.
-            const int line = collector.Cells.empty() ? collector.Line : collector.RowLine;
-            collector.Result.Faults.push_back({line, CsvFault::Kind::MisplacedQuote});
-            collector.Cells.clear();
+            const int line = collector.Used == 0 ? collector.Line : collector.RowLine;
+            collector.Faults.push_back({line, CsvFault::Kind::MisplacedQuote});
+            collector.Used = 0;
             csv_free(&parser);
             start();
         }
@@ -122,15 +141,19 @@ CsvRows ReadCsvRows(std::string_view text, char separator) {
     if (csv_fini(&parser, CellEnded, RowEnded, &collector) != 0) {
         // Read the open cell anyway, to learn the line its record starts on.
         csv_set_opts(&parser, 0);
-        csv_fini(&parser, CellEnded, RowEnded, &collector);
-        if (!collector.Result.Rows.empty()) {
-            collector.Result.Faults.push_back(
-                {collector.Result.Rows.back().Line, CsvFault::Kind::UnclosedQuote});
-            collector.Result.Rows.pop_back();
-        }
+        csv_fini(&parser, CellEnded, HeldRowEnded, &collector);
+        collector.Faults.push_back({collector.LastRowLine, CsvFault::Kind::UnclosedQuote});
     }
     csv_free(&parser);
-    return std::move(collector.Result);
+    return std::move(collector.Faults);
+}
+
+CsvRows ReadCsvRows(std::string_view text, char separator) {
+    CsvRows rows;
+    rows.Faults = ForEachCsvRow(text, separator, [&](int line, std::span<const std::string> cells) {
+        rows.Rows.push_back({line, std::vector<std::string>(cells.begin(), cells.end())});
+    });
+    return rows;
 }
 
 } // namespace exchange

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +41,17 @@ struct CsvRows {
 /// tab, then semicolon); a comma when the line holds none.
 char DetectSeparator(std::string_view text);
 
-/// Splits text into records by RFC 4180 with separator, through libcsv.
-/// Lines end in CR LF, LF or CR alone.
+/// Called for each record: the line it starts on and its cells, which are
+/// only valid during the call.
+using CsvRowHandler = std::function<void(int line, std::span<const std::string> cells)>;
+
+/// Splits text into records by RFC 4180 with separator, through libcsv, and
+/// hands each to onRow as it ends, without keeping them. Lines end in CR LF,
+/// LF or CR alone. Returns the records left out, in line order.
+std::vector<CsvFault> ForEachCsvRow(std::string_view text, char separator,
+                                    const CsvRowHandler& onRow);
+
+/// ForEachCsvRow with the records kept.
 CsvRows ReadCsvRows(std::string_view text, char separator);
 
 } // namespace exchange

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace exchange {
 namespace {
@@ -38,7 +37,7 @@ bool SameWord(std::string_view cell, std::string_view word) {
 }
 
 // The columns a header row names, or empty when the row names none.
-std::optional<Columns> HeaderColumns(const std::vector<std::string>& cells) {
+std::optional<Columns> HeaderColumns(std::span<const std::string> cells) {
     Columns columns{-1, -1, -1, -1};
     bool named = false;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -59,7 +58,7 @@ std::optional<Columns> HeaderColumns(const std::vector<std::string>& cells) {
     return named ? std::optional<Columns>(columns) : std::nullopt;
 }
 
-std::string_view CellAt(const std::vector<std::string>& cells, int column) {
+std::string_view CellAt(std::span<const std::string> cells, int column) {
     if (column < 0 || static_cast<std::size_t>(column) >= cells.size()) {
         return {};
     }
@@ -67,13 +66,23 @@ std::string_view CellAt(const std::vector<std::string>& cells, int column) {
 }
 
 // The name's key as the table compares it: 33 characters, blanks after the
-// name, a-z as capitals.
-std::string FoldedKey(std::string_view padded) {
-    std::string key(padded.substr(0, FoodItem::NameLength));
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+// name, a-z as capitals. Held in place rather than as a string, so a file of
+// many thousand rows does not allocate two keys a row.
+using NameKey = std::array<char, FoodItem::NameLength>;
+
+struct NameKeyHash {
+    std::size_t operator()(const NameKey& key) const {
+        return std::hash<std::string_view>{}(std::string_view(key.data(), key.size()));
+    }
+};
+
+template <typename Value> using NameMap = std::unordered_map<NameKey, Value, NameKeyHash>;
+
+NameKey FoldedKey(std::string_view padded) {
+    NameKey key{};
+    for (std::size_t i = 0; i < key.size() && i < padded.size(); ++i) {
+        const char c = padded[i];
+        key[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return key;
 }
@@ -88,22 +97,23 @@ public:
     RowReader(char separator, bool utf8) : decimalComma_(separator != ','), utf8_(utf8) {}
 
     // The food of a row, or why there is none.
-    std::optional<FoodItem> Read(const CsvRow& row, const Columns& columns, RowProblem& problem) {
+    std::optional<FoodItem> Read(std::span<const std::string> cells, const Columns& columns,
+                                 RowProblem& problem) {
         std::string name;
-        if (!ReadName(CellAt(row.Cells, columns.Name), name, problem)) {
+        if (!ReadName(CellAt(cells, columns.Name), name, problem)) {
             return std::nullopt;
         }
-        const auto calories = ReadInt16(CellAt(row.Cells, columns.Calories));
+        const auto calories = ReadInt16(CellAt(cells, columns.Calories));
         if (!calories) {
             problem = RowProblem::CaloriesNotNumber;
             return std::nullopt;
         }
-        const auto fat = ReadFat(CellAt(row.Cells, columns.Fat));
+        const auto fat = ReadFat(CellAt(cells, columns.Fat));
         if (!fat) {
             problem = RowProblem::FatNotNumber;
             return std::nullopt;
         }
-        const auto cholesterol = ReadInt16(CellAt(row.Cells, columns.Cholesterol));
+        const auto cholesterol = ReadInt16(CellAt(cells, columns.Cholesterol));
         if (!cholesterol) {
             problem = RowProblem::CholesterolNotNumber;
             return std::nullopt;
@@ -184,8 +194,8 @@ RowProblem ProblemOf(CsvFault::Kind kind) {
                                                  : RowProblem::MisplacedQuote;
 }
 
-bool AllBlank(const CsvRow& row) {
-    return std::all_of(row.Cells.begin(), row.Cells.end(),
+bool AllBlank(std::span<const std::string> cells) {
+    return std::all_of(cells.begin(), cells.end(),
                        [](const std::string& cell) { return TrimBlanks(cell).empty(); });
 }
 
@@ -197,67 +207,66 @@ ImportPlan PlanImport(std::span<const std::uint8_t> bytes, const FoodList& table
         text.remove_prefix(ByteOrderMark.size());
     }
     const char separator = DetectSeparator(text);
-    const CsvRows csv = ReadCsvRows(text, separator);
-
-    ImportPlan plan;
-    for (const CsvFault& fault : csv.Faults) {
-        plan.Refused.push_back({fault.Line, ProblemOf(fault.What), 0});
-    }
-    std::size_t first = 0;
-    while (first < csv.Rows.size() && AllBlank(csv.Rows[first])) {
-        ++first;
-    }
-    Columns columns;
-    if (first < csv.Rows.size()) {
-        if (const auto header = HeaderColumns(csv.Rows[first].Cells)) {
-            columns = *header;
-            ++first;
-            if (columns.Name < 0) {
-                plan.Problem = FileProblem::NoNameColumn;
-                return plan;
-            }
-        }
-    }
 
     // Every food of the table by its key; the first of equal ones counts.
-    std::unordered_map<std::string, int> inTable;
+    NameMap<int> inTable;
     inTable.reserve(static_cast<std::size_t>(table.Count()));
     for (int i = 0; i < table.Count(); ++i) {
         inTable.emplace(FoldedKey(table.At(i).Name()), i);
     }
-    std::unordered_map<std::string, int> seen;
+    NameMap<int> seen;
+    seen.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+
+    ImportPlan plan;
     RowReader reader(separator, IsUtf8(text));
+    Columns columns;
+    bool firstRow = true;
     bool anyRow = false;
-    for (std::size_t r = first; r < csv.Rows.size(); ++r) {
-        const CsvRow& row = csv.Rows[r];
-        if (AllBlank(row)) {
-            continue;
+    bool noNameColumn = false;
+    const auto onRow = [&](int line, std::span<const std::string> cells) {
+        if (AllBlank(cells) || noNameColumn) {
+            return;
+        }
+        if (firstRow) {
+            firstRow = false;
+            if (const auto header = HeaderColumns(cells)) {
+                columns = *header;
+                noNameColumn = columns.Name < 0;
+                return;
+            }
         }
         anyRow = true;
         RowProblem problem{};
-        const auto food = reader.Read(row, columns, problem);
+        const auto food = reader.Read(cells, columns, problem);
         if (!food) {
-            plan.Refused.push_back({row.Line, problem, 0});
-            continue;
+            plan.Refused.push_back({line, problem, 0});
+            return;
         }
-        std::string key = FoldedKey(food->Name());
-        const auto [earlier, isFirst] = seen.emplace(key, row.Line);
+        const NameKey key = FoldedKey(food->Name());
+        const auto [earlier, isFirst] = seen.try_emplace(key, line);
         if (!isFirst) {
-            plan.Refused.push_back({row.Line, RowProblem::RepeatedName, earlier->second});
-            continue;
+            plan.Refused.push_back({line, RowProblem::RepeatedName, earlier->second});
+            return;
         }
         const auto found = inTable.find(key);
         if (found == inTable.end()) {
             plan.NewFoods.push_back(*food);
-            continue;
+            return;
         }
         const FoodItem& held = table.At(found->second);
         if (held.Values() == food->Values()) {
             ++plan.UnchangedCount;
-            continue;
+            return;
         }
         plan.ChangedFoods.push_back({found->second, FoodItem::Make(held.Name(), food->Calories,
                                                                    food->Fat, food->Cholesterol)});
+    };
+    const std::vector<CsvFault> faults = ForEachCsvRow(text, separator, onRow);
+    if (noNameColumn) {
+        return ImportPlan{FileProblem::NoNameColumn, {}, {}, 0, {}, 0};
+    }
+    for (const CsvFault& fault : faults) {
+        plan.Refused.push_back({fault.Line, ProblemOf(fault.What), 0});
     }
     if (!anyRow && plan.Refused.empty()) {
         plan.Problem = FileProblem::NoRows;
@@ -286,13 +295,13 @@ int ApplyImport(const ImportPlan& plan, FoodList& table, bool takeFileValues) {
     }
     // A loaded table may stand out of order, so the foods are looked for by
     // key over the whole table rather than by halving.
-    std::unordered_set<std::string> changedKeys;
+    NameMap<bool> changedKeys;
     for (const FoodItem& food : plan.NewFoods) {
-        changedKeys.insert(FoldedKey(food.Name()));
+        changedKeys.emplace(FoldedKey(food.Name()), true);
     }
     if (takeFileValues) {
         for (const ChangedFood& changed : plan.ChangedFoods) {
-            changedKeys.insert(FoldedKey(changed.Food.Name()));
+            changedKeys.emplace(FoldedKey(changed.Food.Name()), true);
         }
     }
     int firstChanged = -1;
