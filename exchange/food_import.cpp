@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -293,19 +294,45 @@ int ApplyImport(const ImportPlan& plan, FoodList& table, bool takeFileValues) {
     for (const FoodItem& food : plan.NewFoods) {
         table.Insert(food);
     }
-    // A loaded table may stand out of order, so the foods are looked for by
-    // key over the whole table rather than by halving.
-    NameMap<bool> changedKeys;
+    // In a table in order the first food in table order is the one with the
+    // smallest name, found by halving. A loaded table may stand out of
+    // order; then the foods are looked for by key over the whole table.
+    std::vector<const FoodItem*> changedFoods;
     for (const FoodItem& food : plan.NewFoods) {
-        changedKeys.emplace(FoldedKey(food.Name()), true);
+        changedFoods.push_back(&food);
     }
     if (takeFileValues) {
         for (const ChangedFood& changed : plan.ChangedFoods) {
-            changedKeys.emplace(FoldedKey(changed.Food.Name()), true);
+            changedFoods.push_back(&changed.Food);
         }
     }
+    if (changedFoods.empty()) {
+        return -1;
+    }
+    const FoodItem* smallest = *std::min_element(
+        changedFoods.begin(), changedFoods.end(), [](const FoodItem* a, const FoodItem* b) {
+            // Bytes compare unsigned, as the table compares them.
+            return std::memcmp(FoldedKey(a->Name()).data(), FoldedKey(b->Name()).data(),
+                               FoodItem::NameLength) < 0;
+        });
+    const FoodList::SearchResult found = table.Search(smallest->Name());
+    const bool inOrder = [&] {
+        for (int i = 1; i < table.Count(); ++i) {
+            if (table.Compare(table.At(i - 1), table.At(i).Name()) > 0) {
+                return false;
+            }
+        }
+        return true;
+    }();
+    if (found.Found && inOrder) {
+        return found.Index;
+    }
+    NameMap<bool> changedKeys;
+    for (const FoodItem* food : changedFoods) {
+        changedKeys.emplace(FoldedKey(food->Name()), true);
+    }
     int firstChanged = -1;
-    for (int i = 0; i < table.Count() && firstChanged < 0 && !changedKeys.empty(); ++i) {
+    for (int i = 0; i < table.Count() && firstChanged < 0; ++i) {
         if (changedKeys.contains(FoldedKey(table.At(i).Name()))) {
             firstChanged = i;
         }

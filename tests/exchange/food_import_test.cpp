@@ -378,6 +378,18 @@ TEST(FoodImport, ApplyGivesTheFirstChangedFoodInTableOrder) {
     EXPECT_EQ(ApplyImport(onlyChange, again, true), 2);
 }
 
+TEST(FoodImport, TheFirstChangedFoodCountsLatin1LettersAfterAscii) {
+    // 0xC9 (E with an acute accent) sorts after every ASCII letter, as an
+    // unsigned byte.
+    nutrition::FoodList table = ListOfSpecs(SmallTable);
+    const ImportPlan plan = PlanImport(BytesOf("\xC9"
+                                               "clair,262,16,77\nZucchini,20,0.2,0\n"),
+                                       table);
+    ASSERT_EQ(plan.NewFoods.size(), 2u);
+    EXPECT_EQ(ApplyImport(plan, table, false), 3);
+    EXPECT_EQ(table.At(3).Name().substr(0, 8), "Zucchini");
+}
+
 TEST(FoodImport, ATableHeldOutOfOrderIsSearchedWhole) {
     // A data file may hold foods out of order; the halving search would miss
     // Apple here, and importing it again must not add a second Apple.
