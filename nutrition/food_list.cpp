@@ -109,4 +109,11 @@ void FoodList::AtDelete(int index) {
     items_.erase(at);
 }
 
+void FoodList::ReplaceAt(int index, const FoodItem& item) {
+    if (index < 0 || index >= Count()) {
+        return;
+    }
+    *items_[static_cast<std::size_t>(index)] = item;
+}
+
 } // namespace nutrition

@@ -65,6 +65,11 @@ public:
     /// outside 0..Count()-1 removes nothing.
     void AtDelete(int index);
 
+    /// Puts item in the place of the food at index, which keeps its place:
+    /// the caller gives it the same name (as compared), so the order holds.
+    /// An index outside 0..Count()-1 changes nothing.
+    void ReplaceAt(int index, const FoodItem& item);
+
 private:
     /// A place for a copy of item: a removed food's place, or the next free
     /// one of the last block.

@@ -12,6 +12,9 @@ enum Command : int {
     CmAddItem = 111,
     CmDeleteItem = 112,
     CmEditItem = 113,
+    /// Foods in and out of the food table as CSV files.
+    CmImportFoods = 114,
+    CmExportFoods = 115,
     CmPrintMenu = 191,
     CmClearMenu = 192,
     CmLoadMenu = 193,

@@ -5,8 +5,9 @@
 namespace resources {
 
 /// What a row of a dialog template makes. A ComboBox is a drop-down list
-/// without an edit field that keeps its rows in the order added.
-enum class DialogControlKind { PushButton, Edit, Static, ComboBox };
+/// without an edit field that keeps its rows in the order added; a CheckBox
+/// is a box with its text beside it, unchecked at first.
+enum class DialogControlKind { PushButton, Edit, Static, ComboBox, CheckBox };
 
 /// Style bits of a dialog control; combine with |.
 enum DialogControlStyle : unsigned {

@@ -17,6 +17,9 @@ constexpr MenuNode FoodListItems[] = {
     {"&Add Item", CmAddItem, {}},
     {"&Delete Item", CmDeleteItem, {}},
     {"&Edit Item", CmEditItem, {}},
+    {},
+    {"&Import Foods...", CmImportFoods, {}},
+    {"E&xport Foods...", CmExportFoods, {}},
 };
 
 template <int Day>

@@ -16,7 +16,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" -DGRAMWISE_FUZZ=ON -DGRAMWISE_GUI=OFF -DGRAMWISE_BENCH=OFF
 
 targets=()
-for source in fuzz/nutrition/fuzz_*.cpp; do
+for source in fuzz/*/fuzz_*.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"

@@ -1,3 +1,4 @@
+#include "mainwin/food_exchange_commands.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     mainwin::MainWindow window(*state);
     planner::AttachPlanner(window);
     mainwin::AttachItemCommands(window);
+    mainwin::AttachFoodExchangeCommands(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "platform/window/fit_width_validator.h"
 #include "platform/window/single_byte_validator.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
@@ -88,8 +89,16 @@ QWidget* MakeComboBox(QWidget* parent) {
     return combo;
 }
 
+QWidget* MakeCheckBox(const DialogControl& control, QWidget* parent) {
+    auto* box = new QCheckBox(QString::fromLatin1(control.Text), parent);
+    box->setChecked(false);
+    return box;
+}
+
 QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
     switch (control.Kind) {
+    case DialogControlKind::CheckBox:
+        return MakeCheckBox(control, parent);
     case DialogControlKind::ComboBox:
         return MakeComboBox(parent);
     case DialogControlKind::Edit:

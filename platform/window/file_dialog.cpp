@@ -56,6 +56,10 @@ std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const
             // Added before the dialog checks for an existing file, so the
             // question names the file that would really be replaced.
             dialog.setDefaultSuffix(extension.mid(extension.startsWith(QLatin1Char('.')) ? 1 : 0));
+        } else if (purpose == FileDialogPurpose::Open) {
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
         } else {
             // The same dialog serves loading and storing, so a new name must
             // be accepted and an existing file is replaced without a question.
@@ -69,7 +73,9 @@ std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    chosen = WithDefaultExtension(chosen, extension);
+    if (purpose != FileDialogPurpose::Open) {
+        chosen = WithDefaultExtension(chosen, extension);
+    }
     LastFolder() = QFileInfo(chosen).absolutePath();
     return chosen;
 }

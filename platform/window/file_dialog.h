@@ -16,6 +16,9 @@ enum class FileDialogPurpose {
     /// Writing a new file: the dialog says Save, adds the extension to a name
     /// typed without one, and asks before an existing file is replaced.
     Save,
+    /// Reading a file that is there: only an existing file can be chosen,
+    /// and nothing is added to its name.
+    Open,
 };
 
 /// Asks for a file name in the program's own file dialog (Qt's, not the
@@ -27,7 +30,7 @@ enum class FileDialogPurpose {
 /// opens in instead (as long as that folder is still there).
 ///
 /// Returns the full path as chosen, with extension (".mnu") added when the
-/// chosen name has none; empty when the user cancels.
+/// chosen name has none (not for Open); empty when the user cancels.
 std::optional<QString> AskFileName(QWidget* owner, const QString& caption, const QString& filter,
                                    const QString& extension,
                                    FileDialogPurpose purpose = FileDialogPurpose::OpenOrStore,

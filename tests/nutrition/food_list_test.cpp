@@ -296,5 +296,19 @@ TEST(FoodListAtDelete, MovesLaterFoodsUp) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(FoodListReplaceAt, PutsTheFoodInPlaceOfTheOneThere) {
+    FoodList list = Loaded({"Apple", "Bread", "Milk"});
+    const FoodItem* before = &list.At(1);
+    list.ReplaceAt(1, FoodNamed("BREAD", 90));
+    EXPECT_EQ(Names(list),
+              (std::vector<std::string>{Padded("Apple"), Padded("BREAD"), Padded("Milk")}));
+    EXPECT_EQ(list.At(1).Calories, 90);
+    EXPECT_EQ(&list.At(1), before);
+    list.ReplaceAt(3, FoodNamed("Zucchini"));
+    list.ReplaceAt(-1, FoodNamed("Aardvark"));
+    EXPECT_EQ(Names(list),
+              (std::vector<std::string>{Padded("Apple"), Padded("BREAD"), Padded("Milk")}));
+}
+
 } // namespace
 } // namespace nutrition

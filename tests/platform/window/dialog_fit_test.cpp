@@ -10,6 +10,7 @@
 #include "resources/meal_window_layout.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -97,6 +98,11 @@ QRect TextArea(const QWidget& control) {
         // below its text.
         return contents.adjusted(2, 1, -2, -1);
     }
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    }
     if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -116,6 +122,10 @@ QString TextOf(const QWidget& control) {
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
         return edit->text();
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
+        // The mnemonic's ampersand is not drawn.
+        return QString(box->text()).remove(QLatin1Char('&'));
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
         // Its rows come when the dialog is set up; the one shown is the test.

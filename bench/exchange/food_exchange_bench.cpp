@@ -1,0 +1,140 @@
+// Import of a full table's CSV against libcsv's own parse of the same bytes,
+// and export of a full table against plain writes of the same byte count.
+#include "exchange/food_export.h"
+#include "exchange/food_import.h"
+#include "nutrition/file_io.h"
+#include "nutrition/text_forms.h"
+
+#include <benchmark/benchmark.h>
+#include <csv.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A full table of 16380 foods with names like the shipped ones (most hold a
+// comma, so they are quoted) and fat typed with one or two decimals.
+nutrition::FoodList FullTable() {
+    nutrition::FoodList table;
+    for (int i = 0; i < nutrition::FoodList::MaxCount; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "Food %05d, cooked, 1 cup", i);
+        char fat[8];
+        std::snprintf(fat, sizeof fat, "%d.%d", i % 100, i % 10);
+        table.Insert(nutrition::FoodItem::Make(name, static_cast<std::int16_t>(i % 900),
+                                               nutrition::TextToReal(fat).Value,
+                                               static_cast<std::int16_t>(i % 300)));
+    }
+    return table;
+}
+
+const nutrition::FoodList& Table() {
+    static const nutrition::FoodList table = FullTable();
+    return table;
+}
+
+const std::string& Csv() {
+    static const std::string csv = exchange::ExportFoods(Table());
+    return csv;
+}
+
+std::span<const std::uint8_t> CsvBytes() {
+    return {reinterpret_cast<const std::uint8_t*>(Csv().data()), Csv().size()};
+}
+
+void PlanIntoEmptyTable(benchmark::State& state) {
+    const nutrition::FoodList empty;
+    for (auto _ : state) {
+        const auto plan = exchange::PlanImport(CsvBytes(), empty);
+        benchmark::DoNotOptimize(plan.NewFoods.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
+}
+BENCHMARK(PlanIntoEmptyTable)->Unit(benchmark::kMillisecond);
+
+void PlanAndApplyIntoEmptyTable(benchmark::State& state) {
+    for (auto _ : state) {
+        nutrition::FoodList table;
+        const auto plan = exchange::PlanImport(CsvBytes(), table);
+        benchmark::DoNotOptimize(exchange::ApplyImport(plan, table, false));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
+}
+BENCHMARK(PlanAndApplyIntoEmptyTable)->Unit(benchmark::kMillisecond);
+
+void CountField(void*, std::size_t, void* fields) {
+    ++*static_cast<std::size_t*>(fields);
+}
+void CountRow(int, void*) {}
+
+// The library alone: fields found, nothing kept.
+void LibcsvParseOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        csv_parser parser{};
+        csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+        std::size_t fields = 0;
+        csv_parse(&parser, Csv().data(), Csv().size(), CountField, CountRow, &fields);
+        csv_fini(&parser, CountField, CountRow, &fields);
+        csv_free(&parser);
+        benchmark::DoNotOptimize(fields);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
+}
+BENCHMARK(LibcsvParseOnly)->Unit(benchmark::kMillisecond);
+
+void ExportText(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string text = exchange::ExportFoods(Table());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
+}
+BENCHMARK(ExportText)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path BenchFile() {
+    return std::filesystem::temp_directory_path() / "gramwise-export-bench.csv";
+}
+
+// What the Export command does: the text, then the safe save.
+void ExportToFile(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string text = exchange::ExportFoods(Table());
+        const auto error = nutrition::SaveFileSafely(
+            BenchFile(),
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        benchmark::DoNotOptimize(error);
+    }
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(ExportToFile)->Unit(benchmark::kMillisecond);
+
+// The same number of bytes, ready made, through the same safe save.
+void PlainSafeWriteOfSameBytes(benchmark::State& state) {
+    const std::string bytes(Csv().size(), 'x');
+    for (auto _ : state) {
+        const auto error = nutrition::SaveFileSafely(
+            BenchFile(),
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        benchmark::DoNotOptimize(error);
+    }
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(PlainSafeWriteOfSameBytes)->Unit(benchmark::kMillisecond);
+
+// The same number of bytes in one plain write, without a flush to disk.
+void PlainWriteOfSameBytes(benchmark::State& state) {
+    const std::string bytes(Csv().size(), 'x');
+    for (auto _ : state) {
+        const int fd = ::open(BenchFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+    }
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(PlainWriteOfSameBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "mainwin/food_exchange_commands.h"
+
+#include "exchange/food_export.h"
+#include "exchange/food_import.h"
+#include "exchange/import_file.h"
+#include "mainwin/food_import_step.h"
+#include "mainwin/food_list_pane.h"
+#include "mainwin/import_summary_dialog.h"
+#include "mainwin/main_window.h"
+#include "mainwin/save_or_end.h"
+#include "nutrition/file_io.h"
+#include "platform/window/file_dialog.h"
+#include "platform/window/message_box.h"
+#include "resources/command_ids.h"
+#include "resources/exchange_strings.h"
+#include "resources/strings.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <optional>
+
+namespace mainwin {
+namespace {
+
+std::filesystem::path FilePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::optional<QString> AskFoodFile(MainWindow& window, const char* caption,
+                                   platform::FileDialogPurpose purpose) {
+    return platform::AskFileName(&window, QString::fromLatin1(caption),
+                                 QString::fromLatin1(resources::FoodFileFilter),
+                                 QString::fromLatin1(resources::FoodFileExtension), purpose);
+}
+
+// A message about the file at path: the text, then the path on a line of its own.
+void Report(MainWindow& window, const char* text, const QString& path, const QString& reason = {}) {
+    QString message = QString::fromLatin1(text) + QLatin1Char('\n') + path;
+    if (!reason.isEmpty()) {
+        message += QLatin1Char('\n') + reason;
+    }
+    platform::ShowMessage({&window, message, QString::fromLatin1(resources::ErrorCaption),
+                           platform::MessageIcon::Stop});
+}
+
+const char* MessageOf(exchange::ImportFileProblem problem) {
+    switch (problem) {
+    case exchange::ImportFileProblem::CannotOpen:
+        return resources::MsgImportCannotOpen;
+    case exchange::ImportFileProblem::NotAFile:
+        return resources::MsgImportNotAFile;
+    case exchange::ImportFileProblem::TooLarge:
+        return resources::MsgImportTooLarge;
+    case exchange::ImportFileProblem::ReadFailed:
+        break;
+    }
+    return resources::MsgImportReadFailed;
+}
+
+void ImportFoods(MainWindow& window) {
+    const std::optional<QString> path =
+        AskFoodFile(window, resources::ImportFoodsCaption, platform::FileDialogPurpose::Open);
+    if (!path) {
+        return;
+    }
+    const auto read = exchange::ReadImportFile(FilePath(*path));
+    if (const auto* problem = std::get_if<exchange::ImportFileProblem>(&read)) {
+        Report(window, MessageOf(*problem), *path);
+        return;
+    }
+    ProgramState& state = window.State();
+    const exchange::ImportPlan plan =
+        exchange::PlanImport(std::get<std::vector<std::uint8_t>>(read), state.Foods);
+    if (plan.Problem != exchange::FileProblem::None) {
+        Report(window,
+               plan.Problem == exchange::FileProblem::NoNameColumn
+                   ? resources::MsgImportNoNameColumn
+                   : resources::MsgImportNoRows,
+               *path);
+        return;
+    }
+    ImportSummaryDialog summary(plan, window);
+    if (summary.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (ImportIntoFoodList(state, plan, summary.TakeFileValues())) {
+        window.Pane()->ShowAtTop(state.Selection.SelectedIndex);
+        window.Pane()->ResetRange();
+    }
+    SaveOrEnd(state);
+}
+
+void ExportFoods(MainWindow& window) {
+    const std::optional<QString> path =
+        AskFoodFile(window, resources::ExportFoodsCaption, platform::FileDialogPurpose::Save);
+    if (!path) {
+        return;
+    }
+    const std::string text = exchange::ExportFoods(window.State().Foods);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    const nutrition::SaveError error = nutrition::SaveFileSafely(FilePath(*path), bytes);
+    if (error != nutrition::SaveError::None) {
+        Report(window, resources::MsgExportFailed, *path,
+               QString::fromStdString(nutrition::Describe(error)));
+    }
+}
+
+} // namespace
+
+void AttachFoodExchangeCommands(MainWindow& window) {
+    window.SetCommand(resources::CmImportFoods, [&window] {
+        ImportFoods(window);
+        window.FocusFoodList();
+    });
+    window.SetCommand(resources::CmExportFoods, [&window] {
+        ExportFoods(window);
+        window.FocusFoodList();
+    });
+}
+
+} // namespace mainwin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "exchange/food_import.h"
+#include "mainwin/program_state.h"
+
+namespace mainwin {
+
+/// Carries out an import the user agreed to on the program's food list:
+/// the new foods are added and, when takeFileValues, foods already in the
+/// list take the file's values. As after Add Item, the first food added or
+/// changed (in list order) becomes selected and stands in the pane's first
+/// row, unless it is among the last fifteen. The totals and the meals stay
+/// as they were. Returns whether the list changed; it does not when the
+/// plan cannot be imported.
+bool ImportIntoFoodList(ProgramState& state, const exchange::ImportPlan& plan, bool takeFileValues);
+
+} // namespace mainwin

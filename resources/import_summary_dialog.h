@@ -1,0 +1,22 @@
+#pragma once
+
+#include "resources/dialog_template.h"
+
+namespace resources {
+
+/// Control ids of the "Import Foods" summary.
+inline constexpr int IdImportOk = 1;
+inline constexpr int IdImportCancel = 2;
+inline constexpr int IdImportNewCount = 201;
+inline constexpr int IdImportChangedCount = 202;
+inline constexpr int IdImportUnchangedCount = 203;
+inline constexpr int IdImportRefusedCount = 204;
+inline constexpr int IdImportRefusals = 205;
+inline constexpr int IdImportNoRoom = 206;
+inline constexpr int IdImportTakeValues = 207;
+
+/// "ImportSummary": what importing a file would do, before anything changes;
+/// Import is the default button.
+const DialogTemplate& ImportSummaryDialog();
+
+} // namespace resources

@@ -1,0 +1,248 @@
+// Import Foods and Export Foods through the main window's commands, with the
+// summary dialog answered as a user would and the files on disk checked.
+#include "main_window_fixture.h"
+#include "mainwin/food_exchange_commands.h"
+#include "mainwin/import_summary_dialog.h"
+#include "platform/window/file_dialog.h"
+#include "resources/command_ids.h"
+#include "resources/import_summary_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using testsupport::Food;
+
+class FoodExchangeTest : public MainWindowFixture {
+protected:
+    void Attach(mainwin::MainWindow& main) override { mainwin::AttachFoodExchangeCommands(main); }
+
+    std::filesystem::path WriteFile(const char* name, const std::string& text) {
+        const auto path = folder.Path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    static QString PathText(const std::filesystem::path& path) {
+        return QFile::decodeName(path.c_str());
+    }
+
+    /// Runs Import Foods on path and hands the summary to act while it is
+    /// open; a summary still open afterwards is cancelled. Returns whether a
+    /// summary opened.
+    bool ImportWith(const std::filesystem::path& path,
+                    const std::function<void(mainwin::ImportSummaryDialog&)>& act) {
+        platform::SetNextFileName(PathText(path));
+        bool opened = false;
+        // A timer of this call's own: when no summary opens it goes with
+        // the call instead of firing later on this call's variables.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog =
+                qobject_cast<mainwin::ImportSummaryDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            opened = true;
+            act(*dialog);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        answer.start(0);
+        window->Dispatch(resources::CmImportFoods);
+        return opened;
+    }
+
+    static std::string Label(const QWidget& dialog, int id) {
+        return platform::FindControlAs<QLabel>(&dialog, id)->text().toStdString();
+    }
+
+    static void PressEnter(QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < state->Foods.Count(); ++i) {
+            names.push_back(testsupport::Padded(state->Foods.At(i).Name()));
+        }
+        return names;
+    }
+
+    std::vector<std::string> NamesOnDisk() const {
+        const auto contents = nutrition::ParseDataFile(folder.ReadDataFile());
+        std::vector<std::string> names;
+        for (int i = 0; i < contents.Foods.Count(); ++i) {
+            names.push_back(std::string(contents.Foods.At(i).Name()));
+        }
+        return names;
+    }
+
+    static std::vector<std::string> Padded(std::initializer_list<const char*> names) {
+        std::vector<std::string> padded;
+        for (const char* name : names) {
+            padded.push_back(testsupport::Padded(name));
+        }
+        return padded;
+    }
+};
+
+const std::vector<nutrition::FoodItem> Table = {
+    Food("Apple, raw, 1 medium", 81, 0.5),
+    Food("Bread, white, 1 slice", 67, 1.0),
+    Food("Milk, whole, 1 cup", 150, 8.25, 33),
+};
+
+TEST_F(FoodExchangeTest, ImportShowsTheSummaryAndEnterAddsTheFoods) {
+    const nutrition::NutrientValues totals{300, testsupport::Read("9.5"), 20};
+    Start(Table, totals);
+    const auto csv = WriteFile("new.csv", "Name;Calories;Fat;Cholesterol\r\n"
+                                          "Banana, raw;105;0,4;0\r\n"
+                                          "\"APPLE, RAW, 1 MEDIUM\";95;0,3;0\r\n"
+                                          "Zucchini;20;0,2;0\r\n"
+                                          ";1;1;1\r\n");
+    const bool opened = ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+        EXPECT_EQ(Label(summary, resources::IdImportNewCount), "New foods: 2");
+        EXPECT_EQ(Label(summary, resources::IdImportChangedCount),
+                  "Already in the food list with other values: 1");
+        EXPECT_EQ(Label(summary, resources::IdImportUnchangedCount),
+                  "Already in the food list unchanged: 0");
+        EXPECT_EQ(Label(summary, resources::IdImportRefusedCount), "Rows refused: 1");
+        EXPECT_EQ(Label(summary, resources::IdImportRefusals), "Line 5: the name is empty");
+        EXPECT_EQ(Label(summary, resources::IdImportNoRoom), "");
+        EXPECT_FALSE(summary.TakeFileValues());
+        // Nothing has changed while the summary is open.
+        EXPECT_EQ(state->Foods.Count(), 3);
+        PressEnter(summary);
+        EXPECT_FALSE(summary.isVisible());
+    });
+    ASSERT_TRUE(opened);
+    const auto expected = Padded({"Apple, raw, 1 medium", "Banana, raw", "Bread, white, 1 slice",
+                                  "Milk, whole, 1 cup", "Zucchini"});
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(NamesOnDisk(), expected);
+    // Apple keeps its own values; the list shows Banana selected, as after Add Item.
+    EXPECT_EQ(state->Foods.At(0).Calories, 81);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(Bar()->maximum(), 4);
+    EXPECT_EQ(Bar()->value(), 1);
+    EXPECT_EQ(state->Totals, totals);
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(exits.Codes().empty());
+}
+
+TEST_F(FoodExchangeTest, TakingTheFileValuesKeepsTheNameAsTheListHasIt) {
+    Start(Table);
+    const auto csv = WriteFile("values.csv", "\"MILK, WHOLE, 1 CUP\",160,9,35\r\n");
+    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+        auto* box = platform::FindControlAs<QCheckBox>(&summary, resources::IdImportTakeValues);
+        ASSERT_TRUE(box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        EXPECT_TRUE(summary.TakeFileValues());
+        QTest::mouseClick(platform::FindControlAs<QPushButton>(&summary, resources::IdImportOk),
+                          Qt::LeftButton);
+    }));
+    const auto onDisk = nutrition::ParseDataFile(folder.ReadDataFile());
+    ASSERT_EQ(onDisk.Foods.Count(), 3);
+    EXPECT_EQ(onDisk.Foods.At(2), Food("Milk, whole, 1 cup", 160, 9.0, 35));
+    EXPECT_EQ(state->Foods.At(2), onDisk.Foods.At(2));
+    EXPECT_EQ(Selected(), 2);
+}
+
+TEST_F(FoodExchangeTest, CancelLeavesTheListAndTheDataFileAlone) {
+    Start(Table);
+    const auto before = folder.ReadDataFile();
+    const auto csv = WriteFile("cancel.csv", "Kiwi,42,0.4,0\r\n");
+    ASSERT_TRUE(ImportWith(csv, [](mainwin::ImportSummaryDialog& summary) {
+        QTest::keyClick(&summary, Qt::Key_Escape);
+        EXPECT_FALSE(summary.isVisible());
+    }));
+    EXPECT_EQ(state->Foods.Count(), 3);
+    EXPECT_EQ(folder.ReadDataFile(), before);
+}
+
+TEST_F(FoodExchangeTest, AFullListIsNotOfferedTheImport) {
+    std::vector<nutrition::FoodItem> many;
+    for (int i = 0; i < nutrition::FoodList::MaxCount - 1; ++i) {
+        many.push_back(Food("Food " + std::to_string(100000 + i), 1, 1.0));
+    }
+    Start(many);
+    const auto before = folder.ReadDataFile();
+    const auto csv = WriteFile("three.csv", "Kiwi,42,0.4,0\nFig,47,0.2,0\nLime,20,0.1,0\n");
+    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+        EXPECT_EQ(Label(summary, resources::IdImportNoRoom),
+                  "2 of the new foods would not fit: the food list holds at most 16380 foods. "
+                  "Nothing can be imported.");
+        auto* import = platform::FindControlAs<QPushButton>(&summary, resources::IdImportOk);
+        EXPECT_FALSE(import->isVisible());
+        EXPECT_FALSE(import->isEnabled());
+        PressEnter(summary);
+        EXPECT_TRUE(summary.isVisible());
+    }));
+    EXPECT_EQ(state->Foods.Count(), nutrition::FoodList::MaxCount - 1);
+    EXPECT_EQ(folder.ReadDataFile(), before);
+}
+
+TEST_F(FoodExchangeTest, FilesWithNothingToImportGetAMessageNamingThem) {
+    Start(Table);
+    const auto before = folder.ReadDataFile();
+    const auto empty = WriteFile("empty.csv", "");
+    const auto header = WriteFile("header.csv", "Name,Calories,Fat,Cholesterol\r\n");
+    const auto noName = WriteFile("noname.csv", "Calories,Fat\r\n1,2\r\n");
+    struct Case {
+        std::filesystem::path Path;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {empty, "The file holds no foods to import:\n" + empty.string()},
+        {header, "The file holds no foods to import:\n" + header.string()},
+        {noName,
+         "The file's first row names its columns, but none of them is Name:\n" + noName.string()},
+        {folder.Path(), "Foods can only be imported from a file:\n" + folder.Path().string()},
+        {folder.Path() / "gone.csv",
+         "The file could not be opened:\n" + (folder.Path() / "gone.csv").string()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ImportWith(c.Path, [](mainwin::ImportSummaryDialog&) {})) << c.Path;
+    }
+    ASSERT_EQ(messages.Texts().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(messages.Texts()[i], cases[i].Text);
+        EXPECT_EQ(messages.Messages()[i].Owner, window.get());
+    }
+    EXPECT_EQ(folder.ReadDataFile(), before);
+}
+
+TEST_F(FoodExchangeTest, ExportWritesEveryFoodAndAddsTheExtension) {
+    Start(Table);
+    platform::SetNextFileName(PathText(folder.Path() / "backup"));
+    window->Dispatch(resources::CmExportFoods);
+    std::ifstream in(folder.Path() / "backup.csv", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Name,Calories,Fat,Cholesterol\r\n"
+                    "\"Apple, raw, 1 medium\",81,0.5,0\r\n"
+                    "\"Bread, white, 1 slice\",67,1,0\r\n"
+                    "\"Milk, whole, 1 cup\",150,8.25,33\r\n");
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(FoodExchangeTest, AFailedExportNamesTheFileAndTheReason) {
+    Start(Table);
+    const auto target = folder.Path() / "no such folder" / "foods.csv";
+    platform::SetNextFileName(PathText(target));
+    window->Dispatch(resources::CmExportFoods);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind(
+                  "The foods could not be exported to\n" + target.string() + "\n", 0),
+              0u)
+        << messages.Texts()[0];
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+} // namespace
