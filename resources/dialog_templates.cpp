@@ -1,5 +1,6 @@
 #include "resources/dialog_templates.h"
 
+#include "resources/copy_dialogs.h"
 #include "resources/item_dialogs.h"
 #include "resources/menu_title_dialog.h"
 #include "resources/printing_dialogs.h"
@@ -8,8 +9,8 @@ namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),   &EditItemDialog(),     &DeleteItemDialog(),
-        &MenuTitleDialog(), &PrinterSetupDialog(), &AbortDialog(),
+        &AddItemDialog(),      &EditItemDialog(), &DeleteItemDialog(), &MenuTitleDialog(),
+        &PrinterSetupDialog(), &AbortDialog(),    &CopyMealDialog(),   &CopyDayDialog(),
     };
     return all;
 }
