@@ -19,8 +19,9 @@ namespace {
 
 using namespace resources;
 
-QComboBox* ListOf(QDialog& dialog, int id, std::span<const char* const> rows) {
+QComboBox* ListOf(QDialog& dialog, int id, const char* name, std::span<const char* const> rows) {
     auto* list = platform::FindControlAs<QComboBox>(&dialog, id);
+    list->setAccessibleName(QString::fromLatin1(name));
     for (const char* row : rows) {
         list->addItem(QString::fromLatin1(row));
     }
@@ -54,10 +55,10 @@ void ConnectButtons(QDialog& dialog, const std::function<void()>& ok) {
 
 CopyMealDialog::CopyMealDialog(QWidget* parent, int selectedSlot) : QDialog(parent) {
     platform::BuildDialog(resources::CopyMealDialog(), *this);
-    fromDay_ = ListOf(*this, IdCopyFromDay, DayNames());
-    fromMeal_ = ListOf(*this, IdCopyFromMeal, MealNames());
-    toDay_ = ListOf(*this, IdCopyToDay, DayNames());
-    toMeal_ = ListOf(*this, IdCopyToMeal, MealNames());
+    fromDay_ = ListOf(*this, IdCopyFromDay, FromDayName, DayNames());
+    fromMeal_ = ListOf(*this, IdCopyFromMeal, FromMealName, MealNames());
+    toDay_ = ListOf(*this, IdCopyToDay, ToDayName, DayNames());
+    toMeal_ = ListOf(*this, IdCopyToMeal, ToMealName, MealNames());
 
     const int slot = StartSlot(selectedSlot);
     fromDay_->setCurrentIndex(DayOfSlot(slot) - 1);
@@ -86,8 +87,8 @@ void CopyMealDialog::Ok() {
 
 CopyDayDialog::CopyDayDialog(QWidget* parent, int selectedSlot) : QDialog(parent) {
     platform::BuildDialog(resources::CopyDayDialog(), *this);
-    fromDay_ = ListOf(*this, IdCopyFromDay, DayNames());
-    toDay_ = ListOf(*this, IdCopyToDay, DayNames());
+    fromDay_ = ListOf(*this, IdCopyFromDay, FromDayName, DayNames());
+    toDay_ = ListOf(*this, IdCopyToDay, ToDayName, DayNames());
     toDay_->addItem(QString::fromLatin1(AllOtherDaysText));
 
     const int day = DayOfSlot(StartSlot(selectedSlot));

@@ -8,6 +8,13 @@ namespace resources {
 inline constexpr const char* CopyMealCaption = "Copy Meal";
 inline constexpr const char* CopyDayCaption = "Copy Day";
 
+/// What a screen reader calls the lists: the labels "From" and "To" stand
+/// beside them but name no single list.
+inline constexpr const char* FromDayName = "From day";
+inline constexpr const char* FromMealName = "From meal";
+inline constexpr const char* ToDayName = "To day";
+inline constexpr const char* ToMealName = "To meal";
+
 /// The last row of Copy Day's To list: every day but the one copied.
 inline constexpr const char* AllOtherDaysText = "All other days";
 

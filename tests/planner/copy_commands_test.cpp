@@ -186,6 +186,10 @@ TEST_F(CopyCommandsTest, TheDialogsOpenOnTheLastMealChosenAndTheNextDay) {
                 EXPECT_EQ(dialog.ToDay().currentIndex(), c.toDay) << c.command;
                 EXPECT_EQ(dialog.ToMeal().currentIndex(), c.toMeal) << c.command;
                 EXPECT_EQ(dialog.focusWidget(), &dialog.FromDay());
+                EXPECT_EQ(dialog.FromDay().accessibleName(), "From day");
+                EXPECT_EQ(dialog.FromMeal().accessibleName(), "From meal");
+                EXPECT_EQ(dialog.ToDay().accessibleName(), "To day");
+                EXPECT_EQ(dialog.ToMeal().accessibleName(), "To meal");
                 EXPECT_EQ(testsupport::TabOrder(dialog),
                           (std::vector<int>{IdCopyFromDay, IdCopyFromMeal, IdCopyToDay,
                                             IdCopyToMeal, IdCopyOk, IdCopyCancel}));
@@ -206,6 +210,7 @@ TEST_F(CopyCommandsTest, TheDialogsOpenOnTheLastMealChosenAndTheNextDay) {
                 EXPECT_EQ(dialog.FromDay().currentIndex(), c.fromDay) << c.command;
                 EXPECT_EQ(dialog.ToDay().currentIndex(), c.toDay) << c.command;
                 EXPECT_EQ(dialog.focusWidget(), &dialog.FromDay());
+                EXPECT_EQ(dialog.ToDay().accessibleName(), "To day");
                 PressKey(dialog, Qt::Key_Escape);
             },
             &dayShown);
