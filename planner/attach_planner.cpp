@@ -1,6 +1,7 @@
 #include "planner/attach_planner.h"
 
 #include "mainwin/main_window_face.h"
+#include "planner/copy_commands.h"
 #include "planner/meal_planner.h"
 #include "planner/menu_commands.h"
 #include "planner/menu_printing.h"
@@ -19,6 +20,8 @@ void AttachPlanner(mainwin::MainWindowFace& window) {
     window.SetCommand(resources::CmClearMenu, [planner] { ClearMenu(*planner); });
     window.SetCommand(resources::CmLoadMenu, [planner] { LoadMenu(*planner); });
     window.SetCommand(resources::CmStoreMenu, [planner] { StoreMenu(*planner); });
+    window.SetCommand(resources::CmCopyMeal, [planner] { CopyMeal(*planner); });
+    window.SetCommand(resources::CmCopyDay, [planner] { CopyDay(*planner); });
     AttachMenuPrinting(window);
     window.SetAppendToMeal(
         [planner](const nutrition::FoodItem& food) { planner->AppendToMeal(food); });

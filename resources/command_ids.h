@@ -20,6 +20,8 @@ enum Command : int {
     CmLoadMenu = 193,
     CmStoreMenu = 194,
     CmPrinterSetup = 195,
+    CmCopyMeal = 196,
+    CmCopyDay = 197,
     CmHelpIndex = 513,
     CmExit = 24340,
 

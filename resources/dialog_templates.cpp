@@ -1,5 +1,6 @@
 #include "resources/dialog_templates.h"
 
+#include "resources/copy_dialogs.h"
 #include "resources/import_summary_dialog.h"
 #include "resources/item_dialogs.h"
 #include "resources/menu_title_dialog.h"
@@ -9,8 +10,9 @@ namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),      &EditItemDialog(), &DeleteItemDialog(),    &MenuTitleDialog(),
-        &PrinterSetupDialog(), &AbortDialog(),    &ImportSummaryDialog(),
+        &AddItemDialog(),       &EditItemDialog(),     &DeleteItemDialog(),
+        &MenuTitleDialog(),     &PrinterSetupDialog(), &AbortDialog(),
+        &ImportSummaryDialog(), &CopyMealDialog(),     &CopyDayDialog(),
     };
     return all;
 }

@@ -45,6 +45,9 @@ constexpr MenuNode PlannerItems[] = {
     {"&Clear Menu", CmClearMenu, {}},
     {"Loa&d Menu", CmLoadMenu, {}},
     {"Sto&re Menu", CmStoreMenu, {}},
+    {},
+    {"C&opy Meal...", CmCopyMeal, {}},
+    {"Copy Da&y...", CmCopyDay, {}},
 };
 
 constexpr MenuNode HelpItems[] = {

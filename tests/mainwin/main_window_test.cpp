@@ -62,6 +62,7 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemWithItsCommand) {
                         days +
                         "  -\n  Print Men&u 191\n  Prin&ter Setup 195\n  -\n"
                         "  &Clear Menu 192\n  Loa&d Menu 193\n  Sto&re Menu 194\n"
+                        "  -\n  C&opy Meal... 196\n  Copy Da&y... 197\n"
                         "&Help\n  &Index 513\n");
 }
 
@@ -181,7 +182,7 @@ TEST_F(MainWindowTest, EmptyFoodTableShowsNothingAndActsOnNothing) {
 
 TEST_F(MainWindowTest, UnroutedCommandsDoNothing) {
     Start({Food("Bread", 120, 4.0)});
-    for (const int command : {111, 112, 113, 121, 184, 191, 192, 193, 194, 195, 999}) {
+    for (const int command : {111, 112, 113, 121, 184, 191, 192, 193, 194, 195, 196, 197, 999}) {
         window->Dispatch(command);
     }
     EXPECT_TRUE(messages.Messages().empty());
