@@ -172,20 +172,20 @@ TEST(DesktopMenu, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
     if (!full.WhyNot().empty()) {
         GTEST_SKIP() << full.WhyNot();
     }
-    DesktopMenu menu({full.Path() + "/data", full.Path() + "/config"},
-                     QImage(resources::ProgramIcon));
+    const QString root = QString::fromStdString(full.Path().string());
+    DesktopMenu menu({root + "/data", root + "/config"}, QImage(resources::ProgramIcon));
     EXPECT_FALSE(menu.CreateGroup("Gramwise"));
     EXPECT_FALSE(menu.AddItem("Gramwise", "/opt/gw/grws", "Gramwise"));
     // The folders are made (they take no room), so the files' writes met the
     // full disk.
-    EXPECT_TRUE(QFileInfo(full.Path() + "/data/desktop-directories").isDir());
-    EXPECT_TRUE(QFileInfo(full.Path() + "/data/icons/hicolor/32x32/apps").isDir());
+    EXPECT_TRUE(QFileInfo(root + "/data/desktop-directories").isDir());
+    EXPECT_TRUE(QFileInfo(root + "/data/icons/hicolor/32x32/apps").isDir());
     QStringList files;
-    QDirIterator it(full.Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        files.append(QDir(full.Path()).relativeFilePath(it.next()));
+        files.append(QDir(root).relativeFilePath(it.next()));
     }
-    EXPECT_EQ(files, QStringList{testsupport::FullFolder::FillerName()});
+    EXPECT_EQ(files, QStringList{QString::fromStdString(testsupport::FullFolder::FillerName())});
 }
 
 TEST(DesktopMenu, CanWriteMakesNothingAndTheEntryMakesItsFolders) {
