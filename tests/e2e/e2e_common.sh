@@ -61,6 +61,21 @@ wait_window() {
   wait_for "the window '$1' to have the focus" 20 active_is "$window_id"
 }
 
+# Waits for a visible top-level window with this title other than the window
+# not_id (a dialog that follows another of the same title, or a window opened
+# again) to have the keyboard focus; sets window_id to it.
+# Usage: wait_another_window TITLE NOT_ID
+other_window_titled() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n 1
+}
+has_other_window_titled() { [ -n "$(other_window_titled "$1" "$2")" ]; }
+wait_another_window() {
+  wait_for "a new window titled '$1'" 30 has_other_window_titled "$1" "$2"
+  window_id=$(other_window_titled "$1" "$2")
+  [ -n "$window_id" ] || fail "the new window titled '$1' went away at once"
+  wait_for "the window '$1' to have the focus" 20 active_is "$window_id"
+}
+
 # Waits until no visible window has this title.
 wait_window_gone() {
   wait_for "the window '$1' to close" 20 \
