@@ -13,7 +13,7 @@
 #include "platform/window/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/exchange_strings.h"
-#include "resources/strings.h"
+#include "resources/main_window_strings.h"
 
 #include <QFile>
 
