@@ -3,14 +3,13 @@
 #include "main_window_fixture.h"
 #include "mainwin/food_exchange_commands.h"
 #include "mainwin/import_summary_dialog.h"
+#include "modal_answer.h"
 #include "platform/window/file_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/import_summary_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QTimer>
 
 #include <fstream>
 #include <functional>
@@ -35,30 +34,21 @@ protected:
 
     /// Runs Import Foods on path and hands the summary to act while it is
     /// open; a summary still open afterwards is cancelled. Returns whether a
-    /// summary opened.
+    /// summary opened (the test fails when none does).
     bool ImportWith(const std::filesystem::path& path,
                     const std::function<void(mainwin::ImportSummaryDialog&)>& act) {
+        const testsupport::ModalAnswer answer =
+            testsupport::AnswerModal<mainwin::ImportSummaryDialog>(act);
         platform::SetNextFileName(PathText(path));
-        bool opened = false;
-        // A timer of this call's own: when no summary opens it goes with
-        // the call instead of firing later on this call's variables.
-        QTimer answer;
-        answer.setSingleShot(true);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* dialog =
-                qobject_cast<mainwin::ImportSummaryDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            opened = true;
-            act(*dialog);
-            if (dialog->isVisible()) {
-                dialog->reject();
-            }
-        });
-        answer.start(0);
         window->Dispatch(resources::CmImportFoods);
-        return opened;
+        return answer.Answered();
+    }
+
+    /// Runs Import Foods on path, failing the test if a summary or any other
+    /// modal opens.
+    void ImportWithoutSummary(const std::filesystem::path& path) {
+        platform::SetNextFileName(PathText(path));
+        testsupport::ExpectNoModal([this] { window->Dispatch(resources::CmImportFoods); });
     }
 
     static std::string Label(const QWidget& dialog, int id) {
@@ -209,7 +199,8 @@ TEST_F(FoodExchangeTest, FilesWithNothingToImportGetAMessageNamingThem) {
          "The file could not be opened:\n" + (folder.Path() / "gone.csv").string()},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(ImportWith(c.Path, [](mainwin::ImportSummaryDialog&) {})) << c.Path;
+        SCOPED_TRACE(c.Path.string());
+        ImportWithoutSummary(c.Path);
     }
     ASSERT_EQ(messages.Texts().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -32,8 +32,7 @@ TEST_F(CopyCommandsTest, AMealThatHoldsFoodsIsReplacedOnlyAfterYes) {
     for (const Case& c : cases) {
         Start({Food("Rice", 206, 0.4)}, week);
         Question question;
-        AnswerQuestion(question, c.answer);
-        CopyMealWith(0, 1, 1, 1);
+        CopyMealWith(0, 1, 1, 1, ReplaceQuestion(question, c.answer));
 
         EXPECT_TRUE(question.Shown) << c.what;
         EXPECT_EQ(question.Text, "Replace Monday Lunch?") << c.what;
@@ -49,12 +48,9 @@ TEST_F(CopyCommandsTest, EmptyTargetsAreReplacedWithoutAQuestion) {
     week[1] = MealOf({Padded("Soup")}, 1, 90, 2.0);
     week[5] = MealOf({Padded("Old"), Padded("Older")}, 0, 0, 0, 0, 0x22); // names, no foods
     Start({Food("Soup", 90, 2.0)}, week);
-    Question question;
-    AnswerQuestion(question, ClickNo);
-    CopyMealWith(0, 1, 1, 1);
+    // No question, nor any other box, comes once the dialog has closed.
+    CopyMealWith(0, 1, 1, 1, NoQuestion);
     EXPECT_EQ(BytesOf(Slot(6)), BytesOf(week[1]));
-    // The copy is over: a question could only have come during it.
-    EXPECT_FALSE(question.Shown);
 }
 
 TEST_F(CopyCommandsTest, CopyDayAsksOnceForTheDayAndOnceForTheWholeWeek) {
@@ -91,8 +87,7 @@ TEST_F(CopyCommandsTest, CopyDayAsksOnceForTheDayAndOnceForTheWholeWeek) {
     for (const Case& c : cases) {
         Start({Food("Rice", 206, 0.4)}, week);
         Question question;
-        AnswerQuestion(question, c.answer);
-        CopyDayWith(1, c.toDay); // from Monday
+        CopyDayWith(1, c.toDay, ReplaceQuestion(question, c.answer)); // from Monday
 
         EXPECT_EQ(question.Text, c.question) << c.what;
         EXPECT_EQ(question.Caption, "Copy Day") << c.what;
@@ -163,8 +158,7 @@ TEST_F(CopyCommandsTest, AMealWindowOpenOnTheTargetShowsTheCopyAfterYesAndKeepsI
         QPointer<planner::MealWindow> before(Meal());
 
         Question question;
-        AnswerQuestion(question, yes ? ClickYes : ClickNo);
-        CopyMealWith(0, 0, 1, 0);
+        CopyMealWith(0, 0, 1, 0, ReplaceQuestion(question, yes ? ClickYes : ClickNo));
 
         EXPECT_EQ(question.Text, "Replace Monday Breakfast?");
         ASSERT_NE(Meal(), nullptr);

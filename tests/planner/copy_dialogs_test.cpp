@@ -33,49 +33,50 @@ TEST_F(CopyDialogTest, TheDialogsOpenOnTheLastMealChosenAndTheNextDay) {
             window->Dispatch(c.command);
             Meal()->close();
         }
-        bool mealShown = false;
-        WhenShown<CopyMealDialog>(
-            [&](CopyMealDialog& dialog) {
-                EXPECT_EQ(dialog.windowTitle(), "Copy Meal");
-                EXPECT_EQ(Rows(dialog.FromDay()), ShownDays);
-                EXPECT_EQ(Rows(dialog.ToDay()), ShownDays);
-                EXPECT_EQ(Rows(dialog.FromMeal()), ShownMeals);
-                EXPECT_EQ(Rows(dialog.ToMeal()), ShownMeals);
-                EXPECT_EQ(dialog.FromDay().currentIndex(), c.fromDay) << c.command;
-                EXPECT_EQ(dialog.FromMeal().currentIndex(), c.fromMeal) << c.command;
-                EXPECT_EQ(dialog.ToDay().currentIndex(), c.toDay) << c.command;
-                EXPECT_EQ(dialog.ToMeal().currentIndex(), c.toMeal) << c.command;
-                EXPECT_EQ(dialog.focusWidget(), &dialog.FromDay());
-                EXPECT_EQ(dialog.FromDay().accessibleName(), "From day");
-                EXPECT_EQ(dialog.FromMeal().accessibleName(), "From meal");
-                EXPECT_EQ(dialog.ToDay().accessibleName(), "To day");
-                EXPECT_EQ(dialog.ToMeal().accessibleName(), "To meal");
-                EXPECT_EQ(testsupport::TabOrder(dialog),
-                          (std::vector<int>{IdCopyFromDay, IdCopyFromMeal, IdCopyToDay,
-                                            IdCopyToMeal, IdCopyOk, IdCopyCancel}));
-                PressKey(dialog, Qt::Key_Escape);
-            },
-            &mealShown);
-        window->Dispatch(CmCopyMeal);
-        EXPECT_TRUE(mealShown);
-
-        bool dayShown = false;
-        WhenShown<CopyDayDialog>(
-            [&](CopyDayDialog& dialog) {
-                EXPECT_EQ(dialog.windowTitle(), "Copy Day");
-                EXPECT_EQ(Rows(dialog.FromDay()), ShownDays);
-                std::vector<std::string> targets = ShownDays;
-                targets.push_back("All other days");
-                EXPECT_EQ(Rows(dialog.ToDay()), targets);
-                EXPECT_EQ(dialog.FromDay().currentIndex(), c.fromDay) << c.command;
-                EXPECT_EQ(dialog.ToDay().currentIndex(), c.toDay) << c.command;
-                EXPECT_EQ(dialog.focusWidget(), &dialog.FromDay());
-                EXPECT_EQ(dialog.ToDay().accessibleName(), "To day");
-                PressKey(dialog, Qt::Key_Escape);
-            },
-            &dayShown);
-        window->Dispatch(CmCopyDay);
-        EXPECT_TRUE(dayShown);
+        {
+            const testsupport::ModalAnswer meal =
+                testsupport::AnswerModal<CopyMealDialog>([&](CopyMealDialog& dialog) {
+                    EXPECT_EQ(dialog.windowTitle(), "Copy Meal");
+                    EXPECT_EQ(Rows(dialog.FromDay()), ShownDays);
+                    EXPECT_EQ(Rows(dialog.ToDay()), ShownDays);
+                    EXPECT_EQ(Rows(dialog.FromMeal()), ShownMeals);
+                    EXPECT_EQ(Rows(dialog.ToMeal()), ShownMeals);
+                    EXPECT_EQ(dialog.FromDay().currentIndex(), c.fromDay) << c.command;
+                    EXPECT_EQ(dialog.FromMeal().currentIndex(), c.fromMeal) << c.command;
+                    EXPECT_EQ(dialog.ToDay().currentIndex(), c.toDay) << c.command;
+                    EXPECT_EQ(dialog.ToMeal().currentIndex(), c.toMeal) << c.command;
+                    EXPECT_EQ(dialog.focusWidget(), &dialog.FromDay());
+                    EXPECT_EQ(dialog.FromDay().accessibleName(), "From day");
+                    EXPECT_EQ(dialog.FromMeal().accessibleName(), "From meal");
+                    EXPECT_EQ(dialog.ToDay().accessibleName(), "To day");
+                    EXPECT_EQ(dialog.ToMeal().accessibleName(), "To meal");
+                    EXPECT_EQ(testsupport::TabOrder(dialog),
+                              (std::vector<int>{IdCopyFromDay, IdCopyFromMeal, IdCopyToDay,
+                                                IdCopyToMeal, IdCopyOk, IdCopyCancel}));
+                    PressKey(dialog, Qt::Key_Escape);
+                });
+            window->Dispatch(CmCopyMeal);
+            EXPECT_TRUE(meal.Answered());
+            EXPECT_FALSE(meal.LeftOpen());
+        }
+        {
+            const testsupport::ModalAnswer day =
+                testsupport::AnswerModal<CopyDayDialog>([&](CopyDayDialog& dialog) {
+                    EXPECT_EQ(dialog.windowTitle(), "Copy Day");
+                    EXPECT_EQ(Rows(dialog.FromDay()), ShownDays);
+                    std::vector<std::string> targets = ShownDays;
+                    targets.push_back("All other days");
+                    EXPECT_EQ(Rows(dialog.ToDay()), targets);
+                    EXPECT_EQ(dialog.FromDay().currentIndex(), c.fromDay) << c.command;
+                    EXPECT_EQ(dialog.ToDay().currentIndex(), c.toDay) << c.command;
+                    EXPECT_EQ(dialog.focusWidget(), &dialog.FromDay());
+                    EXPECT_EQ(dialog.ToDay().accessibleName(), "To day");
+                    PressKey(dialog, Qt::Key_Escape);
+                });
+            window->Dispatch(CmCopyDay);
+            EXPECT_TRUE(day.Answered());
+            EXPECT_FALSE(day.LeftOpen());
+        }
         TearDown();
     }
 }
@@ -106,8 +107,12 @@ TEST_F(CopyDialogTest, EnterCopiesTheOfferedMealAndEscCancelAndCloseChangeNothin
     };
     for (const Case& c : cases) {
         Start({Food("Bread", 120, 4.0), Food("Jam", 56, 0.0)}, week);
-        WhenShown<CopyMealDialog>(c.finish);
-        window->Dispatch(CmCopyMeal);
+        {
+            const testsupport::ModalAnswer answer =
+                testsupport::AnswerModal<CopyMealDialog>(c.finish);
+            window->Dispatch(CmCopyMeal);
+            EXPECT_FALSE(answer.LeftOpen()) << c.what;
+        }
 
         nutrition::WeeklyMenu expected = week;
         if (c.copied) {
@@ -126,17 +131,18 @@ TEST_F(CopyDialogTest, ACopyOntoItselfIsRefusedAndTheDialogStaysOpen) {
     Start({Food("Rice", 206, 0.4)}, week);
 
     bool stillOpen = false;
-    WhenShown<CopyMealDialog>([&](CopyMealDialog& dialog) {
-        Pick(dialog.FromDay(), 2);
-        Pick(dialog.FromMeal(), 1);
-        Pick(dialog.ToDay(), 2);
-        Pick(dialog.ToMeal(), 1);
-        PressKey(dialog, Qt::Key_Return);
-        stillOpen = dialog.isVisible();
-        EXPECT_EQ(dialog.focusWidget(), &dialog.ToDay());
-        Pick(dialog.ToDay(), 3); // Wednesday Lunch
-        PressKey(dialog, Qt::Key_Return);
-    });
+    const testsupport::ModalAnswer meal =
+        testsupport::AnswerModal<CopyMealDialog>([&](CopyMealDialog& dialog) {
+            Pick(dialog.FromDay(), 2);
+            Pick(dialog.FromMeal(), 1);
+            Pick(dialog.ToDay(), 2);
+            Pick(dialog.ToMeal(), 1);
+            PressKey(dialog, Qt::Key_Return);
+            stillOpen = dialog.isVisible();
+            EXPECT_EQ(dialog.focusWidget(), &dialog.ToDay());
+            Pick(dialog.ToDay(), 3); // Wednesday Lunch
+            PressKey(dialog, Qt::Key_Return);
+        });
     window->Dispatch(CmCopyMeal);
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(messages.Messages().size(), 1u);
@@ -147,13 +153,14 @@ TEST_F(CopyDialogTest, ACopyOntoItselfIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(BytesOf(Slot(14)), BytesOf(week[9]));
 
     stillOpen = false;
-    WhenShown<CopyDayDialog>([&](CopyDayDialog& dialog) {
-        Pick(dialog.FromDay(), 4);
-        Pick(dialog.ToDay(), 4);
-        PressKey(dialog, Qt::Key_Return);
-        stillOpen = dialog.isVisible();
-        PressKey(dialog, Qt::Key_Escape);
-    });
+    const testsupport::ModalAnswer day =
+        testsupport::AnswerModal<CopyDayDialog>([&](CopyDayDialog& dialog) {
+            Pick(dialog.FromDay(), 4);
+            Pick(dialog.ToDay(), 4);
+            PressKey(dialog, Qt::Key_Return);
+            stillOpen = dialog.isVisible();
+            PressKey(dialog, Qt::Key_Escape);
+        });
     window->Dispatch(CmCopyDay);
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(messages.Messages().size(), 2u);

@@ -6,6 +6,7 @@
 
 #include "planner_fixture.h"
 
+#include "modal_answer.h"
 #include "nutrition/menu_file.h"
 #include "planner/copy_dialogs.h"
 #include "platform/window/file_dialog.h"
@@ -14,32 +15,10 @@
 
 #include <QComboBox>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
-
-/// Runs answer on the modal dialog of type T once it is the active modal
-/// widget (dialogs run their own event loops), trying for two seconds while
-/// context lives; a dialog that never comes in that time is a failure.
-/// Deleting context drops the wait, so no answer reaches a later test.
-template <typename T>
-void WhenShown(QObject* context, std::function<void(T&)> answer, bool* shown = nullptr,
-               int triesLeft = 200) {
-    QTimer::singleShot(10, context, [context, answer, shown, triesLeft] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            if (shown != nullptr) {
-                *shown = true;
-            }
-            answer(*dialog);
-        } else if (triesLeft > 0) {
-            WhenShown<T>(context, answer, shown, triesLeft - 1);
-        } else {
-            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up";
-        }
-    });
-}
 
 inline void PressKey(QWidget& dialog, Qt::Key key) {
     QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, key);
@@ -68,11 +47,35 @@ inline const std::vector<std::string> ShownDays = {"Sunday",   "Monday", "Tuesda
                                                    "Thursday", "Friday", "Saturday"};
 inline const std::vector<std::string> ShownMeals = {"Breakfast", "Lunch", "Dinner", "Snacks"};
 
-/// What the replace question showed, if it came.
+/// What the replace question showed.
 struct Question {
     bool Shown = false;
     QString Text;
     QString Caption;
+};
+
+/// Arms, while a copy dialog is still up, the watch on what comes once the
+/// dialog has closed; the command keeps the watch until it is over.
+using AfterDialog = std::function<std::shared_ptr<void>()>;
+
+/// The replace question comes and answer answers it; question records what
+/// it asked.
+inline AfterDialog ReplaceQuestion(Question& question, std::function<void(QMessageBox&)> answer) {
+    return [&question, answer = std::move(answer)] {
+        return std::make_shared<testsupport::ModalAnswer>(
+            testsupport::ModalOfClass<QMessageBox>(), [&question, answer](QWidget& widget) {
+                auto& box = *qobject_cast<QMessageBox*>(&widget);
+                question.Shown = true;
+                question.Text = box.text();
+                question.Caption = box.windowTitle();
+                answer(box);
+            });
+    };
+}
+
+/// Nothing comes after the dialog: no question, no message box.
+inline const AfterDialog NoQuestion = [] {
+    return std::make_shared<testsupport::NoModalExpected>();
 };
 
 inline const auto ClickYes = [](QMessageBox& box) {
@@ -88,46 +91,37 @@ class CopyFixture : public PlannerFixture {
 protected:
     void TearDown() override {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        // Waits still pending end here, and the next start gets its own.
-        waits = std::make_unique<QObject>();
         PlannerFixture::TearDown();
     }
 
-    template <typename T> void WhenShown(std::function<void(T&)> answer, bool* shown = nullptr) {
-        ::WhenShown<T>(waits.get(), std::move(answer), shown);
-    }
-
-    /// Answers the next question box with answer, recording what it asked.
-    void AnswerQuestion(Question& question, std::function<void(QMessageBox&)> answer) {
-        WhenShown<QMessageBox>(
-            [&question, answer](QMessageBox& box) {
-                question.Text = box.text();
-                question.Caption = box.windowTitle();
-                answer(box);
-            },
-            &question.Shown);
-    }
-
     /// Copy Meal from (day, meal) to (day, meal), rows counted from 0, then
-    /// Enter.
-    void CopyMealWith(int fromDay, int fromMeal, int toDay, int toMeal) {
-        WhenShown<planner::CopyMealDialog>([=](planner::CopyMealDialog& dialog) {
-            Pick(dialog.FromDay(), fromDay);
-            Pick(dialog.FromMeal(), fromMeal);
-            Pick(dialog.ToDay(), toDay);
-            Pick(dialog.ToMeal(), toMeal);
-            PressKey(dialog, Qt::Key_Return);
-        });
+    /// Enter; after watches what comes once the dialog has closed.
+    void CopyMealWith(int fromDay, int fromMeal, int toDay, int toMeal,
+                      const AfterDialog& after = NoQuestion) {
+        std::shared_ptr<void> watch;
+        const testsupport::ModalAnswer answer = testsupport::AnswerModal<planner::CopyMealDialog>(
+            [&, fromDay, fromMeal, toDay, toMeal](planner::CopyMealDialog& dialog) {
+                Pick(dialog.FromDay(), fromDay);
+                Pick(dialog.FromMeal(), fromMeal);
+                Pick(dialog.ToDay(), toDay);
+                Pick(dialog.ToMeal(), toMeal);
+                watch = after();
+                PressKey(dialog, Qt::Key_Return);
+            });
         window->Dispatch(resources::CmCopyMeal);
     }
 
-    /// Copy Day from a day to a day (row 7 is "All other days"), then Enter.
-    void CopyDayWith(int fromDay, int toDay) {
-        WhenShown<planner::CopyDayDialog>([=](planner::CopyDayDialog& dialog) {
-            Pick(dialog.FromDay(), fromDay);
-            Pick(dialog.ToDay(), toDay);
-            PressKey(dialog, Qt::Key_Return);
-        });
+    /// Copy Day from a day to a day (row 7 is "All other days"), then Enter;
+    /// after watches what comes once the dialog has closed.
+    void CopyDayWith(int fromDay, int toDay, const AfterDialog& after = NoQuestion) {
+        std::shared_ptr<void> watch;
+        const testsupport::ModalAnswer answer = testsupport::AnswerModal<planner::CopyDayDialog>(
+            [&, fromDay, toDay](planner::CopyDayDialog& dialog) {
+                Pick(dialog.FromDay(), fromDay);
+                Pick(dialog.ToDay(), toDay);
+                watch = after();
+                PressKey(dialog, Qt::Key_Return);
+            });
         window->Dispatch(resources::CmCopyDay);
     }
 
@@ -144,6 +138,4 @@ protected:
         std::copy_n(file.begin() + (slot - 1) * 461, 461, bytes.begin());
         return bytes;
     }
-
-    std::unique_ptr<QObject> waits = std::make_unique<QObject>();
 };

@@ -35,18 +35,20 @@ void CloseModal(QWidget& modal) {
     }
 }
 
-void ExpectNoModal(const std::function<void()>& command) {
-    const QPointer<QWidget> below = QApplication::activeModalWidget();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&below] {
+NoModalExpected::NoModalExpected() : below_(QApplication::activeModalWidget()) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != below) {
+        if (modal != nullptr && modal != below_) {
             ADD_FAILURE() << "expected no modal, but " << DescribeWidget(*modal)
                           << " came up; closing it";
             CloseModal(*modal);
         }
     });
-    poll.start(PollInterval);
+    poll_.start(PollInterval);
+}
+
+void ExpectNoModal(const std::function<void()>& command) {
+    const NoModalExpected watch;
     command();
 }
 

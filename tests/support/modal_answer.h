@@ -93,6 +93,21 @@ private:
     bool leftOpen_ = false;
 };
 
+/// Fails the test for every modal that comes up above the one active when it
+/// is made, for as long as it lives (each is closed, so that the command goes
+/// on). Armed inside an answer and kept beyond it, it watches what follows
+/// that answer's dialog once the dialog has closed.
+class NoModalExpected {
+public:
+    NoModalExpected();
+    NoModalExpected(const NoModalExpected&) = delete;
+    NoModalExpected& operator=(const NoModalExpected&) = delete;
+
+private:
+    QPointer<QWidget> below_;
+    QTimer poll_;
+};
+
 /// Runs command, failing the test for every modal it opens (each is closed,
 /// so that the command goes on).
 void ExpectNoModal(const std::function<void()>& command);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,6 +165,44 @@ TEST(ExpectNoModal, AModalThatComesFailsTheTestAndIsClosed) {
         "expected no modal, but a QDialog titled 'Unexpected' came up; closing it"))
         << message;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(NoModalExpected, ArmedInAnAnswerItWatchesWhatComesAfterThatDialogCloses) {
+    for (const bool boxAfter : {false, true}) {
+        ::testing::TestPartResultArray failures;
+        int firstResult = -1;
+        int laterResult = -1;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &failures);
+            std::optional<NoModalExpected> after;
+            QDialog first;
+            first.setWindowTitle("First");
+            const ModalAnswer answer = AnswerModalTitled<QDialog>("First", [&](QDialog& shown) {
+                after.emplace();
+                shown.accept();
+            });
+            firstResult = first.exec();
+            if (boxAfter) {
+                QDialog later;
+                later.setWindowTitle("Later");
+                laterResult = later.exec();
+            }
+        }
+        EXPECT_EQ(firstResult, QDialog::Accepted) << boxAfter;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << boxAfter;
+        if (!boxAfter) {
+            EXPECT_EQ(failures.size(), 0);
+            continue;
+        }
+        EXPECT_EQ(laterResult, QDialog::Rejected);
+        ASSERT_EQ(failures.size(), 1);
+        const std::string_view message = failures.GetTestPartResult(0).message();
+        EXPECT_TRUE(message.ends_with(
+            "expected no modal, but a QDialog titled 'Later' came up; closing it"))
+            << message;
+    }
 }
 
 } // namespace
