@@ -3,6 +3,7 @@
 #include "nutrition/file_descriptor.h"
 #include "nutrition/safe_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -57,15 +58,20 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
-    if (status.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    }
-    std::uint8_t block[65536];
+    // Read straight into the result, sized by the length fstat gave; the one
+    // byte more takes the end-of-file answer, or tells that the file grew.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) +
+                                    1);
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t got =
-            read ? read(file.Get(), block, sizeof block) : ::read(file.Get(), block, sizeof block);
+        if (size == bytes.size()) {
+            bytes.resize(2 * bytes.size());
+        }
+        std::uint8_t* const into = bytes.data() + size;
+        const std::size_t room = bytes.size() - size;
+        const ssize_t got = read ? read(file.Get(), into, room) : ::read(file.Get(), into, room);
         if (got == 0) {
+            bytes.resize(size);
             return bytes;
         }
         if (got < 0) {
@@ -76,7 +82,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
             // would run on part of it and save that part over the whole.
             return std::nullopt;
         }
-        bytes.insert(bytes.end(), block, block + got);
+        size += static_cast<std::size_t>(got);
     }
 }
 

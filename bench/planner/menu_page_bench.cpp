@@ -11,7 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,10 +23,8 @@ namespace {
 
 using benchsupport::FullWeek;
 
-// The printer a print job gets: 300 dpi, Letter, PDF output.
-void SetUp(QPrinter& printer, const QString& file) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+// The device a print job gets: 300 dpi, Letter, PDF output.
+void SetUp(QPdfWriter& printer) {
     printer.setResolution(300);
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -38,8 +36,8 @@ void Print(benchmark::State& state, bool drawWeek) {
     const nutrition::WeeklyMenu full = FullWeek();
     for (auto _ : state) {
         nutrition::WeeklyMenu week = full;
-        QPrinter printer(QPrinter::HighResolution);
-        SetUp(printer, file);
+        QPdfWriter printer(file);
+        SetUp(printer);
         QPainter painter(&printer);
         if (drawWeek) {
             planner::DrawMenuPage(painter, printer.width(), printer.height(), "Weekly Menu", week);

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-// QPrinter's PDF engine does not report failed writes; a document cut short
+// Qt's PDF engine does not report failed writes; a document cut short
 // (a full temporary folder) is known by its missing end-of-file marker.
 bool IsWholePdf(const QString& path) {
     QFile file(path);
@@ -58,13 +58,8 @@ int SpoolerCodeOfErrno(int error) {
 }
 
 PrinterDeviceContext::PrinterDeviceContext(const DriverSettings& settings)
-    : printer_(QPrinter::HighResolution) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setResolution(Resolution);
-    printer_.setCreator(QStringLiteral("Gramwise"));
-    printer_.setPageLayout(QPageLayout(settings.PaperSize, settings.Orientation, settings.Margins,
-                                       QPageLayout::Millimeter));
-}
+    : layout_(settings.PaperSize, settings.Orientation, settings.Margins,
+              QPageLayout::Millimeter) {}
 
 PrinterDeviceContext::~PrinterDeviceContext() {
     if (stage_ == Stage::Drawing || stage_ == Stage::PageEnded) {
@@ -73,7 +68,7 @@ PrinterDeviceContext::~PrinterDeviceContext() {
 }
 
 int PrinterDeviceContext::DeviceCaps(int index) const {
-    const QRect area = printer_.pageLayout().paintRectPixels(Resolution);
+    const QRect area = layout_.paintRectPixels(Resolution);
     switch (index) {
     case HorzRes:
         return area.width();
@@ -86,7 +81,7 @@ int PrinterDeviceContext::DeviceCaps(int index) const {
 
 QPainter& PrinterDeviceContext::Painter() {
     if (stage_ == Stage::PageEnded) {
-        printer_.newPage();
+        writer_->newPage();
         stage_ = Stage::Drawing;
     }
     return painter_;
@@ -122,9 +117,11 @@ int PrinterDeviceContext::BeginDocument(const std::string& title) {
     }
     pdf_.close();
     title_ = title;
-    printer_.setOutputFileName(pdf_.fileName());
-    printer_.setDocName(QString::fromStdString(title));
-    if (!painter_.begin(&printer_)) {
+    writer_.emplace(pdf_.fileName());
+    writer_->setResolution(Resolution);
+    writer_->setCreator(QStringLiteral("Gramwise"));
+    writer_->setTitle(QString::fromStdString(title));
+    if (!writer_->setPageLayout(layout_) || !painter_.begin(&*writer_)) {
         return SpoolerError;
     }
     stage_ = Stage::Drawing;
@@ -135,7 +132,7 @@ int PrinterDeviceContext::NewFrame() {
     if (stage_ != Stage::Drawing && stage_ != Stage::PageEnded) {
         return SpoolerError;
     }
-    if (stage_ == Stage::PageEnded && !printer_.newPage()) {
+    if (stage_ == Stage::PageEnded && !writer_->newPage()) {
         // Two page ends in a row: the page between them is blank.
         Abandon();
         return SpoolerError;
@@ -164,8 +161,8 @@ int PrinterDeviceContext::EndDoc() {
     }
 }
 
+// The unfinished PDF is never delivered, and goes with the temporary file.
 void PrinterDeviceContext::Abandon() {
-    printer_.abort();
     if (painter_.isActive()) {
         painter_.end();
     }

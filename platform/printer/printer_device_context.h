@@ -2,21 +2,27 @@
 
 #include "platform/printer/printer_driver.h"
 
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QString>
 #include <QTemporaryFile>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-/// The device context both drivers share: a QPrinter that draws whole pages
-/// at 300 dpi into a temporary PDF, and a QPainter on it. What happens to
-/// the finished PDF is the driver's part (Deliver). The temporary file is
+/// The device context both drivers share: a PDF writer that draws whole
+/// pages at 300 dpi into a temporary PDF, and a QPainter on it. What happens
+/// to the finished PDF is the driver's part (Deliver). The temporary file is
 /// gone when the context is.
+///
+/// Qt GUI's own PDF writer does the drawing, so printing needs no library
+/// beyond the ones the windows already use: the CUPS driver hands the PDF to
+/// the system's libcups, opened when printing is first used.
 class PrinterDeviceContext : public DeviceContext {
 public:
     static constexpr int Resolution = 300;
@@ -50,7 +56,9 @@ private:
     int BeginDocument(const std::string& title);
     void Abandon();
 
-    QPrinter printer_;
+    QPageLayout layout_;
+    /// Made by StartDoc, when the temporary file has its name.
+    std::optional<QPdfWriter> writer_;
     QPainter painter_;
     QTemporaryFile pdf_;
     std::function<bool()> abortProc_;

@@ -115,7 +115,8 @@ TEST(ReadWholeFile, RefusesWhatIsNotAPlainFileWithoutWaitingOrReading) {
     }
 }
 
-// Reads through the system's read, failing the call numbered failAt (from 1)
+// Reads through the system's read at most 64 KiB at a time, as a read may
+// answer with less than was asked, failing the call numbered failAt (from 1)
 // with error, once.
 ReadFunction FailingRead(int failAt, int error) {
     return [failAt, error, calls = 0](int fd, void* buffer, std::size_t size) mutable {
@@ -123,7 +124,7 @@ ReadFunction FailingRead(int failAt, int error) {
             errno = error;
             return ssize_t{-1};
         }
-        return ::read(fd, buffer, size);
+        return ::read(fd, buffer, std::min<std::size_t>(size, 65536));
     };
 }
 
@@ -152,6 +153,27 @@ TEST(ReadWholeFile, AReadErrorBeforeTheEndIsAFileThatCannotBeRead) {
             << "read " << c.failAt << " fails with " << c.error;
     }
     EXPECT_EQ(ReadFileBytes(dir / "data"), content);
+}
+
+// The length is taken before reading; bytes added after that are read too.
+TEST(ReadWholeFile, AFileThatGrowsWhileItIsReadIsReadToItsEnd) {
+    TempDirectory dir;
+    const std::vector<std::uint8_t> first = RandomBytes(1000, 3);
+    const std::vector<std::uint8_t> added = RandomBytes(70000, 4);
+    WriteFileBytes(dir / "data", first);
+    bool grown = false;
+    const auto bytes = ReadWholeFile(dir / "data", [&](int fd, void* buffer, std::size_t size) {
+        if (!grown) {
+            grown = true;
+            std::vector<std::uint8_t> whole = first;
+            whole.insert(whole.end(), added.begin(), added.end());
+            WriteFileBytes(dir / "data", whole);
+        }
+        return ::read(fd, buffer, size);
+    });
+    std::vector<std::uint8_t> expected = first;
+    expected.insert(expected.end(), added.begin(), added.end());
+    EXPECT_EQ(bytes, expected);
 }
 
 TEST(SaveFileSafely, ANewFileGetsTheUsualPermissionsLessTheUmask) {

@@ -10,7 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -70,9 +70,7 @@ std::vector<DarkRun> RowRuns(const Raster& raster, int y) {
 
 PrintedWeek::PrintedWeek(const std::string& title, nutrition::WeeklyMenu& week, int margin) {
     EXPECT_TRUE(dir_.isValid());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(Pdf().string()));
+    QPdfWriter printer(QString::fromStdString(Pdf().string()));
     printer.setResolution(Dpi);
     const double m = margin / PixelsPerPoint;
     printer.setPageLayout(QPageLayout(
