@@ -6,6 +6,7 @@
 #include "resources/command_ids.h"
 #include "resources/main_window_layout.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -76,18 +78,33 @@ QRect RowBand(int row, const QFontMetrics& metrics) {
             platform::FixedCharWidth * RowChars, metrics.height()};
 }
 
-void DrawRowText(QPainter& painter, std::string_view characters, int row,
+void DrawRowText(QPainter& painter, const QRawFont& font, std::string_view characters, int row,
                  const QFontMetrics& metrics) {
     const int baseline = PaneSelection::TextTop + PaneSelection::RowHeight * row + metrics.ascent();
-    // One character per 8-pixel cell, whatever advance the font engine
-    // rounds to, so the columns line up and stay clear of the scroll bar.
-    for (int column = 0; column < RowChars; ++column) {
+    // One glyph per 8-pixel cell, whatever advance the font engine rounds
+    // to, so the columns line up and stay clear of the scroll bar. The row
+    // goes out as one run of glyphs: drawing character by character would
+    // lay out each one as a text of its own.
+    const QList<quint32> indexes =
+        font.glyphIndexesForString(QString::fromLatin1(characters.data(), RowChars));
+    std::array<quint32, RowChars> glyphs{};
+    std::array<QPointF, RowChars> positions{};
+    int count = 0;
+    for (int column = 0; column < RowChars && column < indexes.size(); ++column) {
         const char c = characters[static_cast<std::size_t>(column)];
-        if (c != ' ' && c != '\0') {
-            painter.drawText(PaneSelection::TextLeft + platform::FixedCharWidth * column, baseline,
-                             QString(QChar::fromLatin1(c)));
+        // Blanks, zeros and characters the font has no glyph for draw nothing.
+        const quint32 glyph = indexes[column];
+        if (c != ' ' && c != '\0' && glyph != 0) {
+            glyphs[static_cast<std::size_t>(count)] = glyph;
+            positions[static_cast<std::size_t>(count)] =
+                QPointF(platform::FixedCharWidth * column, 0);
+            ++count;
         }
     }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setRawData(glyphs.data(), positions.data(), count);
+    painter.drawGlyphRun(QPointF(PaneSelection::TextLeft, baseline), run);
 }
 
 QColor Inverted(const QColor& color) {
@@ -163,6 +180,9 @@ void FoodListPane::paintEvent(QPaintEvent*) {
 
     painter.setFont(platform::FixedFont());
     const QFontMetrics metrics(painter.font());
+    if (!rowFont_.isValid()) {
+        rowFont_ = QRawFont::fromFont(painter.font());
+    }
     selection_.ApplyTopRowRule(foods_.Count());
     MoveThumb();
     const int rows = std::clamp(foods_.Count() - selection_.TopRow, 0, PaneSelection::Rows);
@@ -183,14 +203,14 @@ void FoodListPane::paintEvent(QPaintEvent*) {
     painter.setClipRegion(QRegion(rect()).subtracted(selectedBand));
     painter.setPen(text);
     for (int row = 0; row < rows; ++row) {
-        DrawRowText(painter, foods_.At(selection_.TopRow + row).Row(), row, metrics);
+        DrawRowText(painter, rowFont_, foods_.At(selection_.TopRow + row).Row(), row, metrics);
     }
     if (!selectedBand.isEmpty()) {
         painter.setClipRect(selectedBand);
         painter.setPen(Inverted(text));
         for (int row = std::max(selectedRow - 1, 0); row <= std::min(selectedRow + 1, rows - 1);
              ++row) {
-            DrawRowText(painter, foods_.At(selection_.TopRow + row).Row(), row, metrics);
+            DrawRowText(painter, rowFont_, foods_.At(selection_.TopRow + row).Row(), row, metrics);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "mainwin/pane_selection.h"
 #include "nutrition/food_list.h"
 
+#include <QRawFont>
 #include <QWidget>
 
 class QScrollBar;
@@ -55,6 +56,8 @@ private:
     const nutrition::FoodList& foods_;
     PaneSelection& selection_;
     QScrollBar* scrollBar_;
+    /// The list font's glyphs, taken at the first paint.
+    QRawFont rowFont_;
 };
 
 } // namespace mainwin

@@ -11,16 +11,15 @@ std::filesystem::path DataFilePath(const std::filesystem::path& directory) {
 
 std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory,
                                                const nutrition::ReadFunction& read) {
-    const auto bytes = nutrition::ReadWholeFile(DataFilePath(directory), read);
-    if (!bytes) {
+    auto contents = nutrition::ReadDataFile(DataFilePath(directory), read);
+    if (!contents) {
         return nullptr;
     }
-    nutrition::DataFileContents contents = nutrition::ParseDataFile(*bytes);
     auto state = std::make_unique<ProgramState>();
     state->ProgramDirectory = directory;
-    state->Totals = contents.Totals;
-    state->Menu = contents.Menu;
-    state->Foods = std::move(contents.Foods);
+    state->Totals = contents->Totals;
+    state->Menu = contents->Menu;
+    state->Foods = std::move(contents->Foods);
     return state;
 }
 

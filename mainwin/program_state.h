@@ -32,7 +32,7 @@ std::filesystem::path DataFilePath(const std::filesystem::path& directory);
 /// Reads calorie.dbt from directory: the totals, the week and the foods in
 /// file order. Empty when the file cannot be opened or a read fails; a short
 /// or torn file reads as far as it goes. read, when given, does the reads
-/// (see nutrition::ReadWholeFile).
+/// (see nutrition::ReadDataFile).
 std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& directory,
                                                const nutrition::ReadFunction& read = {});
 

@@ -12,7 +12,7 @@ namespace mainwin {
 /// that interrupted saves left beside the data file. When the file cannot be
 /// opened or read the user is told "Food item table not found" and the
 /// result is empty: the program then ends with exit code 1, the file as it
-/// was. read, when given, does the reads (see nutrition::ReadWholeFile).
+/// was. read, when given, does the reads (see nutrition::ReadDataFile).
 std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory,
                                       const nutrition::ReadFunction& read = {});
 

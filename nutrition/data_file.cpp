@@ -1,6 +1,9 @@
 #include "nutrition/data_file.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <type_traits>
 
 namespace nutrition {
 
@@ -8,6 +11,19 @@ namespace {
 
 // The totals open the header; the reserved word follows them.
 constexpr std::size_t TotalsAt = 0;
+
+// The foods are read into FoodItems as raw records, then each is decoded in
+// its place.
+static_assert(sizeof(FoodItem) == FoodItem::Size);
+static_assert(std::is_trivially_copyable_v<FoodItem>);
+
+void DecodeInPlace(std::span<FoodItem> records) {
+    std::array<std::uint8_t, FoodItem::Size> record{};
+    for (FoodItem& food : records) {
+        std::memcpy(record.data(), &food, record.size());
+        food = FoodItem::FromBytes(record);
+    }
+}
 
 } // namespace
 
@@ -28,17 +44,45 @@ DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes) {
         meal = MealRecord::FromBytes(bytes.subspan(offset).first<MealRecord::Size>());
         offset += MealRecord::Size;
     }
-    // Loading keeps the file's order and its equal names; a torn last food is
+    // The file's order and its equal names are kept; a torn last food is
     // left out.
-    contents.Foods.SetLoading(true);
-    while (bytes.size() - offset >= FoodItem::Size) {
-        const FoodItem food = FoodItem::FromBytes(bytes.subspan(offset).first<FoodItem::Size>());
-        if (contents.Foods.Insert(food) == FoodList::InsertResult::Full) {
-            break;
-        }
-        offset += FoodItem::Size;
+    const std::span<const std::uint8_t> records = bytes.subspan(offset);
+    std::vector<FoodItem> foods(std::min(records.size() / FoodItem::Size,
+                                         static_cast<std::size_t>(FoodList::MaxCount)));
+    for (std::size_t i = 0; i < foods.size(); ++i) {
+        foods[i] = FoodItem::FromBytes(records.subspan(i * FoodItem::Size).first<FoodItem::Size>());
     }
-    contents.Foods.SetLoading(false);
+    contents.Foods.Adopt(std::move(foods));
+    return contents;
+}
+
+std::optional<DataFileContents> ReadDataFile(const std::filesystem::path& path,
+                                             const ReadFunction& read) {
+    const auto file = OpenPlainFile(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    const int fd = file->Descriptor.Get();
+    std::vector<std::uint8_t> head(DataFileHeadSize);
+    const auto headSize = ReadInto(fd, head, read);
+    if (!headSize) {
+        return std::nullopt;
+    }
+    DataFileContents contents = ParseDataFile(std::span(head).first(*headSize));
+    if (*headSize < head.size()) {
+        return contents;
+    }
+    // Room for the foods the length promises, and one more, so that the
+    // read finding the end has a place to go.
+    const std::size_t promised = file->Size > head.size() ? file->Size - head.size() : 0;
+    std::vector<FoodItem> foods(promised / FoodItem::Size + 1);
+    const auto size = ReadToEnd(fd, foods, read);
+    if (!size) {
+        return std::nullopt;
+    }
+    foods.resize(std::min(*size / FoodItem::Size, static_cast<std::size_t>(FoodList::MaxCount)));
+    DecodeInPlace(foods);
+    contents.Foods.Adopt(std::move(foods));
     return contents;
 }
 

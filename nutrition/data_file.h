@@ -1,11 +1,14 @@
 #pragma once
 
+#include "nutrition/file_io.h"
 #include "nutrition/food_list.h"
 #include "nutrition/meal_record.h"
 #include "nutrition/nutrient_values.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +37,13 @@ inline constexpr std::size_t DataFileHeadSize = TotalsHeaderSize + MealSlots * M
 /// FoodList::MaxCount the list can hold are left out (compare Foods.Count()
 /// with the file's length to tell).
 DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes);
+
+/// Reads the data file at path as ParseDataFile reads its bytes, the foods
+/// straight into the list's own storage, so that a large table is not held
+/// twice while it loads. Nothing when the file cannot be read (as for
+/// ReadWholeFile, whose read hook read is).
+std::optional<DataFileContents> ReadDataFile(const std::filesystem::path& path,
+                                             const ReadFunction& read = {});
 
 /// The bytes of a data file: 12920 + 62 * Count bytes, reserved word zero.
 std::vector<std::uint8_t> SerializeDataFile(const NutrientValues& totals, const WeeklyMenu& menu,

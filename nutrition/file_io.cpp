@@ -1,6 +1,5 @@
 #include "nutrition/file_io.h"
 
-#include "nutrition/file_descriptor.h"
 #include "nutrition/safe_writer.h"
 
 #include <algorithm>
@@ -37,42 +36,38 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
-                                                       const ReadFunction& read) {
+std::optional<PlainFile> OpenPlainFile(const std::filesystem::path& path) {
     // Without O_NONBLOCK a named pipe with no writer would hold the open for
     // ever; the kind is then checked on what was opened, not on the name, so
     // nothing can be swapped in between.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file.Valid()) {
+    PlainFile file{FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))};
+    if (!file.Descriptor.Valid()) {
         return std::nullopt;
     }
     // Only a plain file has an end: a folder, pipe, socket or device (such as
     // /dev/zero, which never ends) is a file that cannot be read.
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(file.Descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
     // Reads of a plain file wait on the disk as usual; left non-blocking, a
-    // read could answer EAGAIN, which the loop below takes for a failure.
-    const int flags = ::fcntl(file.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    // read could answer EAGAIN, which would be taken for a failure.
+    const int flags = ::fcntl(file.Descriptor.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return std::nullopt;
     }
-    // Read straight into the result, sized by the length fstat gave; the one
-    // byte more takes the end-of-file answer, or tells that the file grew.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) +
-                                    1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size()) {
-            bytes.resize(2 * bytes.size());
-        }
-        std::uint8_t* const into = bytes.data() + size;
-        const std::size_t room = bytes.size() - size;
-        const ssize_t got = read ? read(file.Get(), into, room) : ::read(file.Get(), into, room);
+    file.Size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    return file;
+}
+
+std::optional<std::size_t> ReadInto(int fd, std::span<std::uint8_t> into, const ReadFunction& read) {
+    std::size_t used = 0;
+    while (used < into.size()) {
+        std::uint8_t* const at = into.data() + used;
+        const std::size_t room = into.size() - used;
+        const ssize_t got = read ? read(fd, at, room) : ::read(fd, at, room);
         if (got == 0) {
-            bytes.resize(size);
-            return bytes;
+            break;
         }
         if (got < 0) {
             if (errno == EINTR) {
@@ -82,8 +77,24 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
             // would run on part of it and save that part over the whole.
             return std::nullopt;
         }
-        size += static_cast<std::size_t>(got);
+        used += static_cast<std::size_t>(got);
     }
+    return used;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       const ReadFunction& read) {
+    const auto file = OpenPlainFile(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(file->Size + 1);
+    const auto size = ReadToEnd(file->Descriptor.Get(), bytes, read);
+    if (!size) {
+        return std::nullopt;
+    }
+    bytes.resize(*size);
+    return bytes;
 }
 
 SaveError SaveFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

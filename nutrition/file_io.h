@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nutrition/file_descriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <sys/types.h>
@@ -16,6 +19,47 @@ namespace nutrition {
 /// Reads from a descriptor as ::read does: the count read, 0 at the end of the
 /// file, -1 with errno set on an error.
 using ReadFunction = std::function<ssize_t(int fd, void* buffer, std::size_t size)>;
+
+/// A plain file open for reading, and its length when it was opened.
+struct PlainFile {
+    FileDescriptor Descriptor;
+    std::size_t Size = 0;
+};
+
+/// Opens path for reading when it is a plain file; nothing when it cannot be
+/// opened or is a folder, pipe, socket or device. It never waits for a writer.
+std::optional<PlainFile> OpenPlainFile(const std::filesystem::path& path);
+
+/// Reads from fd until into is full or the file ends: the count read, or
+/// nothing when a read fails (an interrupted read is tried again).
+std::optional<std::size_t> ReadInto(int fd, std::span<std::uint8_t> into,
+                                    const ReadFunction& read = {});
+
+/// Reads fd to the end of its file into the bytes of buffer, doubling buffer
+/// whenever it fills: the count of bytes read, or nothing when a read fails
+/// before the end. Size buffer for the whole file and a byte more, and the
+/// reads go straight to their place.
+template <typename T>
+    requires std::is_trivially_copyable_v<T>
+std::optional<std::size_t> ReadToEnd(int fd, std::vector<T>& buffer,
+                                     const ReadFunction& read = {}) {
+    std::size_t used = 0;
+    for (;;) {
+        if (used == buffer.size() * sizeof(T)) {
+            buffer.resize(std::max<std::size_t>(2 * buffer.size(), 1));
+        }
+        const std::span<std::uint8_t> room(reinterpret_cast<std::uint8_t*>(buffer.data()) + used,
+                                           buffer.size() * sizeof(T) - used);
+        const auto got = ReadInto(fd, room, read);
+        if (!got) {
+            return std::nullopt;
+        }
+        used += *got;
+        if (*got < room.size()) {
+            return used;
+        }
+    }
+}
 
 /// The whole file's bytes, or empty when it cannot be read: it cannot be
 /// opened, is not a regular file (a folder, pipe, socket or device), or a read

@@ -75,6 +75,31 @@ FoodItem* FoodList::Store(const FoodItem& item) {
     return place;
 }
 
+void FoodList::Adopt(std::vector<FoodItem> foods) {
+    if (foods.size() > static_cast<std::size_t>(MaxCount)) {
+        foods.resize(static_cast<std::size_t>(MaxCount));
+    }
+    if (!items_.empty() || !adopted_.empty()) {
+        const bool loading = loading_;
+        loading_ = true;
+        for (const FoodItem& food : foods) {
+            Insert(food);
+        }
+        loading_ = loading;
+        return;
+    }
+    // The room reported is what inserting them one by one would have left.
+    const int count = static_cast<int>(foods.size());
+    if (count > capacity_) {
+        capacity_ += (count - capacity_ + Growth - 1) / Growth * Growth;
+    }
+    items_.reserve(static_cast<std::size_t>(capacity_));
+    adopted_ = std::move(foods);
+    for (FoodItem& food : adopted_) {
+        items_.push_back(&food);
+    }
+}
+
 FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
     // While loading every name compares below every item, so the halving
     // would only walk to the end; go there directly.

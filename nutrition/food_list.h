@@ -56,6 +56,12 @@ public:
     /// Halving search: the first equal item met, or the insertion place.
     SearchResult Search(std::string_view key) const;
 
+    /// Takes a table's foods in the order given, equal names included, as
+    /// inserting each while Loading would, without copying them again; those
+    /// past MaxCount are left out. Meant for an empty list: a list that holds
+    /// foods gets copies of them after its last item.
+    void Adopt(std::vector<FoodItem> foods);
+
     enum class InsertResult { Inserted, Duplicate, Full };
     /// Puts the food at its place. A duplicate name or a full list leaves the
     /// list as it was (the food is dropped; the caller can tell why).
@@ -83,6 +89,8 @@ private:
     /// Where the foods are kept; a block is never moved or freed before the
     /// list goes.
     std::vector<std::unique_ptr<FoodItem[]>> blocks_;
+    /// The foods taken by Adopt, kept where they were read; never resized.
+    std::vector<FoodItem> adopted_;
     std::size_t usedInLastBlock_ = 0;
     /// Places of removed foods, taken again by later inserts.
     std::vector<FoodItem*> freed_;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace nutrition {
 namespace {
@@ -13,6 +17,8 @@ namespace {
 using testing::FoodNamed;
 using testing::NameOf;
 using testing::RandomBytes;
+using testing::TempDirectory;
+using testing::WriteFileBytes;
 
 constexpr std::size_t FoodsAt = 12920;
 
@@ -168,6 +174,56 @@ TEST(DataFileRead, FoodsBeyondWhatTheListHoldsAreLeftOut) {
         SerializeDataFile(contents.Totals, contents.Menu, contents.Foods);
     EXPECT_TRUE(std::equal(rewritten.begin(), rewritten.end(), bytes.begin()));
     EXPECT_EQ(rewritten.size(), bytes.size() - FoodItem::Size);
+}
+
+// Reads at most chunk bytes at a time, as a read may; fails the call numbered
+// failAt (from 1) with error when given.
+ReadFunction ChunkedRead(std::size_t chunk, int failAt = 0, int error = 0) {
+    return [=, calls = 0](int fd, void* buffer, std::size_t size) mutable {
+        if (++calls == failAt) {
+            errno = error;
+            return ssize_t{-1};
+        }
+        return ::read(fd, buffer, std::min(size, chunk));
+    };
+}
+
+// Reading the file gives what parsing its bytes gives, however the reads
+// fall against the records: short, torn and overfull files alike.
+TEST(DataFileRead, ReadingTheFileGivesWhatParsingItsBytesGives) {
+    const std::vector<std::uint8_t> whole = RandomDataFile(FoodList::MaxCount + 2, 7);
+    TempDirectory dir;
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{11}, 12 + std::size_t{461} * 5 + 200, FoodsAt - 1, FoodsAt,
+          FoodsAt + 61, FoodsAt + 62 * 3 + 61, FoodsAt + 62 * 500, whole.size()}) {
+        const std::vector<std::uint8_t> bytes(whole.begin(),
+                                              whole.begin() + static_cast<long>(length));
+        WriteFileBytes(dir / "calorie.dbt", bytes);
+        const DataFileContents parsed = ParseDataFile(bytes);
+        const std::vector<std::uint8_t> expected =
+            SerializeDataFile(parsed.Totals, parsed.Menu, parsed.Foods);
+        for (const std::size_t chunk : {std::size_t{1000}, std::size_t{1} << 30}) {
+            const auto read = ReadDataFile(dir / "calorie.dbt", ChunkedRead(chunk));
+            ASSERT_TRUE(read.has_value()) << length;
+            EXPECT_EQ(read->Foods.Count(), parsed.Foods.Count()) << length;
+            EXPECT_EQ(SerializeDataFile(read->Totals, read->Menu, read->Foods), expected)
+                << length << " bytes, read " << chunk << " at a time";
+        }
+    }
+}
+
+TEST(DataFileRead, AFileThatCannotBeReadToItsEndGivesNothing) {
+    TempDirectory dir;
+    WriteFileBytes(dir / "calorie.dbt", RandomDataFile(100, 9));
+    EXPECT_FALSE(ReadDataFile(dir / "missing.dbt").has_value());
+    EXPECT_FALSE(ReadDataFile(dir / "").has_value());
+    // Reads of 4000 bytes: the head takes four, the foods two more.
+    EXPECT_FALSE(ReadDataFile(dir / "calorie.dbt", ChunkedRead(4000, 2, EIO)).has_value());
+    EXPECT_FALSE(ReadDataFile(dir / "calorie.dbt", ChunkedRead(4000, 5, EIO)).has_value());
+    EXPECT_FALSE(ReadDataFile(dir / "calorie.dbt", ChunkedRead(4000, 7, EIO)).has_value());
+    const auto interrupted = ReadDataFile(dir / "calorie.dbt", ChunkedRead(4000, 5, EINTR));
+    ASSERT_TRUE(interrupted.has_value());
+    EXPECT_EQ(interrupted->Foods.Count(), 100);
 }
 
 TEST(DataFileWrite, WritesTotalsMealsAndFoodsInListOrder) {

@@ -200,6 +200,52 @@ TEST(FoodListCapacity, StartsAt1500AndGrowsByFiveWithoutMovingItems) {
     EXPECT_EQ(&list.At(1505), last);
 }
 
+// A table taken whole ends as inserting its foods one by one while loading
+// would leave it: the same foods in the same order, the same room reported.
+TEST(FoodListAdopt, EndsAsLoadingEachFoodWould) {
+    for (const int count : {0, 1, 1500, 1501, 1505, 1506, 3000, FoodList::MaxCount,
+                            FoodList::MaxCount + 3}) {
+        std::vector<FoodItem> foods;
+        char name[16];
+        for (int i = 0; i < count; ++i) {
+            // Out of order and with equal names, as a file may hold them.
+            std::snprintf(name, sizeof name, "food %05d", (count - i) / 2);
+            foods.push_back(FoodNamed(name, static_cast<std::int16_t>(i)));
+        }
+        FoodList loaded;
+        loaded.SetLoading(true);
+        for (const FoodItem& food : foods) {
+            loaded.Insert(food);
+        }
+        loaded.SetLoading(false);
+
+        FoodList adopted;
+        adopted.Adopt(foods);
+        ASSERT_EQ(adopted.Count(), loaded.Count()) << count;
+        EXPECT_EQ(adopted.Capacity(), loaded.Capacity()) << count;
+        EXPECT_FALSE(adopted.Loading());
+        for (int i = 0; i < adopted.Count(); ++i) {
+            ASSERT_EQ(adopted.At(i), loaded.At(i)) << count << " foods, at " << i;
+        }
+    }
+}
+
+TEST(FoodListAdopt, AdoptedFoodsStayPutAndTheListWorksOnAsEver) {
+    FoodList list;
+    list.Adopt({FoodNamed("banana"), FoodNamed("cherry")});
+    const FoodItem* const banana = &list.At(0);
+    EXPECT_EQ(list.Insert(FoodNamed("apple")), FoodList::InsertResult::Inserted);
+    EXPECT_EQ(list.Insert(FoodNamed("Banana")), FoodList::InsertResult::Duplicate);
+    EXPECT_EQ(&list.At(1), banana);
+    list.AtDelete(1);
+    EXPECT_EQ(list.Insert(FoodNamed("date")), FoodList::InsertResult::Inserted);
+    // A list that holds foods gets copies after its last item.
+    list.Adopt({FoodNamed("aardvark")});
+    const std::vector<std::string> expected = {Padded("apple"), Padded("cherry"), Padded("date"),
+                                               Padded("aardvark")};
+    EXPECT_EQ(Names(list), expected);
+}
+
 TEST(FoodListCapacity, AFullListRefusesAndKeepsEverything) {
     FoodList list;
     list.SetLoading(true);
