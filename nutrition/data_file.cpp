@@ -47,8 +47,8 @@ DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes) {
     // The file's order and its equal names are kept; a torn last food is
     // left out.
     const std::span<const std::uint8_t> records = bytes.subspan(offset);
-    std::vector<FoodItem> foods(std::min(records.size() / FoodItem::Size,
-                                         static_cast<std::size_t>(FoodList::MaxCount)));
+    std::vector<FoodItem> foods(
+        std::min(records.size() / FoodItem::Size, static_cast<std::size_t>(FoodList::MaxCount)));
     for (std::size_t i = 0; i < foods.size(); ++i) {
         foods[i] = FoodItem::FromBytes(records.subspan(i * FoodItem::Size).first<FoodItem::Size>());
     }

@@ -60,7 +60,8 @@ std::optional<PlainFile> OpenPlainFile(const std::filesystem::path& path) {
     return file;
 }
 
-std::optional<std::size_t> ReadInto(int fd, std::span<std::uint8_t> into, const ReadFunction& read) {
+std::optional<std::size_t> ReadInto(int fd, std::span<std::uint8_t> into,
+                                    const ReadFunction& read) {
     std::size_t used = 0;
     while (used < into.size()) {
         std::uint8_t* const at = into.data() + used;

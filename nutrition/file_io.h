@@ -40,9 +40,8 @@ std::optional<std::size_t> ReadInto(int fd, std::span<std::uint8_t> into,
 /// before the end. Size buffer for the whole file and a byte more, and the
 /// reads go straight to their place.
 template <typename T>
-    requires std::is_trivially_copyable_v<T>
-std::optional<std::size_t> ReadToEnd(int fd, std::vector<T>& buffer,
-                                     const ReadFunction& read = {}) {
+requires std::is_trivially_copyable_v<T> std::optional<std::size_t>
+ReadToEnd(int fd, std::vector<T>& buffer, const ReadFunction& read = {}) {
     std::size_t used = 0;
     for (;;) {
         if (used == buffer.size() * sizeof(T)) {

@@ -58,8 +58,8 @@ int SpoolerCodeOfErrno(int error) {
 }
 
 PrinterDeviceContext::PrinterDeviceContext(const DriverSettings& settings)
-    : layout_(settings.PaperSize, settings.Orientation, settings.Margins,
-              QPageLayout::Millimeter) {}
+    : layout_(settings.PaperSize, settings.Orientation, settings.Margins, QPageLayout::Millimeter) {
+}
 
 PrinterDeviceContext::~PrinterDeviceContext() {
     if (stage_ == Stage::Drawing || stage_ == Stage::PageEnded) {

@@ -203,8 +203,8 @@ TEST(FoodListCapacity, StartsAt1500AndGrowsByFiveWithoutMovingItems) {
 // A table taken whole ends as inserting its foods one by one while loading
 // would leave it: the same foods in the same order, the same room reported.
 TEST(FoodListAdopt, EndsAsLoadingEachFoodWould) {
-    for (const int count : {0, 1, 1500, 1501, 1505, 1506, 3000, FoodList::MaxCount,
-                            FoodList::MaxCount + 3}) {
+    for (const int count :
+         {0, 1, 1500, 1501, 1505, 1506, 3000, FoodList::MaxCount, FoodList::MaxCount + 3}) {
         std::vector<FoodItem> foods;
         char name[16];
         for (int i = 0; i < count; ++i) {
