@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Printing is loaded when it is first used: the real grws, showing its
-# window, has mapped neither libcups nor a network library; once Printer
-# Setup has listed the printers, libcups is mapped. Usage:
+# window, has mapped neither libcups nor a network library nor Qt Print
+# Support; once Printer Setup has listed the printers, libcups is mapped, and
+# Qt Print Support is never needed. Usage:
 # print_on_demand_e2e.sh DIST_DIR (holding grws and calorie.dbt)
 set -uo pipefail
 
@@ -20,7 +21,8 @@ window=$window_id
 mapped() { grep -q -E "$1" "/proc/$pid/maps"; }
 mapped '/libcups\.so' && fail "libcups is mapped before anything was printed"
 mapped '/libQt6Network\.so' && fail "Qt Network is mapped at start"
-echo "at start: no libcups, no Qt Network"
+mapped '/libQt6PrintSupport\.so' && fail "Qt Print Support is mapped at start"
+echo "at start: no libcups, no Qt Network, no Qt Print Support"
 
 # Menu Planner, then Down to Printer Setup (its mnemonic is shared with
 # Tuesday's).
@@ -28,7 +30,8 @@ open_menu "$window" "$pid" p
 xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Return
 wait_window "Select Printer"
 mapped '/libcups\.so' || fail "libcups is not mapped after Printer Setup listed the printers"
-echo "after Printer Setup: libcups mapped"
+mapped '/libQt6PrintSupport\.so' && fail "Printer Setup mapped Qt Print Support"
+echo "after Printer Setup: libcups mapped, Qt Print Support not"
 
 xdotool key --clearmodifiers Escape
 wait_window_gone "Select Printer"
