@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -17,11 +19,20 @@ constexpr std::size_t TotalsAt = 0;
 static_assert(sizeof(FoodItem) == FoodItem::Size);
 static_assert(std::is_trivially_copyable_v<FoodItem>);
 
+// On a little-endian machine a FoodItem holds its record's bytes field for
+// field, and decoding changes nothing.
+constexpr bool RecordIsFoodItem =
+    std::endian::native == std::endian::little && offsetof(FoodItem, DisplayText) == 0 &&
+    offsetof(FoodItem, Calories) == 52 && offsetof(FoodItem, Fat) == 54 &&
+    offsetof(FoodItem, Cholesterol) == 60;
+
 void DecodeInPlace(std::span<FoodItem> records) {
-    std::array<std::uint8_t, FoodItem::Size> record{};
-    for (FoodItem& food : records) {
-        std::memcpy(record.data(), &food, record.size());
-        food = FoodItem::FromBytes(record);
+    if constexpr (!RecordIsFoodItem) {
+        std::array<std::uint8_t, FoodItem::Size> record{};
+        for (FoodItem& food : records) {
+            std::memcpy(record.data(), &food, record.size());
+            food = FoodItem::FromBytes(record);
+        }
     }
 }
 
