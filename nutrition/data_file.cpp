@@ -4,8 +4,12 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace nutrition {
 
@@ -34,6 +38,25 @@ void DecodeInPlace(std::span<FoodItem> records) {
             food = FoodItem::FromBytes(record);
         }
     }
+}
+
+// A full table is a megabyte of fresh memory. Asking the kernel to map it in
+// one call costs far less than taking a page fault for every 4 KiB of it as
+// the foods are read in. Best effort: a kernel that refuses maps the pages
+// one fault at a time as before.
+void MapInAdvance(const void* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (from + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (from + size) & ~(page - 1);
+    if (end > begin) {
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
 }
 
 } // namespace
@@ -86,7 +109,11 @@ std::optional<DataFileContents> ReadDataFile(const std::filesystem::path& path,
     // Room for the foods the length promises, and one more, so that the
     // read finding the end has a place to go.
     const std::size_t promised = file->Size > head.size() ? file->Size - head.size() : 0;
-    std::vector<FoodItem> foods(promised / FoodItem::Size + 1);
+    const std::size_t room = promised / FoodItem::Size + 1;
+    std::vector<FoodItem> foods;
+    foods.reserve(room);
+    MapInAdvance(foods.data(), room * sizeof(FoodItem));
+    foods.resize(room);
     const auto size = ReadToEnd(fd, foods, read);
     if (!size) {
         return std::nullopt;
