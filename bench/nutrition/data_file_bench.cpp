@@ -107,7 +107,19 @@ void SetBytes(benchmark::State& state) {
 
 // --- reading ---------------------------------------------------------------
 
+// The program's start: the foods read straight into the list's storage.
 void BM_ReadDataFile(benchmark::State& state) {
+    const fs::path& source = SourceFile();
+    for (auto _ : state) {
+        const auto contents = ReadDataFile(source);
+        benchmark::DoNotOptimize(contents->Foods.Count());
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
+
+// The same through a whole-file buffer, parsed: what the start did before.
+void BM_ReadWholeFileThenParse(benchmark::State& state) {
     const fs::path& source = SourceFile();
     for (auto _ : state) {
         const DataFileContents contents = ParseDataFile(*ReadWholeFile(source));
@@ -115,7 +127,7 @@ void BM_ReadDataFile(benchmark::State& state) {
     }
     SetBytes(state);
 }
-BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWholeFileThenParse)->Unit(benchmark::kMillisecond);
 
 // The bytes BM_ParseDataFile parses, read from the file they were saved to.
 void BM_PlainRead(benchmark::State& state) {
@@ -193,9 +205,9 @@ void BM_ReadAndWriteDataFile(benchmark::State& state) {
     const fs::path& source = SourceFile();
     const fs::path target = Folder() / "copied.dbt";
     for (auto _ : state) {
-        const DataFileContents contents = ParseDataFile(*ReadWholeFile(source));
-        if (SaveFileSafely(target, SerializeDataFile(contents.Totals, contents.Menu,
-                                                     contents.Foods)) != SaveError::None) {
+        const auto contents = ReadDataFile(source);
+        if (SaveFileSafely(target, SerializeDataFile(contents->Totals, contents->Menu,
+                                                     contents->Foods)) != SaveError::None) {
             state.SkipWithError("save failed");
             break;
         }
