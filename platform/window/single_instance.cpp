@@ -7,7 +7,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
 #include <QWidget>
 
@@ -60,18 +59,16 @@ QString InstanceSocketPath(const QString& dataFile) {
 }
 
 SingleInstance::SingleInstance(const QString& dataFile)
-    : lock_(std::make_unique<QLockFile>(InstanceLockPath(dataFile))) {
-    // The program runs for hours: a lock is stale only when its process is
-    // gone, never because it is old.
-    lock_->setStaleLockTime(0);
+    : lock_(QFile::encodeName(InstanceLockPath(dataFile)).toStdString()) {
     const QString socket = InstanceSocketPath(dataFile);
     QDeadlineTimer deadline(ReachTimeoutMs);
     while (true) {
-        if (lock_->tryLock(0)) {
+        const InstanceLock::Result lock = lock_.TryLock();
+        if (lock == InstanceLock::Result::Taken) {
             Listen(socket);
             return;
         }
-        if (lock_->error() != QLockFile::LockFailedError) {
+        if (lock == InstanceLock::Result::Impossible) {
             // No lock can be made here; run unguarded rather than not at all.
             return;
         }
@@ -91,7 +88,7 @@ void SingleInstance::Release() {
     if (listener_) {
         listener_->Close(); // removes the socket file
     }
-    lock_->unlock();
+    lock_.Unlock();
 }
 
 void SingleInstance::Listen(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window/instance_lock.h"
 #include "platform/window/program_exit.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
 class QWidget;
 
 namespace platform {
@@ -60,7 +60,7 @@ private:
     void Listen(const QString& path);
     void Answer();
 
-    std::unique_ptr<QLockFile> lock_;
+    InstanceLock lock_;
     std::unique_ptr<LocalListener> listener_;
     std::function<void()> toFront_;
     bool first_ = true;
