@@ -206,10 +206,9 @@ TEST(FoodListAdopt, EndsAsLoadingEachFoodWould) {
     for (const int count :
          {0, 1, 1500, 1501, 1505, 1506, 3000, FoodList::MaxCount, FoodList::MaxCount + 3}) {
         std::vector<FoodItem> foods;
-        char name[16];
         for (int i = 0; i < count; ++i) {
             // Out of order and with equal names, as a file may hold them.
-            std::snprintf(name, sizeof name, "food %05d", (count - i) / 2);
+            const std::string name = "food " + std::to_string((count - i) / 2);
             foods.push_back(FoodNamed(name, static_cast<std::int16_t>(i)));
         }
         FoodList loaded;
