@@ -1,10 +1,12 @@
 #include "exchange/import_file.h"
 
 #include "nutrition/file_descriptor.h"
+#include "nutrition/file_io.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,26 +33,21 @@ ReadImportFile(const std::filesystem::path& path) {
     // One byte more than the file's size: a read that fills it tells of a
     // file that grew since it was measured.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size) + 1);
-    std::size_t got = 0;
+    std::size_t used = 0;
     for (;;) {
-        if (got == bytes.size()) {
-            bytes.resize(std::min<std::size_t>(bytes.size() + 65536, MaxImportFileSize + 1));
-        }
-        const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
-        if (n == 0) {
-            bytes.resize(got);
-            return bytes;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        const auto got = nutrition::ReadInto(file.Get(), std::span(bytes).subspan(used));
+        if (!got) {
             return ImportFileProblem::ReadFailed;
         }
-        got += static_cast<std::size_t>(n);
-        if (got > MaxImportFileSize) {
+        used += *got;
+        if (used < bytes.size()) {
+            bytes.resize(used);
+            return bytes;
+        }
+        if (used > MaxImportFileSize) {
             return ImportFileProblem::TooLarge;
         }
+        bytes.resize(std::min<std::size_t>(bytes.size() + 65536, MaxImportFileSize + 1));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "nutrition/file_descriptor.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
