@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Printing is loaded when it is first used: the real grws, showing its
 # window, has mapped neither libcups nor a network library nor Qt Print
-# Support; once Printer Setup has listed the printers, libcups is mapped, and
+# Support, nor a CSV library (libcsv is linked in whole); once Printer Setup has listed the printers, libcups is mapped, and
 # Qt Print Support is never needed. Usage:
 # print_on_demand_e2e.sh DIST_DIR (holding grws and calorie.dbt)
 set -uo pipefail
@@ -22,7 +22,8 @@ mapped() { grep -q -E "$1" "/proc/$pid/maps"; }
 mapped '/libcups\.so' && fail "libcups is mapped before anything was printed"
 mapped '/libQt6Network\.so' && fail "Qt Network is mapped at start"
 mapped '/libQt6PrintSupport\.so' && fail "Qt Print Support is mapped at start"
-echo "at start: no libcups, no Qt Network, no Qt Print Support"
+mapped '/libcsv\.so' && fail "a shared libcsv is mapped at start"
+echo "at start: no libcups, no Qt Network, no Qt Print Support, no libcsv"
 
 # Menu Planner, then Down to Printer Setup (its mnemonic is shared with
 # Tuesday's).
