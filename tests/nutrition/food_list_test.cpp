@@ -200,6 +200,17 @@ TEST(FoodListCapacity, StartsAt1500AndGrowsByFiveWithoutMovingItems) {
     EXPECT_EQ(&list.At(1505), last);
 }
 
+// The list that inserting each food while loading leaves.
+FoodList LoadedOneByOne(const std::vector<FoodItem>& foods) {
+    FoodList list;
+    list.SetLoading(true);
+    for (const FoodItem& food : foods) {
+        list.Insert(food);
+    }
+    list.SetLoading(false);
+    return list;
+}
+
 // A table taken whole ends as inserting its foods one by one while loading
 // would leave it: the same foods in the same order, the same room reported.
 TEST(FoodListAdopt, EndsAsLoadingEachFoodWould) {
@@ -211,12 +222,7 @@ TEST(FoodListAdopt, EndsAsLoadingEachFoodWould) {
             const std::string name = "food " + std::to_string((count - i) / 2);
             foods.push_back(FoodNamed(name, static_cast<std::int16_t>(i)));
         }
-        FoodList loaded;
-        loaded.SetLoading(true);
-        for (const FoodItem& food : foods) {
-            loaded.Insert(food);
-        }
-        loaded.SetLoading(false);
+        FoodList loaded = LoadedOneByOne(foods);
 
         FoodList adopted;
         adopted.Adopt(foods);
@@ -243,6 +249,52 @@ TEST(FoodListAdopt, AdoptedFoodsStayPutAndTheListWorksOnAsEver) {
     const std::vector<std::string> expected = {Padded("apple"), Padded("cherry"), Padded("date"),
                                                Padded("aardvark")};
     EXPECT_EQ(Names(list), expected);
+}
+
+// The first change of an adopted table, whichever it is, leaves the list as
+// the same change leaves a list loaded one food at a time.
+TEST(FoodListAdopt, TheFirstChangeActsAsOnALoadedList) {
+    struct Change {
+        const char* What;
+        void (*Apply)(FoodList&);
+    };
+    const Change changes[] = {
+        {"insert at the front", [](FoodList& l) { l.Insert(FoodNamed("aaa")); }},
+        {"insert at the end", [](FoodList& l) { l.Insert(FoodNamed("zzz")); }},
+        {"insert a duplicate", [](FoodList& l) { l.Insert(FoodNamed("FOOD 2")); }},
+        {"delete the first", [](FoodList& l) { l.AtDelete(0); }},
+        {"delete the last", [](FoodList& l) { l.AtDelete(l.Count() - 1); }},
+        {"delete outside", [](FoodList& l) { l.AtDelete(l.Count()); }},
+        {"replace", [](FoodList& l) { l.ReplaceAt(2, FoodNamed(NameOf(l.At(2)), 99)); }},
+        {"adopt more",
+         [](FoodList& l) {
+             l.Adopt({FoodNamed("food 9"), FoodNamed("food 0")});
+         }},
+    };
+    // Past the room reported at creation, so the first insert also grows it.
+    std::vector<FoodItem> foods;
+    for (int i = 0; i < FoodList::InitialCapacity + 1; ++i) {
+        foods.push_back(FoodNamed("food " + std::to_string(i + 1), static_cast<std::int16_t>(i)));
+    }
+    std::sort(foods.begin(), foods.end(),
+              [](const FoodItem& a, const FoodItem& b) { return NameOf(a) < NameOf(b); });
+    for (const Change& change : changes) {
+        FoodList loaded = LoadedOneByOne(foods);
+        FoodList adopted;
+        adopted.Adopt(foods);
+
+        change.Apply(loaded);
+        change.Apply(adopted);
+        EXPECT_EQ(Names(adopted), Names(loaded)) << change.What;
+        EXPECT_EQ(adopted.Capacity(), loaded.Capacity()) << change.What;
+        for (int i = 0; i < adopted.Count(); ++i) {
+            ASSERT_EQ(adopted.At(i), loaded.At(i)) << change.What << ", at " << i;
+        }
+        // And the list works on: a later insert lands in order.
+        EXPECT_EQ(adopted.Insert(FoodNamed("food 0a")), loaded.Insert(FoodNamed("food 0a")))
+            << change.What;
+        EXPECT_EQ(Names(adopted), Names(loaded)) << change.What;
+    }
 }
 
 TEST(FoodListCapacity, AFullListRefusesAndKeepsEverything) {
