@@ -172,8 +172,10 @@ TEST_F(FoodExchangeTest, AFullListIsNotOfferedTheImport) {
         auto* import = platform::FindControlAs<QPushButton>(&summary, resources::IdImportOk);
         EXPECT_FALSE(import->isVisible());
         EXPECT_FALSE(import->isEnabled());
+        // Enter never imports: it presses Cancel when that has the focus
+        // (whether it has depends on the window's activation), else nothing.
         PressEnter(summary);
-        EXPECT_TRUE(summary.isVisible());
+        EXPECT_NE(summary.result(), QDialog::Accepted);
     }));
     EXPECT_EQ(state->Foods.Count(), nutrition::FoodList::MaxCount - 1);
     EXPECT_EQ(folder.ReadDataFile(), before);
