@@ -43,7 +43,11 @@ QWidget* MakeEdit(const WindowControl& row, QWidget& client) {
 }
 
 QWidget* MakeLabel(const WindowControl& row, QWidget& client) {
-    auto* label = new QLabel(QString::fromLatin1(row.Text), &client);
+    auto* label = new QLabel(&client);
+    // As in dialogs: shown as written, never read as markup (which also
+    // spares every setText a look for tags).
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromLatin1(row.Text));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFocusPolicy(Qt::NoFocus);
     return label;

@@ -113,6 +113,25 @@ TEST(WindowBuilder, LabelsTakeNoFocus) {
     EXPECT_EQ(qobject_cast<QLabel*>(made[0])->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// A label shows its text as written: a food name with angle brackets is not
+// taken for markup, now or when the text changes.
+TEST(WindowBuilder, LabelsShowTheirTextAsWrittenNeverAsMarkup) {
+    constexpr WindowControl rows[] = {{315, Label, "<b>Pie</b>", 270, 10, 200, 15}};
+    QWidget client;
+    const auto made = platform::BuildWindowControls(rows, client, {});
+    auto* label = qobject_cast<QLabel*>(made.at(0));
+    ASSERT_NE(label, nullptr);
+    const auto shownWidth = [label](const QString& text) {
+        label->setText(text);
+        return label->sizeHint().width() - label->fontMetrics().horizontalAdvance(text);
+    };
+    // The margin around the text is the same, to a pixel of rounding,
+    // whether or not it holds tags; read as markup it would lose some 50.
+    const int plainMargin = shownWidth(QStringLiteral("Pie and more"));
+    EXPECT_NEAR(shownWidth(QStringLiteral("<b>Pie</b>")), plainMargin, 2);
+    EXPECT_NEAR(shownWidth(QStringLiteral("<i>Cake &amp; tea</i>")), plainMargin, 2);
+}
+
 /// An Edit row: the text it starts with, and what it keeps of a typed text.
 struct EditCase {
     int Id;
