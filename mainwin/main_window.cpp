@@ -6,6 +6,7 @@
 #include "platform/window/menu_builder.h"
 #include "platform/window/outer_size.h"
 #include "platform/window/window_builder.h"
+#include "platform/window/xpm_image.h"
 #include "resources/command_ids.h"
 #include "resources/icon.h"
 #include "resources/main_menu.h"
@@ -25,7 +26,7 @@ using namespace resources;
 
 MainWindow::MainWindow(ProgramState& state) : state_(state) {
     setWindowTitle(QString::fromLatin1(MainWindowTitle));
-    setWindowIcon(QIcon(QPixmap(ProgramIcon)));
+    setWindowIcon(QIcon(QPixmap::fromImage(platform::XpmImage(ProgramIcon))));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     platform::BuildMenuBar(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });
