@@ -79,7 +79,7 @@ void FoodList::Adopt(std::vector<FoodItem> foods) {
     if (foods.size() > static_cast<std::size_t>(MaxCount)) {
         foods.resize(static_cast<std::size_t>(MaxCount));
     }
-    if (Count() > 0 || !adopted_.empty()) {
+    if (!items_.empty() || !adopted_.empty()) {
         const bool loading = loading_;
         loading_ = true;
         for (const FoodItem& food : foods) {
