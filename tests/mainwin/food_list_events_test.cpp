@@ -74,13 +74,17 @@ protected:
         return List()->child(index)->text(QAccessible::Name).toStdString();
     }
 
-    /// The events the pane sent while act ran, those it queued included.
+    /// The events the pane sent while act ran, those it queued included, until
+    /// the list has the keyboard again: after a dialog closes, the window is
+    /// made active again (and the list gets the focus back) only when the
+    /// platform says so, which may be a few events later.
     std::vector<Heard> HeardDuring(const std::function<void()>& act) {
         QCoreApplication::processEvents();
         std::vector<Heard> heard;
         heardEvents = &heard;
         heardFrom = Pane();
         act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Bar()->hasFocus(); }, 5000));
         QCoreApplication::processEvents();
         heardEvents = nullptr;
         return heard;
