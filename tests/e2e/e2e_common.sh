@@ -8,7 +8,12 @@ xvfb=
 wm=
 cleanup() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  # Gone before the next test starts: a server still closing down removes its
+  # display's socket, which a new server may by then have taken over.
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -118,6 +118,18 @@ TEST_F(MainWindowTest, ChildrenStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(QApplication::focusWidget(), Bar());
 }
 
+TEST_F(MainWindowTest, TabWalksFromTheListThroughTheButtonsAndBack) {
+    Start({Food("Bread", 120, 4.0, 0)});
+    ASSERT_EQ(QApplication::focusWidget(), Bar());
+    const std::vector<QWidget*> walk = {Button(301), Button(302), Button(303), Bar()};
+    for (QWidget* next : walk) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Button(303));
+}
+
 TEST_F(MainWindowTest, TotalsFromTheDataFileShowAtStart) {
     Start({Food("Apple", 95, 0.3)}, {120, nutrition::Real48::FromInt(4), 15});
     EXPECT_EQ(TotalsTexts(), (std::vector<std::string>{"  120", "  4.0", "   15", "   30"}));
