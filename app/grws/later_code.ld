@@ -44,6 +44,10 @@ SECTIONS
     *libgw_nutrition.a:menu_file.cpp.o(.text .text.*)
     *libgw_nutrition.a:power_of_ten.cpp.o(.text .text.*)
     *libgw_nutrition.a:text_reading.cpp.o(.text .text.*)
+
+    /* The cold parts the compiler splits off every function: what runs when
+       something fails. */
+    *(.text.unlikely .text.*_unlikely .text.unlikely.*)
   }
 }
 INSERT AFTER .text;
