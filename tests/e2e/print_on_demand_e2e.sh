@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Printing is loaded when it is first used: the real grws, showing its
 # window, has mapped neither libcups nor a network library nor Qt Print
-# Support, nor a CSV library (libcsv is linked in whole); once Printer Setup has listed the printers, libcups is mapped, and
-# Qt Print Support is never needed. Usage:
+# Support, nor a CSV library (libcsv is linked in whole); once Printer Setup
+# has listed the printers, libcups is mapped, and Qt Print Support is never
+# needed. Usage:
 # print_on_demand_e2e.sh DIST_DIR (holding grws and calorie.dbt)
 set -uo pipefail
 
