@@ -2,8 +2,7 @@
 
 #include "nutrition/text_forms.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <string_view>
 
 namespace exchange {
@@ -25,9 +24,10 @@ struct Decimal {
 
 Decimal RoundedTo(double magnitude, int count) {
     char buffer[64];
-    // "%.*e" gives d.ddddde+XX, correctly rounded from the exact double.
-    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, magnitude);
-    const std::string_view text(buffer);
+    // d.ddddde+XX, correctly rounded from the exact double.
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                       std::chars_format::scientific, count - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = text.find('e');
     Decimal decimal;
     for (char c : text.substr(0, e)) {
@@ -35,7 +35,11 @@ Decimal RoundedTo(double magnitude, int count) {
             decimal.Digits.push_back(c);
         }
     }
-    decimal.Exponent = std::atoi(buffer + e + 1);
+    std::string_view exponent = text.substr(e + 1);
+    if (exponent.starts_with('+')) {
+        exponent.remove_prefix(1);
+    }
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.Exponent);
     return decimal;
 }
 

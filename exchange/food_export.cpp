@@ -5,7 +5,10 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <unordered_map>
 
 namespace exchange {
 namespace {
@@ -13,16 +16,32 @@ namespace {
 constexpr std::string_view Header = "Name,Calories,Fat,Cholesterol\r\n";
 
 // The name as the food holds it, without the blanks that pad it to 33
-// characters; a zero byte ends it.
+// characters. Any other byte stays, a zero or a control character too: the
+// import refuses such a name with its reason rather than read another one.
 std::string_view NameOf(const nutrition::FoodItem& food) {
-    std::string_view name = food.Name();
-    name = name.substr(0, name.find('\0'));
+    const std::string_view name = food.Name();
     const std::size_t last = name.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
 }
 
+bool IsBlankOrControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F;
+}
+
+// Whether the import would read cell other than it is unquoted: a separator,
+// a quote or a line break in it, or a blank or control character at either
+// end, which unquoted cells lose.
+bool NeedsQuotes(std::string_view cell) {
+    return !cell.empty() && (cell.find_first_of(",\"\r\n") != std::string_view::npos ||
+                             IsBlankOrControl(cell.front()) || IsBlankOrControl(cell.back()) ||
+                             std::any_of(cell.begin(), cell.end(), [](char c) {
+                                 return static_cast<unsigned char>(c) < 0x20;
+                             }));
+}
+
 void AppendCell(std::string& out, std::string_view cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(cell)) {
         out += cell;
         return;
     }
@@ -41,9 +60,30 @@ void AppendInt(std::string& out, int value) {
     out.append(buffer, result.ptr);
 }
 
+// The fat texts of one export by the value's six bytes: a table holds few
+// distinct values, and finding the shortest text is the slow part.
+class FatTexts {
+public:
+    const std::string& Of(nutrition::Real48 fat) {
+        std::uint64_t key = 0;
+        for (std::uint8_t byte : fat.ToBytes()) {
+            key = key << 8 | byte;
+        }
+        auto [at, isNew] = texts_.try_emplace(key);
+        if (isNew) {
+            at->second = FatText(fat);
+        }
+        return at->second;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, std::string> texts_;
+};
+
 } // namespace
 
 std::string ExportFoods(const nutrition::FoodList& foods) {
+    FatTexts fats;
     std::string out(Header);
     out.reserve(Header.size() + static_cast<std::size_t>(foods.Count()) * 48);
     for (int i = 0; i < foods.Count(); ++i) {
@@ -52,7 +92,7 @@ std::string ExportFoods(const nutrition::FoodList& foods) {
         out += ',';
         AppendInt(out, food.Calories);
         out += ',';
-        out += FatText(food.Fat);
+        out += fats.Of(food.Fat);
         out += ',';
         AppendInt(out, food.Cholesterol);
         out += "\r\n";

@@ -1,5 +1,6 @@
 #include "exchange/food_import.h"
 
+#include "exchange/column_names.h"
 #include "exchange/csv_rows.h"
 #include "exchange/name_text.h"
 #include "nutrition/text_forms.h"
@@ -21,49 +22,18 @@ using nutrition::FoodList;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Where each column stands in a row; -1 for a column the file lacks.
+// Where each column stands in a row; -1 for one a header does not name.
 struct Columns {
-    int Name = 0;
-    int Calories = 1;
-    int Fat = 2;
-    int Cholesterol = 3;
+    std::array<int, 4> At = {0, 1, 2, 3};
+
+    int operator[](FoodColumn column) const { return At[static_cast<std::size_t>(column)]; }
 };
-
-bool SameWord(std::string_view cell, std::string_view word) {
-    return cell.size() == word.size() &&
-           std::equal(cell.begin(), cell.end(), word.begin(), [](char a, char b) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-               return lower(a) == lower(b);
-           });
-}
-
-// The columns a header row names, or empty when the row names none.
-std::optional<Columns> HeaderColumns(std::span<const std::string> cells) {
-    Columns columns{-1, -1, -1, -1};
-    bool named = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::string_view cell = TrimBlanks(UnguardFormula(TrimBlanks(cells[i])));
-        const std::array<std::pair<std::string_view, int*>, 4> words = {{
-            {"name", &columns.Name},
-            {"calories", &columns.Calories},
-            {"fat", &columns.Fat},
-            {"cholesterol", &columns.Cholesterol},
-        }};
-        for (const auto& [word, column] : words) {
-            if (*column < 0 && SameWord(cell, word)) {
-                *column = static_cast<int>(i);
-                named = true;
-            }
-        }
-    }
-    return named ? std::optional<Columns>(columns) : std::nullopt;
-}
 
 std::string_view CellAt(std::span<const std::string> cells, int column) {
     if (column < 0 || static_cast<std::size_t>(column) >= cells.size()) {
         return {};
     }
-    return TrimBlanks(cells[static_cast<std::size_t>(column)]);
+    return cells[static_cast<std::size_t>(column)];
 }
 
 // The name's key as the table compares it: 33 characters, blanks after the
@@ -93,58 +63,76 @@ bool IsControl(char c) {
     return byte < 0x20 || (byte >= 0x7F && byte <= 0x9F);
 }
 
+// A row's food, or why there is none.
+struct RowReading {
+    std::optional<FoodItem> Food;
+    RefusedRow Refusal;
+    int BlankCells = 0;
+};
+
 class RowReader {
 public:
-    RowReader(char separator, bool utf8) : decimalComma_(separator != ','), utf8_(utf8) {}
+    explicit RowReader(char separator) : decimalComma_(separator != ',') {}
 
-    // The food of a row, or why there is none.
-    std::optional<FoodItem> Read(std::span<const std::string> cells, const Columns& columns,
-                                 RowProblem& problem) {
+    RowReading Read(std::span<const std::string> cells, const Columns& columns) const {
+        RowReading reading;
         std::string name;
-        if (!ReadName(CellAt(cells, columns.Name), name, problem)) {
-            return std::nullopt;
+        if (!ReadName(CellAt(cells, columns[FoodColumn::Name]), name, reading.Refusal)) {
+            return reading;
         }
-        const auto calories = ReadInt16(CellAt(cells, columns.Calories));
+        const auto number = [&](FoodColumn column) {
+            const std::string_view cell = TrimBlanks(CellAt(cells, columns[column]));
+            reading.BlankCells += cell.empty() ? 1 : 0;
+            return cell;
+        };
+        const auto calories = ReadInt16(number(FoodColumn::Calories));
         if (!calories) {
-            problem = RowProblem::CaloriesNotNumber;
-            return std::nullopt;
+            reading.Refusal.Problem = RowProblem::CaloriesNotNumber;
+            return reading;
         }
-        const auto fat = ReadFat(CellAt(cells, columns.Fat));
+        const auto fat = ReadFat(number(FoodColumn::Fat));
         if (!fat) {
-            problem = RowProblem::FatNotNumber;
-            return std::nullopt;
+            reading.Refusal.Problem = RowProblem::FatNotNumber;
+            return reading;
         }
-        const auto cholesterol = ReadInt16(CellAt(cells, columns.Cholesterol));
+        const auto cholesterol = ReadInt16(number(FoodColumn::Cholesterol));
         if (!cholesterol) {
-            problem = RowProblem::CholesterolNotNumber;
-            return std::nullopt;
+            reading.Refusal.Problem = RowProblem::CholesterolNotNumber;
+            return reading;
         }
-        return FoodItem::Make(name, *calories, *fat, *cholesterol);
+        reading.Food = FoodItem::Make(name, *calories, *fat, *cholesterol);
+        return reading;
+    }
+
+    // Whether a cell that is not blank reads whole as a number.
+    bool IsNumber(std::string_view cell) const {
+        cell = TrimBlanks(cell);
+        return !cell.empty() && (ReadFat(cell) || ReadInt16(cell));
     }
 
 private:
-    bool ReadName(std::string_view cell, std::string& name, RowProblem& problem) const {
-        if (utf8_) {
-            auto single = Utf8ToLatin1(cell);
-            if (!single) {
-                problem = RowProblem::NameNotSingleByte;
-                return false;
-            }
-            name = std::move(*single);
-        } else {
-            name = cell;
+    static bool ReadName(std::string_view cell, std::string& name, RefusedRow& refusal) {
+        CellText text = ReadCellText(cell);
+        if (!text.Latin1) {
+            refusal.Problem =
+                text.Character != 0 ? RowProblem::NameNotSingleByte : RowProblem::NameUndefinedByte;
+            refusal.Character = text.Character != 0 ? text.Character : text.UndefinedByte;
+            return false;
         }
-        name = std::string(TrimBlanks(UnguardFormula(name)));
-        if (name.empty()) {
-            problem = RowProblem::NameEmpty;
+        // Blanks at the start stay (quotes keep them); those at the end are
+        // what pads every name.
+        name = UnguardFormula(*text.Latin1);
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (TrimBlanks(name).empty()) {
+            refusal.Problem = RowProblem::NameEmpty;
             return false;
         }
         if (std::any_of(name.begin(), name.end(), IsControl)) {
-            problem = RowProblem::NameControlCharacter;
+            refusal.Problem = RowProblem::NameControlCharacter;
             return false;
         }
         if (name.size() > FoodItem::NameLength) {
-            problem = RowProblem::NameTooLong;
+            refusal.Problem = RowProblem::NameTooLong;
             return false;
         }
         return true;
@@ -161,14 +149,18 @@ private:
         return text;
     }
 
+    // A cell cut to the longest a cell is kept is no number, whatever its start.
+    static bool Whole(std::string_view cell) {
+        return cell.size() < MaxCsvCellBytes && cell.find('\0') == std::string_view::npos;
+    }
+
     static std::optional<std::int16_t> ReadInt16(std::string_view cell) {
         if (cell.empty()) {
             return std::int16_t{0};
         }
         const auto reading = nutrition::TextToInt(cell);
         if (reading.Position != 0 || reading.Value < std::numeric_limits<std::int16_t>::min() ||
-            reading.Value > std::numeric_limits<std::int16_t>::max() ||
-            cell.find('\0') != std::string_view::npos) {
+            reading.Value > std::numeric_limits<std::int16_t>::max() || !Whole(cell)) {
             return std::nullopt;
         }
         return static_cast<std::int16_t>(reading.Value);
@@ -180,14 +172,13 @@ private:
         }
         const std::string text = NumberText(cell);
         const auto reading = nutrition::TextToReal(text);
-        if (reading.Position != 0 || text.find('\0') != std::string::npos) {
+        if (reading.Position != 0 || !Whole(cell)) {
             return std::nullopt;
         }
         return reading.Value;
     }
 
     bool decimalComma_;
-    bool utf8_;
 };
 
 RowProblem ProblemOf(CsvFault::Kind kind) {
@@ -200,6 +191,155 @@ bool AllBlank(std::span<const std::string> cells) {
                        [](const std::string& cell) { return TrimBlanks(cell).empty(); });
 }
 
+// A food of the table: where it stands and the line of the file that named
+// it first (0 while none has).
+struct HeldFood {
+    int Index = 0;
+    int FirstLine = 0;
+};
+
+// Builds a plan row by row, keeping no more than the plan keeps.
+class Planner {
+public:
+    Planner(const FoodList& table, char separator) : table_(table), reader_(separator) {
+        // The first of equal names counts.
+        inTable_.reserve(static_cast<std::size_t>(table.Count()));
+        for (int i = 0; i < table.Count(); ++i) {
+            inTable_.emplace(FoldedKey(table.At(i).Name()), HeldFood{i, 0});
+        }
+        room_ = static_cast<std::size_t>(FoodList::MaxCount - table.Count());
+    }
+
+    void Row(int line, std::span<const std::string> cells) {
+        if (AllBlank(cells) || plan_.Problem != FileProblem::None) {
+            return;
+        }
+        if (firstRow_) {
+            firstRow_ = false;
+            if (IsHeader(cells)) {
+                TakeHeader(cells);
+                return;
+            }
+        }
+        anyRow_ = true;
+        RowReading reading = reader_.Read(cells, columns_);
+        if (!reading.Food) {
+            reading.Refusal.Line = line;
+            Refuse(reading.Refusal);
+            return;
+        }
+        const NameKey key = FoldedKey(reading.Food->Name());
+        if (const auto found = inTable_.find(key); found != inTable_.end()) {
+            Held(found->second, *reading.Food, line, reading.BlankCells);
+        } else {
+            New(key, *reading.Food, line, reading.BlankCells);
+        }
+    }
+
+    void Fault(const CsvFault& fault) {
+        RefusedRow refusal{fault.Line, ProblemOf(fault.What), 0, 0, fault.LastLine};
+        if (refusal.Problem == RowProblem::UnclosedQuote) {
+            plan_.UnclosedQuote = refusal;
+        }
+        Refuse(refusal);
+    }
+
+    ImportPlan Finish() {
+        if (plan_.Problem != FileProblem::None) {
+            return std::move(plan_);
+        }
+        if (!anyRow_ && plan_.RefusedCount == 0) {
+            plan_.Problem = FileProblem::NoRows;
+            return std::move(plan_);
+        }
+        if (static_cast<std::size_t>(plan_.NewCount) > room_) {
+            plan_.WouldNotFit = plan_.NewCount - static_cast<int>(room_);
+        }
+        return std::move(plan_);
+    }
+
+private:
+    bool IsHeader(std::span<const std::string> cells) const {
+        return std::none_of(cells.begin(), cells.end(),
+                            [&](const std::string& cell) { return reader_.IsNumber(cell); }) &&
+               std::any_of(cells.begin(), cells.end(),
+                           [](const std::string& cell) { return ColumnNamed(cell).has_value(); });
+    }
+
+    // A column named twice is not ours: neither place is taken.
+    void TakeHeader(std::span<const std::string> cells) {
+        constexpr int Twice = -2;
+        columns_.At = {-1, -1, -1, -1};
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (const auto column = ColumnNamed(cells[i])) {
+                int& at = columns_.At[static_cast<std::size_t>(*column)];
+                at = at == -1 ? static_cast<int>(i) : Twice;
+            }
+        }
+        for (std::size_t c = 0; c < columns_.At.size(); ++c) {
+            if (columns_.At[c] < 0) {
+                plan_.MissingColumns.push_back(static_cast<FoodColumn>(c));
+            }
+        }
+        if (plan_.MissingColumns.empty()) {
+            return;
+        }
+        plan_.Problem = FileProblem::MissingColumns;
+        for (const std::string& cell : cells) {
+            plan_.Header.push_back(CellForDisplay(cell));
+        }
+    }
+
+    void Refuse(const RefusedRow& refusal) {
+        ++plan_.RefusedCount;
+        if (plan_.Refused.size() < KeptRefusals) {
+            plan_.Refused.push_back(refusal);
+        }
+    }
+
+    void Held(HeldFood& held, const FoodItem& food, int line, int blankCells) {
+        if (held.FirstLine != 0) {
+            Refuse({line, RowProblem::RepeatedName, held.FirstLine});
+            return;
+        }
+        held.FirstLine = line;
+        plan_.BlankNumberCells += blankCells;
+        const FoodItem& inTable = table_.At(held.Index);
+        if (inTable.Values() == food.Values()) {
+            ++plan_.UnchangedCount;
+            return;
+        }
+        plan_.ChangedFoods.push_back(
+            {held.Index, FoodItem::Make(inTable.Name(), food.Calories, food.Fat, food.Cholesterol),
+             inTable});
+    }
+
+    // Beyond one more than the room, new foods are only counted: the plan
+    // cannot be carried out then, and a repeat among them goes unnoticed.
+    void New(const NameKey& key, const FoodItem& food, int line, int blankCells) {
+        if (const auto earlier = newSeen_.find(key); earlier != newSeen_.end()) {
+            Refuse({line, RowProblem::RepeatedName, earlier->second});
+            return;
+        }
+        ++plan_.NewCount;
+        plan_.BlankNumberCells += blankCells;
+        if (plan_.NewFoods.size() <= room_) {
+            plan_.NewFoods.push_back(food);
+            newSeen_.emplace(key, line);
+        }
+    }
+
+    const FoodList& table_;
+    RowReader reader_;
+    NameMap<HeldFood> inTable_;
+    NameMap<int> newSeen_;
+    std::size_t room_ = 0;
+    Columns columns_;
+    bool firstRow_ = true;
+    bool anyRow_ = false;
+    ImportPlan plan_;
+};
+
 } // namespace
 
 ImportPlan PlanImport(std::span<const std::uint8_t> bytes, const FoodList& table) {
@@ -208,78 +348,12 @@ ImportPlan PlanImport(std::span<const std::uint8_t> bytes, const FoodList& table
         text.remove_prefix(ByteOrderMark.size());
     }
     const char separator = DetectSeparator(text);
-
-    // Every food of the table by its key; the first of equal ones counts.
-    NameMap<int> inTable;
-    inTable.reserve(static_cast<std::size_t>(table.Count()));
-    for (int i = 0; i < table.Count(); ++i) {
-        inTable.emplace(FoldedKey(table.At(i).Name()), i);
-    }
-    NameMap<int> seen;
-    seen.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-
-    ImportPlan plan;
-    RowReader reader(separator, IsUtf8(text));
-    Columns columns;
-    bool firstRow = true;
-    bool anyRow = false;
-    bool noNameColumn = false;
-    const auto onRow = [&](int line, std::span<const std::string> cells) {
-        if (AllBlank(cells) || noNameColumn) {
-            return;
-        }
-        if (firstRow) {
-            firstRow = false;
-            if (const auto header = HeaderColumns(cells)) {
-                columns = *header;
-                noNameColumn = columns.Name < 0;
-                return;
-            }
-        }
-        anyRow = true;
-        RowProblem problem{};
-        const auto food = reader.Read(cells, columns, problem);
-        if (!food) {
-            plan.Refused.push_back({line, problem, 0});
-            return;
-        }
-        const NameKey key = FoldedKey(food->Name());
-        const auto [earlier, isFirst] = seen.try_emplace(key, line);
-        if (!isFirst) {
-            plan.Refused.push_back({line, RowProblem::RepeatedName, earlier->second});
-            return;
-        }
-        const auto found = inTable.find(key);
-        if (found == inTable.end()) {
-            plan.NewFoods.push_back(*food);
-            return;
-        }
-        const FoodItem& held = table.At(found->second);
-        if (held.Values() == food->Values()) {
-            ++plan.UnchangedCount;
-            return;
-        }
-        plan.ChangedFoods.push_back({found->second, FoodItem::Make(held.Name(), food->Calories,
-                                                                   food->Fat, food->Cholesterol)});
-    };
-    const std::vector<CsvFault> faults = ForEachCsvRow(text, separator, onRow);
-    if (noNameColumn) {
-        return ImportPlan{FileProblem::NoNameColumn, {}, {}, 0, {}, 0};
-    }
-    for (const CsvFault& fault : faults) {
-        plan.Refused.push_back({fault.Line, ProblemOf(fault.What), 0});
-    }
-    if (!anyRow && plan.Refused.empty()) {
-        plan.Problem = FileProblem::NoRows;
-        return plan;
-    }
-    std::stable_sort(plan.Refused.begin(), plan.Refused.end(),
-                     [](const RefusedRow& a, const RefusedRow& b) { return a.Line < b.Line; });
-    const auto room = static_cast<std::size_t>(FoodList::MaxCount - table.Count());
-    if (plan.NewFoods.size() > room) {
-        plan.WouldNotFit = static_cast<int>(plan.NewFoods.size() - room);
-    }
-    return plan;
+    Planner planner(table, separator);
+    ForEachCsvRow(
+        text, separator,
+        [&](int line, std::span<const std::string> cells) { planner.Row(line, cells); },
+        [&](const CsvFault& fault) { planner.Fault(fault); });
+    return planner.Finish();
 }
 
 int ApplyImport(const ImportPlan& plan, FoodList& table, bool takeFileValues) {

@@ -1,25 +1,31 @@
 #pragma once
 
+#include "exchange/column_names.h"
 #include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace exchange {
 
 /// Why a row of an import file does not become a food.
 enum class RowProblem {
+    /// Empty or nothing but blanks.
     NameEmpty,
     /// Longer than the 33 characters a food name holds (never cut: two long
     /// names cut alike would merge).
     NameTooLong,
     /// A control character: a line break inside quotes, a tab, NUL.
     NameControlCharacter,
-    /// A character that a single byte cannot hold.
+    /// A character that a single byte cannot hold (RefusedRow::Character).
     NameNotSingleByte,
+    /// A byte that Windows-1252 leaves undefined (RefusedRow::Character).
+    NameUndefinedByte,
     CaloriesNotNumber,
     FatNotNumber,
     CholesterolNotNumber,
@@ -27,25 +33,37 @@ enum class RowProblem {
     RepeatedName,
     /// A quote closes a cell in the middle of it.
     MisplacedQuote,
-    /// A quoted cell never closes.
+    /// A quote opens a cell and is never closed; the rest of the file is
+    /// unread.
     UnclosedQuote,
 };
 
 struct RefusedRow {
-    /// 1-based line of the file the row starts on.
+    /// 1-based line of the file the row starts on (for UnclosedQuote, the
+    /// line the quote stands on).
     int Line = 0;
     RowProblem Problem = RowProblem::NameEmpty;
     /// For RepeatedName: the line of the row that counts.
     int FirstLine = 0;
+    /// For NameNotSingleByte the character (a Unicode code point), for
+    /// NameUndefinedByte the byte.
+    std::uint32_t Character = 0;
+    /// For UnclosedQuote: the last line of the file, the end of what was not
+    /// read.
+    int LastLine = 0;
 };
+
+/// How many refused rows a plan keeps (the first ones), and how many new
+/// and changed foods a summary lists.
+inline constexpr std::size_t KeptRefusals = 10;
 
 /// Why a file gives nothing to look at.
 enum class FileProblem {
     None,
     /// Empty, only blank lines, or only a header row.
     NoRows,
-    /// A header row without a Name column.
-    NoNameColumn,
+    /// A header row that lacks one or more of the four columns.
+    MissingColumns,
 };
 
 /// A food of the table that the file gives other values.
@@ -54,19 +72,38 @@ struct ChangedFood {
     int Index = 0;
     /// The food with the table's name and the file's values.
     nutrition::FoodItem Food;
+    /// The food as the table holds it.
+    nutrition::FoodItem Held;
 };
 
 /// What importing a file would do to a table; nothing is changed by making it.
+/// Its size does not grow with the file's: it keeps counts, the first
+/// refusals and at most one more new food than the table has room for.
 struct ImportPlan {
     FileProblem Problem = FileProblem::None;
-    /// Foods not in the table, in file order, each built as Add Item builds it.
+    /// For MissingColumns: the columns the header lacks, in the order Name,
+    /// Calories, Fat, Cholesterol.
+    std::vector<FoodColumn> MissingColumns;
+    /// For MissingColumns: the header's cells as read, as UTF-8.
+    std::vector<std::string> Header;
+    /// Rows that give foods not in the table.
+    int NewCount = 0;
+    /// The first of those foods, in file order, each built as Add Item builds
+    /// it: all of them when they fit in the table, else one more than fit.
     std::vector<nutrition::FoodItem> NewFoods;
     /// Foods in the table to which the file gives other values.
     std::vector<ChangedFood> ChangedFoods;
     /// Rows whose food is in the table with the same values.
     int UnchangedCount = 0;
-    /// Every refused row, in line order.
+    /// Number cells of the rows above that were blank (or missing from a
+    /// short row) and read as 0.
+    int BlankNumberCells = 0;
+    /// Rows refused.
+    int RefusedCount = 0;
+    /// The first KeptRefusals refused rows, in line order.
     std::vector<RefusedRow> Refused;
+    /// A quote that is never closed, wherever it stands.
+    std::optional<RefusedRow> UnclosedQuote;
     /// New foods beyond the room the table has left (it holds
     /// nutrition::FoodList::MaxCount foods); nothing may be imported then.
     int WouldNotFit = 0;
@@ -78,16 +115,19 @@ struct ImportPlan {
 /// would do.
 ///
 /// The separator is the comma, semicolon or tab that the first line holds
-/// most; with a semicolon or a tab a decimal comma is read as a point. A
-/// first row naming any of the columns Name, Calories, Fat, Cholesterol (any
-/// case, any order, other columns ignored) is a header; without one the first
-/// four columns are taken in that order. The text is UTF-8 (a byte-order mark
-/// skipped) unless it is not valid UTF-8, then Latin-1.
+/// most; with a semicolon or a tab a decimal comma is read as a point. The
+/// first row is a header when none of its cells reads as a number and one of
+/// them names a column (ColumnNamed); the header must then name all four
+/// columns, once each, or nothing is imported (MissingColumns), and other
+/// columns are ignored. Without a header the first four columns are taken in
+/// the order Name, Calories, Fat, Cholesterol. Each cell is read in its own
+/// encoding (ReadCellText); a byte-order mark is skipped.
 ///
-/// Each row is checked as the Add Item dialog checks its fields, cells
-/// trimmed of blanks first and each number read whole (an empty cell is 0).
-/// A food is in the table when the table's comparison of names finds it among
-/// all its foods; later rows of a name already met in the file are refused.
+/// Each row is checked as the Add Item dialog checks its fields, each number
+/// cell trimmed of blanks and read whole (a blank cell is 0, and counted).
+/// A name keeps blanks at its start that quotes hold. A food is in the table
+/// when its name equals, as the table compares names, one of the table's;
+/// later rows of a name already met in the file are refused.
 ImportPlan PlanImport(std::span<const std::uint8_t> bytes, const nutrition::FoodList& table);
 
 /// Carries out plan on the table it was made against: adds the new foods and,

@@ -1,6 +1,9 @@
 #include "exchange/name_text.h"
 
+#include <iconv.h>
+
 #include <cstdint>
+#include <vector>
 
 namespace exchange {
 namespace {
@@ -66,7 +69,116 @@ CodePoint DecodeAt(std::string_view text, std::size_t at) {
     return {value, length};
 }
 
+// The code points of Windows-1252 bytes, through the C library's converter;
+// the index of the first byte it has no character for, when there is one.
+struct Decoded {
+    std::vector<std::uint32_t> Points;
+    std::size_t BadAt = std::string_view::npos;
+};
+
+Decoded FromWindows1252(std::string_view text) {
+    Decoded decoded;
+    // One code point for every byte: this encoding has no multi-byte forms.
+    decoded.Points.resize(text.size());
+    const iconv_t converter = ::iconv_open("UTF-32LE", "WINDOWS-1252");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        decoded.BadAt = 0;
+        return decoded;
+    }
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    std::vector<char> out(text.size() * 4);
+    char* outAt = out.data();
+    std::size_t outLeft = out.size();
+    if (::iconv(converter, &in, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1)) {
+        decoded.BadAt = static_cast<std::size_t>(in - text.data());
+    }
+    ::iconv_close(converter);
+    const std::size_t count = static_cast<std::size_t>(outAt - out.data()) / 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto byte = [&](std::size_t k) {
+            return static_cast<std::uint32_t>(static_cast<std::uint8_t>(out[i * 4 + k]));
+        };
+        decoded.Points[i] = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    }
+    decoded.Points.resize(count);
+    return decoded;
+}
+
 } // namespace
+
+CellText ReadCellText(std::string_view cell) {
+    CellText result;
+    std::string single;
+    single.reserve(cell.size());
+    if (IsUtf8(cell)) {
+        for (std::size_t at = 0; at < cell.size();) {
+            const CodePoint point = DecodeAt(cell, at);
+            if (point.Value > 0xFF) {
+                result.Character = point.Value;
+                return result;
+            }
+            single.push_back(static_cast<char>(point.Value));
+            at += point.Length;
+        }
+        result.Latin1 = std::move(single);
+        return result;
+    }
+    const Decoded decoded = FromWindows1252(cell);
+    for (std::uint32_t point : decoded.Points) {
+        if (point > 0xFF) {
+            result.Character = point;
+            return result;
+        }
+        single.push_back(static_cast<char>(point));
+    }
+    if (decoded.BadAt != std::string_view::npos) {
+        result.UndefinedByte = static_cast<std::uint8_t>(cell[decoded.BadAt]);
+        return result;
+    }
+    result.Latin1 = std::move(single);
+    return result;
+}
+
+std::string CellForDisplay(std::string_view cell) {
+    if (IsUtf8(cell)) {
+        return std::string(cell);
+    }
+    std::string shown;
+    std::string_view rest = cell;
+    while (!rest.empty()) {
+        const Decoded decoded = FromWindows1252(rest);
+        for (std::uint32_t point : decoded.Points) {
+            shown += CodePointToUtf8(point);
+        }
+        if (decoded.BadAt == std::string_view::npos) {
+            break;
+        }
+        shown += CodePointToUtf8(0xFFFD);
+        rest.remove_prefix(decoded.BadAt + 1);
+    }
+    return shown;
+}
+
+std::string CodePointToUtf8(std::uint32_t point) {
+    std::string out;
+    if (point < 0x80) {
+        out.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (point >> 6)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else if (point < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (point >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (point >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    }
+    return out;
+}
 
 std::string Latin1ToUtf8(std::string_view text) {
     std::string out;
@@ -98,20 +210,6 @@ bool IsUtf8(std::string_view text) {
         at += point.Length;
     }
     return true;
-}
-
-std::optional<std::string> Utf8ToLatin1(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const CodePoint point = DecodeAt(text, at);
-        if (point.Length == 0 || point.Value > 0xFF) {
-            return std::nullopt;
-        }
-        out.push_back(static_cast<char>(point.Value));
-        at += point.Length;
-    }
-    return out;
 }
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,28 @@ std::string Latin1ToUtf8(std::string_view text);
 /// nothing above U+10FFFF).
 bool IsUtf8(std::string_view text);
 
-/// Well-formed UTF-8 text as single bytes; empty when it holds a character
-/// above U+00FF, which a single byte cannot hold.
-std::optional<std::string> Utf8ToLatin1(std::string_view text);
+/// What a text cell of an import file holds: each cell is read in the
+/// encoding it is written in, UTF-8 when it is well-formed UTF-8, else
+/// Windows-1252 (what spreadsheets on other systems write).
+struct CellText {
+    /// The cell as single bytes (Latin-1), when every character fits in one.
+    std::optional<std::string> Latin1;
+    /// Otherwise the first character (a Unicode code point) that does not,
+    std::uint32_t Character = 0;
+    /// or the first byte that Windows-1252 leaves undefined (0x81, 0x8D,
+    /// 0x8F, 0x90, 0x9D), with Character 0.
+    std::uint8_t UndefinedByte = 0;
+};
+
+/// Reads cell as UTF-8 or, when it is not well-formed UTF-8, as Windows-1252.
+CellText ReadCellText(std::string_view cell);
+
+/// cell as UTF-8 for showing it: read as ReadCellText reads it, with a byte
+/// that Windows-1252 leaves undefined shown as U+FFFD.
+std::string CellForDisplay(std::string_view cell);
+
+/// One Unicode code point as UTF-8.
+std::string CodePointToUtf8(std::uint32_t point);
 
 /// text without the blanks (spaces and tabs) at either end.
 std::string_view TrimBlanks(std::string_view text);

@@ -6,6 +6,7 @@
 #include "mainwin/food_import_step.h"
 #include "mainwin/food_list_pane.h"
 #include "mainwin/import_summary_dialog.h"
+#include "mainwin/import_summary_text.h"
 #include "mainwin/main_window.h"
 #include "mainwin/save_or_end.h"
 #include "nutrition/file_io.h"
@@ -35,8 +36,9 @@ std::optional<QString> AskFoodFile(MainWindow& window, const char* caption,
 }
 
 // A message about the file at path: the text, then the path on a line of its own.
-void Report(MainWindow& window, const char* text, const QString& path, const QString& reason = {}) {
-    QString message = QString::fromLatin1(text) + QLatin1Char('\n') + path;
+void Report(MainWindow& window, const QString& text, const QString& path,
+            const QString& reason = {}) {
+    QString message = text + QLatin1Char('\n') + path;
     if (!reason.isEmpty()) {
         message += QLatin1Char('\n') + reason;
     }
@@ -66,18 +68,20 @@ void ImportFoods(MainWindow& window) {
     }
     const auto read = exchange::ReadImportFile(FilePath(*path));
     if (const auto* problem = std::get_if<exchange::ImportFileProblem>(&read)) {
-        Report(window, MessageOf(*problem), *path);
+        Report(window, QString::fromLatin1(MessageOf(*problem)), *path);
         return;
     }
     ProgramState& state = window.State();
     const exchange::ImportPlan plan =
         exchange::PlanImport(std::get<std::vector<std::uint8_t>>(read), state.Foods);
+    if (plan.Problem == exchange::FileProblem::MissingColumns) {
+        const MissingColumnsText text = MissingColumnsTextOf(plan);
+        Report(window, QString::fromStdString(text.Columns), *path,
+               QString::fromStdString(text.Header));
+        return;
+    }
     if (plan.Problem != exchange::FileProblem::None) {
-        Report(window,
-               plan.Problem == exchange::FileProblem::NoNameColumn
-                   ? resources::MsgImportNoNameColumn
-                   : resources::MsgImportNoRows,
-               *path);
+        Report(window, QString::fromLatin1(resources::MsgImportNoRows), *path);
         return;
     }
     ImportSummaryDialog summary(plan, window);
@@ -102,7 +106,7 @@ void ExportFoods(MainWindow& window) {
                                               text.size());
     const nutrition::SaveError error = nutrition::SaveFileSafely(FilePath(*path), bytes);
     if (error != nutrition::SaveError::None) {
-        Report(window, resources::MsgExportFailed, *path,
+        Report(window, QString::fromLatin1(resources::MsgExportFailed), *path,
                QString::fromStdString(nutrition::Describe(error)));
     }
 }

@@ -14,9 +14,12 @@ inline constexpr int IdImportRefusedCount = 204;
 inline constexpr int IdImportRefusals = 205;
 inline constexpr int IdImportNoRoom = 206;
 inline constexpr int IdImportTakeValues = 207;
+inline constexpr int IdImportNewList = 208;
+inline constexpr int IdImportChangedList = 209;
+inline constexpr int IdImportBlankCells = 210;
 
 /// "ImportSummary": what importing a file would do, before anything changes;
-/// Import is the default button.
+/// Import is the default button (Cancel when the foods would not fit).
 const DialogTemplate& ImportSummaryDialog();
 
 } // namespace resources

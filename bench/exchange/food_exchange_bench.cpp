@@ -1,7 +1,9 @@
 // Import of a full table's CSV against libcsv's own parse of the same bytes,
-// and export of a full table against plain writes of the same byte count.
+// the peak memory of an import from the file on, and export of a full table
+// against the safe save and plain writes of the same byte count.
 #include "exchange/food_export.h"
 #include "exchange/food_import.h"
+#include "exchange/import_file.h"
 #include "nutrition/file_io.h"
 #include "nutrition/text_forms.h"
 
@@ -11,6 +13,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -136,5 +140,57 @@ void PlainWriteOfSameBytes(benchmark::State& state) {
     std::filesystem::remove(BenchFile());
 }
 BENCHMARK(PlainWriteOfSameBytes)->Unit(benchmark::kMillisecond);
+
+// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
+long StatusKiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field)) {
+            return std::stol(line.substr(field.size()));
+        }
+    }
+    return -1;
+}
+
+// What Import Foods does from the file on: read it, plan against the table.
+// The peak resident memory above what the process held before, against the
+// file's size (writing 5 to clear_refs starts a new peak).
+void PeakOfImport(benchmark::State& state, const std::string& bytes,
+                  const nutrition::FoodList& table) {
+    const auto path = std::filesystem::temp_directory_path() / "gramwise-import-bench.csv";
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+    long peakKiB = 0;
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = StatusKiB("VmRSS:");
+        {
+            const auto read = exchange::ReadImportFile(path);
+            const auto& file = std::get<std::vector<std::uint8_t>>(read);
+            const exchange::ImportPlan plan = exchange::PlanImport(file, table);
+            benchmark::DoNotOptimize(plan.NewCount);
+            peakKiB = std::max(peakKiB, StatusKiB("VmHWM:") - before);
+        }
+    }
+    std::filesystem::remove(path);
+    const double fileMiB = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
+    state.counters["file_MiB"] = fileMiB;
+    state.counters["peak_above_start_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    state.counters["peak_per_file_size"] = static_cast<double>(peakKiB) / 1024.0 / fileMiB;
+}
+
+// The largest file taken, all blank lines.
+void PeakImportOf64MiBOfBlankLines(benchmark::State& state) {
+    const std::string blank(exchange::MaxImportFileSize, '\n');
+    PeakOfImport(state, blank, nutrition::FoodList());
+}
+BENCHMARK(PeakImportOf64MiBOfBlankLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A full table's export into an empty table.
+void PeakImportOf16380Foods(benchmark::State& state) {
+    PeakOfImport(state, Csv(), nutrition::FoodList());
+}
+BENCHMARK(PeakImportOf16380Foods)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -26,8 +26,10 @@ const SeparatorCase SeparatorCases[] = {
     {"Apple, raw;81;0,5;0\n", ';'},               // three semicolons, two commas
     {"Apple\n", ','},
     {"", ','},
-    {"a,b\nc;d;e;f\n", ','}, // only the first line counts
-    {"a;b\tc\n", '\t'},      // a tie goes to the tab
+    {"a,b\nc;d;e;f\n", ','},               // only the first line counts
+    {"a;b\tc\n", '\t'},                    // a tie goes to the tab
+    {"Pizza 12\" round;800;30;60\n", ';'}, // a quote inside a cell opens nothing
+    {"\"a \"\"b;;\"\"\",1,2\n", ','},      // a doubled quote leaves the cell open
 };
 
 TEST(CsvRows, SeparatorComesFromTheFirstLine) {
@@ -87,10 +89,49 @@ TEST(CsvRows, AQuoteThatNeverClosesIsReportedWhereItsRecordStarts) {
     ASSERT_EQ(rows.Faults.size(), 1u);
     EXPECT_EQ(rows.Faults[0].Line, 2);
     EXPECT_EQ(rows.Faults[0].What, CsvFault::Kind::UnclosedQuote);
+    EXPECT_EQ(rows.Faults[0].LastLine, 4);
 
-    const auto first = ReadCsvRows("a,1\n\"open\nmore\n", ',');
+    const auto first = ReadCsvRows("a,1\n\"open\nmore", ',');
     ASSERT_EQ(first.Faults.size(), 1u);
     EXPECT_EQ(first.Faults[0].Line, 2);
+    EXPECT_EQ(first.Faults[0].LastLine, 3);
+
+    // The quote opens in the second cell of a record that starts a line
+    // earlier.
+    const auto later = ReadCsvRows("\"two\nlines\",\"open\nmore\n", ',');
+    ASSERT_EQ(later.Faults.size(), 1u);
+    EXPECT_EQ(later.Faults[0].Line, 2);
+    EXPECT_EQ(later.Faults[0].LastLine, 3);
+}
+
+TEST(CsvRows, AQuoteInsideAnUnquotedCellIsKept) {
+    const auto rows = ReadCsvRows("Pizza 12\" round,1\n\"two\nlines\",x\"y\" z,2\nc,3\n", ',');
+    EXPECT_TRUE(rows.Faults.empty());
+    ASSERT_EQ(rows.Rows.size(), 3u);
+    EXPECT_EQ(rows.Rows[0].Cells, (Cells{"Pizza 12\" round", "1"}));
+    EXPECT_EQ(rows.Rows[1].Line, 2);
+    EXPECT_EQ(rows.Rows[1].Cells, (Cells{"two\nlines", "x\"y\" z", "2"}));
+    EXPECT_EQ(rows.Rows[2].Line, 4);
+    EXPECT_EQ(rows.Rows[2].Cells, (Cells{"c", "3"}));
+}
+
+TEST(CsvRows, BlanksInsideQuotesStay) {
+    const auto rows = ReadCsvRows("  \"  two first\"  ,  plain  ,\" \"\n", ',');
+    ASSERT_EQ(rows.Rows.size(), 1u);
+    EXPECT_EQ(rows.Rows[0].Cells, (Cells{"  two first", "plain", " "}));
+}
+
+TEST(CsvRows, CellsAndRecordsAreKeptToABoundedSize) {
+    const std::string wide(exchange::MaxCsvCellBytes + 10, 'x');
+    std::string text = wide + ",1";
+    for (std::size_t i = 0; i < exchange::MaxCsvCells; ++i) {
+        text += ",9";
+    }
+    const auto rows = ReadCsvRows(text + "\n", ',');
+    ASSERT_EQ(rows.Rows.size(), 1u);
+    ASSERT_EQ(rows.Rows[0].Cells.size(), exchange::MaxCsvCells);
+    EXPECT_EQ(rows.Rows[0].Cells[0], wide.substr(0, exchange::MaxCsvCellBytes));
+    EXPECT_EQ(rows.Rows[0].Cells[1], "1");
 }
 
 } // namespace

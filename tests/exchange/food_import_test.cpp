@@ -16,19 +16,18 @@ using exchange::FileProblem;
 using exchange::ImportPlan;
 using exchange::PlanImport;
 using exchange::RowProblem;
+using exchangetest::BytesOf;
 using exchangetest::DataFileOnDisk;
 using exchangetest::FoodSpec;
 using exchangetest::ListOfSpecs;
 using exchangetest::MakeFood;
 
-std::span<const std::uint8_t> BytesOf(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 struct Refusal {
     int Line;
     RowProblem Problem;
     int FirstLine = 0;
+    std::uint32_t Character = 0;
+    int LastLine = 0;
 };
 
 struct ImportCase {
@@ -110,7 +109,7 @@ std::vector<ImportCase> Cases() {
          {},
          {{"Pear", 52, "0.3", 0}, {"Plain rice", 0, "0", 0}}},
         {"UTF-8 with a byte-order mark",
-         "\xEF\xBB\xBFName,Calories\nCr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "\xEF\xBB\xBFName,Calories,Fat,Cholesterol\nCr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
          "e,330\n",
          {},
          true,
@@ -143,7 +142,7 @@ std::vector<ImportCase> Cases() {
          1,
          0,
          0,
-         {{1, RowProblem::NameNotSingleByte}},
+         {{1, RowProblem::NameNotSingleByte, 0, 0x20AC}},
          {{"Fig", 47, "0.2", 0}}},
         {"refused rows say which rule, with the line",
          "Name,Calories,Fat,Cholesterol\n"
@@ -241,7 +240,7 @@ std::vector<ImportCase> Cases() {
          1,
          0,
          0,
-         {{2, RowProblem::UnclosedQuote}},
+         {{2, RowProblem::UnclosedQuote, 0, 0, 3}},
          {{"Fig", 47, "0.2", 0}}},
         {"a misplaced quote refuses its row and reading goes on",
          "Fig,47,0.2,0\n\"Date\"x,20,0.1,0\nLime,20,0.1,0\n",
@@ -278,6 +277,8 @@ TEST(FoodImport, CasesInMemoryAndOnDisk) {
         const ImportPlan plan = PlanImport(BytesOf(c.Csv), contents.Foods);
         EXPECT_EQ(plan.Problem, FileProblem::None);
         EXPECT_EQ(static_cast<int>(plan.NewFoods.size()), c.New);
+        EXPECT_EQ(plan.NewCount, c.New);
+        EXPECT_EQ(plan.RefusedCount, static_cast<int>(c.Refused.size()));
         EXPECT_EQ(static_cast<int>(plan.ChangedFoods.size()), c.Changed);
         EXPECT_EQ(plan.UnchangedCount, c.Unchanged);
         ASSERT_EQ(plan.Refused.size(), c.Refused.size());
@@ -285,6 +286,8 @@ TEST(FoodImport, CasesInMemoryAndOnDisk) {
             EXPECT_EQ(plan.Refused[i].Line, c.Refused[i].Line) << "refusal " << i;
             EXPECT_EQ(plan.Refused[i].Problem, c.Refused[i].Problem) << "refusal " << i;
             EXPECT_EQ(plan.Refused[i].FirstLine, c.Refused[i].FirstLine) << "refusal " << i;
+            EXPECT_EQ(plan.Refused[i].Character, c.Refused[i].Character) << "refusal " << i;
+            EXPECT_EQ(plan.Refused[i].LastLine, c.Refused[i].LastLine) << "refusal " << i;
         }
         EXPECT_TRUE(plan.CanImport());
         // Making the plan changed nothing.
@@ -314,8 +317,9 @@ const FileCase FileCases[] = {
     {"\xEF\xBB\xBF", FileProblem::NoRows},
     {"\r\n\n\r\n", FileProblem::NoRows},
     {"Name,Calories,Fat,Cholesterol\r\n", FileProblem::NoRows},
-    {"Name;Calories\n;\n", FileProblem::NoRows},
-    {"Calories,Fat\n1,2\n", FileProblem::NoNameColumn},
+    {"Name;Calories;Fat;Cholesterol\n;\n", FileProblem::NoRows},
+    {"Name;Calories\n;\n", FileProblem::MissingColumns},
+    {"Calories,Fat\n1,2\n", FileProblem::MissingColumns},
 };
 
 TEST(FoodImport, FilesWithNothingToImportSaySo) {
@@ -346,7 +350,9 @@ TEST(FoodImport, AFullTableTakesNoFoodsAndSaysHowManyWouldNotFit) {
     ASSERT_EQ(table.Count(), nutrition::FoodList::MaxCount - 1);
     const std::string csv = NumberedCsv(3, "Extra") + "Food 100000,9,9,9\n";
     const ImportPlan plan = PlanImport(BytesOf(csv), table);
-    EXPECT_EQ(plan.NewFoods.size(), 3u);
+    EXPECT_EQ(plan.NewCount, 3);
+    // One more than the room is kept: enough to know they do not fit.
+    EXPECT_EQ(plan.NewFoods.size(), 2u);
     EXPECT_EQ(plan.ChangedFoods.size(), 1u);
     EXPECT_EQ(plan.WouldNotFit, 2);
     EXPECT_FALSE(plan.CanImport());

@@ -9,6 +9,10 @@
 
 namespace exchangetest {
 
+std::span<const std::uint8_t> BytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
 nutrition::FoodItem MakeFood(const FoodSpec& spec) {
     const auto fat = nutrition::TextToReal(spec.Fat);
     EXPECT_EQ(fat.Position, 0) << spec.Fat;

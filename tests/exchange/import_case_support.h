@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct FoodSpec {
     const char* Fat = "0";
     std::int16_t Cholesterol = 0;
 };
+
+/// The bytes of a CSV text as the import reads them.
+std::span<const std::uint8_t> BytesOf(const std::string& text);
 
 /// The food the Add Item dialog would make of spec.
 nutrition::FoodItem MakeFood(const FoodSpec& spec);

@@ -14,16 +14,53 @@ TEST(NameText, Latin1BecomesUtf8AndBack) {
     const std::string utf8 = "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
                              "e \xC2\xB5g";
     EXPECT_EQ(Latin1ToUtf8(latin1), utf8);
-    ASSERT_TRUE(Utf8ToLatin1(utf8).has_value());
-    EXPECT_EQ(*Utf8ToLatin1(utf8), latin1);
+    const CellText back = ReadCellText(utf8);
+    ASSERT_TRUE(back.Latin1.has_value());
+    EXPECT_EQ(*back.Latin1, latin1);
+    // The same letters written by a spreadsheet in Windows-1252.
+    ASSERT_TRUE(ReadCellText(latin1).Latin1.has_value());
+    EXPECT_EQ(*ReadCellText(latin1).Latin1, latin1);
 }
 
-TEST(NameText, CharactersBeyondOneByteAreRefused) {
-    EXPECT_FALSE(Utf8ToLatin1("Euro \xE2\x82\xAC").has_value());      // U+20AC
-    EXPECT_FALSE(Utf8ToLatin1("Smile \xF0\x9F\x98\x80").has_value()); // U+1F600
-    EXPECT_FALSE(Utf8ToLatin1("\xC5\x81\xC3\xB3"
-                              "d\xC5\xBA")
-                     .has_value()); // Lodz in Polish
+struct CellCase {
+    const char* Text;
+    std::uint32_t Character;
+    std::uint8_t UndefinedByte;
+};
+
+const CellCase RefusedCells[] = {
+    {"Euro \xE2\x82\xAC", 0x20AC, 0},       // UTF-8
+    {"Smile \xF0\x9F\x98\x80", 0x1F600, 0}, // UTF-8
+    {"\xC5\x81\xC3\xB3"
+     "d\xC5\xBA",
+     0x141, 0},                       // Lodz in Polish, UTF-8
+    {"Euro \x80 caf\xE9", 0x20AC, 0}, // Windows-1252
+    {"\x8C"
+     "uvre \xE9",
+     0x152, 0}, // Windows-1252 ligature OE
+    {"caf\xE9 \x81", 0, 0x81},
+    {"\x8D\xE9", 0, 0x8D},
+    {"\xE9\x8F", 0, 0x8F},
+    {"\xE9\x90", 0, 0x90},
+    {"\xE9\x9D", 0, 0x9D},
+};
+
+TEST(NameText, CharactersBeyondOneByteAndUndefinedBytesAreNamed) {
+    for (const CellCase& c : RefusedCells) {
+        const CellText text = ReadCellText(c.Text);
+        EXPECT_FALSE(text.Latin1.has_value()) << c.Text;
+        EXPECT_EQ(text.Character, c.Character) << c.Text;
+        EXPECT_EQ(text.UndefinedByte, c.UndefinedByte) << c.Text;
+    }
+}
+
+TEST(NameText, CellsAreShownInTheirOwnEncoding) {
+    EXPECT_EQ(CellForDisplay("Caf\xC3\xA9"), "Caf\xC3\xA9");
+    EXPECT_EQ(CellForDisplay("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(CellForDisplay("a\x81"
+                             "b"),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 struct Utf8Case {

@@ -105,3 +105,122 @@ TEST(RoundTrip, AFullTableOfTypedFatValuesComesBackByteForByte) {
 }
 
 } // namespace
+
+namespace {
+
+// The table as its data file holds it, read back: FoodList has no copy.
+nutrition::FoodList CopyOf(const nutrition::FoodList& table) {
+    return nutrition::ParseDataFile(nutrition::SerializeDataFile({}, {}, table)).Foods;
+}
+
+exchange::ImportPlan ReimportInto(const nutrition::FoodList& table) {
+    const std::string csv = exchange::ExportFoods(table);
+    return exchange::PlanImport(
+        std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()), table);
+}
+
+// Imported into the table it came from, an export finds every food there
+// unchanged, and carrying the plan out changes no byte of the table.
+void ExpectNothingChanges(const nutrition::FoodList& table) {
+    const exchange::ImportPlan plan = ReimportInto(table);
+    EXPECT_EQ(plan.Problem, exchange::FileProblem::None);
+    EXPECT_EQ(plan.UnchangedCount, table.Count());
+    EXPECT_EQ(plan.NewCount, 0);
+    EXPECT_TRUE(plan.ChangedFoods.empty());
+    EXPECT_EQ(plan.RefusedCount, 0);
+    for (const exchange::RefusedRow& row : plan.Refused) {
+        ADD_FAILURE() << "line " << row.Line << " refused: " << static_cast<int>(row.Problem);
+    }
+    nutrition::FoodList after = CopyOf(table);
+    EXPECT_EQ(exchange::ApplyImport(plan, after, true), -1);
+    EXPECT_EQ(nutrition::SerializeDataFile({}, {}, after),
+              nutrition::SerializeDataFile({}, {}, table));
+}
+
+TEST(RoundTrip, TheShippedTableImportedIntoItselfChangesNothing) {
+    const auto text = nutrition::ReadWholeFile(GRAMWISE_FOODS_TXT);
+    ASSERT_TRUE(text.has_value());
+    const tools::FoodTable table = tools::ParseFoodTable(
+        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    const tools::ShippedDataFile shipped = tools::BuildShippedDataFile(table.Foods);
+    ExpectNothingChanges(nutrition::ParseDataFile(shipped.Bytes).Foods);
+}
+
+TEST(RoundTrip, AFullTableImportedIntoItselfChangesNothing) {
+    nutrition::FoodList table;
+    for (int i = 0; i < nutrition::FoodList::MaxCount; ++i) {
+        const std::string name = (i % 2 == 0 ? " Food " : "Food, \"big\" ") + std::to_string(i);
+        const std::string fat = TypedFat(i);
+        table.Insert(exchangetest::MakeFood({name, static_cast<std::int16_t>(i - 8000), fat.c_str(),
+                                             static_cast<std::int16_t>(i)}));
+    }
+    ASSERT_EQ(table.Count(), nutrition::FoodList::MaxCount);
+    ExpectNothingChanges(table);
+}
+
+// Names that a spreadsheet or a careless export would read otherwise.
+const char* const AwkwardNames[] = {
+    "  Two blanks first",
+    "Blanks at the end   ",
+    " Blanks at both ends ",
+    "\"Quoted\"",
+    "Pizza 12\" round",
+    "\"",
+    "Comma, and more, commas",
+    "Semi;colon;s",
+    "'Apostrophe first",
+    "''=Two apostrophes",
+    "'=Guarded already",
+    "=1+1",
+    "+Plus",
+    "-Minus",
+    "@At",
+    " =Blank then equals",
+    "Cr\xE8me br\xFBl\xE9"
+    "e, 1 cup",
+    "\xC0 la carte \xFF",
+    "A name of thirty-three characters",
+    " 33 with a blank first and commas",
+    "1.5",
+    ";",
+};
+
+TEST(RoundTrip, AwkwardNamesImportedIntoTheirTableChangeNothing) {
+    nutrition::FoodList table;
+    int i = 0;
+    for (const char* name : AwkwardNames) {
+        ASSERT_EQ(table.Insert(exchangetest::MakeFood(
+                      {name, static_cast<std::int16_t>(++i), "1.5", static_cast<std::int16_t>(i)})),
+                  nutrition::FoodList::InsertResult::Inserted)
+            << name;
+    }
+    ExpectNothingChanges(table);
+}
+
+TEST(RoundTrip, NamesATableShouldNotHoldAreRefusedWithTheirReasonNeverChanged) {
+    // A data file may hold what the dialogs would not take: the same name
+    // twice, a blank name, control characters.
+    nutrition::FoodList table;
+    table.SetLoading(true);
+    for (const char* name : {"Apple", "APPLE", "", "Tab\there", "Bell\x07", "Kiwi"}) {
+        table.Insert(exchangetest::MakeFood({name, 5, "1", 1}));
+    }
+    table.SetLoading(false);
+    const exchange::ImportPlan plan = ReimportInto(table);
+    EXPECT_EQ(plan.UnchangedCount, 2);
+    EXPECT_EQ(plan.NewCount, 0);
+    EXPECT_TRUE(plan.ChangedFoods.empty());
+    ASSERT_EQ(plan.Refused.size(), 4u);
+    EXPECT_EQ(plan.Refused[0].Line, 3);
+    EXPECT_EQ(plan.Refused[0].Problem, exchange::RowProblem::RepeatedName);
+    EXPECT_EQ(plan.Refused[0].FirstLine, 2);
+    EXPECT_EQ(plan.Refused[1].Problem, exchange::RowProblem::NameEmpty);
+    EXPECT_EQ(plan.Refused[2].Problem, exchange::RowProblem::NameControlCharacter);
+    EXPECT_EQ(plan.Refused[3].Problem, exchange::RowProblem::NameControlCharacter);
+    nutrition::FoodList after = CopyOf(table);
+    EXPECT_EQ(exchange::ApplyImport(plan, after, true), -1);
+    EXPECT_EQ(nutrition::SerializeDataFile({}, {}, after),
+              nutrition::SerializeDataFile({}, {}, table));
+}
+
+} // namespace

@@ -105,6 +105,14 @@ TEST_F(FoodExchangeTest, ImportShowsTheSummaryAndEnterAddsTheFoods) {
                   "Already in the food list unchanged: 0");
         EXPECT_EQ(Label(summary, resources::IdImportRefusedCount), "Rows refused: 1");
         EXPECT_EQ(Label(summary, resources::IdImportRefusals), "Line 5: the name is empty");
+        EXPECT_EQ(Label(summary, resources::IdImportNewList),
+                  "Banana, raw: 105 calories, 0.4 g fat, 0 mg cholesterol\n"
+                  "Zucchini: 20 calories, 0.2 g fat, 0 mg cholesterol");
+        EXPECT_EQ(Label(summary, resources::IdImportChangedList),
+                  "Apple, raw, 1 medium: calories 81 \u2192 95, fat 0.5 \u2192 0.3 g, "
+                  "cholesterol 0 \u2192 0 mg");
+        EXPECT_EQ(Label(summary, resources::IdImportBlankCells),
+                  "Number cells left blank and read as 0: 0");
         EXPECT_EQ(Label(summary, resources::IdImportNoRoom), "");
         EXPECT_FALSE(summary.TakeFileValues());
         // Nothing has changed while the summary is open.
@@ -170,12 +178,16 @@ TEST_F(FoodExchangeTest, AFullListIsNotOfferedTheImport) {
                   "2 of the new foods would not fit: the food list holds at most 16380 foods. "
                   "Nothing can be imported.");
         auto* import = platform::FindControlAs<QPushButton>(&summary, resources::IdImportOk);
+        auto* cancel = platform::FindControlAs<QPushButton>(&summary, resources::IdImportCancel);
         EXPECT_FALSE(import->isVisible());
         EXPECT_FALSE(import->isEnabled());
-        // Enter never imports: it presses Cancel when that has the focus
-        // (whether it has depends on the window's activation), else nothing.
+        EXPECT_FALSE(import->isDefault());
+        EXPECT_TRUE(cancel->isDefault());
+        EXPECT_EQ(summary.focusWidget(), cancel);
+        // Enter cancels.
         PressEnter(summary);
-        EXPECT_NE(summary.result(), QDialog::Accepted);
+        EXPECT_FALSE(summary.isVisible());
+        EXPECT_EQ(summary.result(), QDialog::Rejected);
     }));
     EXPECT_EQ(state->Foods.Count(), nutrition::FoodList::MaxCount - 1);
     EXPECT_EQ(folder.ReadDataFile(), before);
@@ -187,6 +199,8 @@ TEST_F(FoodExchangeTest, FilesWithNothingToImportGetAMessageNamingThem) {
     const auto empty = WriteFile("empty.csv", "");
     const auto header = WriteFile("header.csv", "Name,Calories,Fat,Cholesterol\r\n");
     const auto noName = WriteFile("noname.csv", "Calories,Fat\r\n1,2\r\n");
+    const auto kilojoules =
+        WriteFile("kj.csv", "Name,Energy (kJ),Fat,Cholesterol\r\nButter,427,11.5,31\r\n");
     struct Case {
         std::filesystem::path Path;
         std::string Text;
@@ -194,8 +208,14 @@ TEST_F(FoodExchangeTest, FilesWithNothingToImportGetAMessageNamingThem) {
     const Case cases[] = {
         {empty, "The file holds no foods to import:\n" + empty.string()},
         {header, "The file holds no foods to import:\n" + header.string()},
-        {noName,
-         "The file's first row names its columns, but none of them is Name:\n" + noName.string()},
+        {noName, "The file's first row names its columns, but not Name and Cholesterol, so no "
+                 "food is imported from it:\n" +
+                     noName.string() + "\nIts first row as read: \"Calories\", \"Fat\""},
+        {kilojoules, "The file's first row names its columns, but not Calories, so no food is "
+                     "imported from it:\n" +
+                         kilojoules.string() +
+                         "\nIts first row as read: \"Name\", \"Energy (kJ)\", \"Fat\", "
+                         "\"Cholesterol\""},
         {folder.Path(), "Foods can only be imported from a file:\n" + folder.Path().string()},
         {folder.Path() / "gone.csv",
          "The file could not be opened:\n" + (folder.Path() / "gone.csv").string()},
@@ -210,6 +230,47 @@ TEST_F(FoodExchangeTest, FilesWithNothingToImportGetAMessageNamingThem) {
         EXPECT_EQ(messages.Messages()[i].Owner, window.get());
     }
     EXPECT_EQ(folder.ReadDataFile(), before);
+}
+
+TEST_F(FoodExchangeTest, AHeaderWithKcalAndUnitsShowsAndStoresTheFileValues) {
+    // A common way to name the columns: every number must arrive, none as 0.
+    Start(Table);
+    const auto csv = WriteFile("units.csv", "Name,Kcal,Fat (g),Cholesterol (mg)\r\n"
+                                            "Butter,102,11.5,31\r\n"
+                                            "\"Milk, whole, 1 cup\",149,7.75,24\r\n");
+    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+        EXPECT_EQ(Label(summary, resources::IdImportNewList),
+                  "Butter: 102 calories, 11.5 g fat, 31 mg cholesterol");
+        EXPECT_EQ(Label(summary, resources::IdImportChangedList),
+                  "Milk, whole, 1 cup: calories 150 \u2192 149, fat 8.25 \u2192 7.75 g, "
+                  "cholesterol 33 \u2192 24 mg");
+        auto* box = platform::FindControlAs<QCheckBox>(&summary, resources::IdImportTakeValues);
+        box->setChecked(true);
+        PressEnter(summary);
+    }));
+    const auto onDisk = nutrition::ParseDataFile(folder.ReadDataFile());
+    ASSERT_EQ(onDisk.Foods.Count(), 4);
+    EXPECT_EQ(onDisk.Foods.At(2), Food("Butter", 102, 11.5, 31));
+    EXPECT_EQ(onDisk.Foods.At(3), Food("Milk, whole, 1 cup", 149, 7.75, 24));
+}
+
+TEST_F(FoodExchangeTest, ALatin1NoteLeavesTheUtf8NamesAsWritten) {
+    Start(Table);
+    const auto csv = WriteFile("notes.csv", "Name,Calories,Fat,Cholesterol,Notes\r\n"
+                                            "\"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                            "e, 1 cup\",330,24,215,caf\xE9\r\n"
+                                            "Euro \x80 cake,1,1,1\r\n");
+    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+        EXPECT_EQ(Label(summary, resources::IdImportNewList),
+                  "Cr\u00E8me br\u00FBl\u00E9"
+                  "e, 1 cup: 330 calories, 24 g fat, 215 mg cholesterol");
+        EXPECT_EQ(Label(summary, resources::IdImportRefusals),
+                  "Line 3: the name holds \u201C\u20AC\u201D (U+20AC), which a food name "
+                  "cannot hold");
+        PressEnter(summary);
+    }));
+    EXPECT_EQ(NamesOnDisk()[2], testsupport::Padded("Cr\xE8me br\xFBl\xE9"
+                                                    "e, 1 cup"));
 }
 
 TEST_F(FoodExchangeTest, ExportWritesEveryFoodAndAddsTheExtension) {
