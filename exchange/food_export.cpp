@@ -33,11 +33,15 @@ bool IsBlankOrControl(char c) {
 // a quote or a line break in it, or a blank or control character at either
 // end, which unquoted cells lose.
 bool NeedsQuotes(std::string_view cell) {
-    return !cell.empty() && (cell.find_first_of(",\"\r\n") != std::string_view::npos ||
-                             IsBlankOrControl(cell.front()) || IsBlankOrControl(cell.back()) ||
-                             std::any_of(cell.begin(), cell.end(), [](char c) {
-                                 return static_cast<unsigned char>(c) < 0x20;
-                             }));
+    if (cell.empty()) {
+        return false;
+    }
+    if (IsBlankOrControl(cell.front()) || IsBlankOrControl(cell.back())) {
+        return true;
+    }
+    return std::any_of(cell.begin(), cell.end(), [](char c) {
+        return c == ',' || c == '"' || static_cast<unsigned char>(c) < 0x20;
+    });
 }
 
 void AppendCell(std::string& out, std::string_view cell) {
@@ -45,8 +49,14 @@ void AppendCell(std::string& out, std::string_view cell) {
         out += cell;
         return;
     }
-    // libcsv writes the quotes and doubles the ones inside; at most twice the
-    // cell and the two enclosing quotes.
+    // libcsv writes the quotes and doubles the ones inside: at most twice the
+    // cell and the two enclosing quotes, which for a name fits on the stack.
+    constexpr std::size_t NameRoom = 2 * 2 * nutrition::FoodItem::NameLength + 2;
+    char quoted[NameRoom];
+    if (2 * cell.size() + 2 <= NameRoom) {
+        out.append(quoted, csv_write(quoted, NameRoom, cell.data(), cell.size()));
+        return;
+    }
     const std::size_t at = out.size();
     out.resize(at + 2 * cell.size() + 2);
     const std::size_t written =
@@ -84,11 +94,16 @@ private:
 
 std::string ExportFoods(const nutrition::FoodList& foods) {
     FatTexts fats;
+    // Each name as written, before its quotes; its room serves every row.
+    std::string name;
     std::string out(Header);
     out.reserve(Header.size() + static_cast<std::size_t>(foods.Count()) * 48);
     for (int i = 0; i < foods.Count(); ++i) {
         const nutrition::FoodItem& food = foods.At(i);
-        AppendCell(out, Latin1ToUtf8(GuardFormula(NameOf(food))));
+        const std::string_view held = NameOf(food);
+        name.assign(NeedsFormulaGuard(held) ? "'" : "");
+        AppendLatin1AsUtf8(name, held);
+        AppendCell(out, name);
         out += ',';
         AppendInt(out, food.Calories);
         out += ',';

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -182,7 +183,16 @@ std::string CodePointToUtf8(std::uint32_t point) {
 
 std::string Latin1ToUtf8(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + text.size() / 4);
+    AppendLatin1AsUtf8(out, text);
+    return out;
+}
+
+void AppendLatin1AsUtf8(std::string& out, std::string_view text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
+        out += text;
+        return;
+    }
     for (char c : text) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte < 0x80) {
@@ -192,7 +202,6 @@ std::string Latin1ToUtf8(std::string_view text) {
             out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
         }
     }
-    return out;
 }
 
 bool IsUtf8(std::string_view text) {
@@ -220,6 +229,10 @@ std::string_view TrimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+bool NeedsFormulaGuard(std::string_view name) {
+    return StartsFormula(name);
 }
 
 std::string GuardFormula(std::string_view name) {

@@ -10,6 +10,9 @@ namespace exchange {
 /// Single-byte (Latin-1) text as UTF-8: how food names leave the program.
 std::string Latin1ToUtf8(std::string_view text);
 
+/// Latin1ToUtf8 appended to out, which keeps its room from call to call.
+void AppendLatin1AsUtf8(std::string& out, std::string_view text);
+
 /// Whether text is well-formed UTF-8 (no overlong forms, no surrogates,
 /// nothing above U+10FFFF).
 bool IsUtf8(std::string_view text);
@@ -44,6 +47,9 @@ std::string_view TrimBlanks(std::string_view text);
 /// any apostrophes is =, +, - or @) gets one more leading apostrophe, so the
 /// cell stays text. Other names are returned as they are.
 std::string GuardFormula(std::string_view name);
+
+/// Whether GuardFormula puts an apostrophe before name.
+bool NeedsFormulaGuard(std::string_view name);
 
 /// The inverse of GuardFormula: one leading apostrophe is removed when what
 /// follows it, after any further apostrophes, starts with =, +, - or @.
