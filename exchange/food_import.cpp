@@ -191,6 +191,13 @@ bool AllBlank(std::span<const std::string> cells) {
                        [](const std::string& cell) { return TrimBlanks(cell).empty(); });
 }
 
+// The same numbers: a zero fat counts as zero whatever stray bytes a data
+// file left in it, since no text can give those back.
+bool SameValues(const FoodItem& held, const FoodItem& read) {
+    return held.Calories == read.Calories && held.Cholesterol == read.Cholesterol &&
+           (held.Fat == read.Fat || (held.Fat.IsZero() && read.Fat.IsZero()));
+}
+
 // A food of the table: where it stands and the line of the file that named
 // it first (0 while none has).
 struct HeldFood {
@@ -305,7 +312,7 @@ private:
         held.FirstLine = line;
         plan_.BlankNumberCells += blankCells;
         const FoodItem& inTable = table_.At(held.Index);
-        if (inTable.Values() == food.Values()) {
+        if (SameValues(inTable, food)) {
             ++plan_.UnchangedCount;
             return;
         }

@@ -197,6 +197,15 @@ TEST(RoundTrip, AwkwardNamesImportedIntoTheirTableChangeNothing) {
     ExpectNothingChanges(table);
 }
 
+TEST(RoundTrip, AZeroFatWithStrayBytesComesBackUnchanged) {
+    // A data file may hold a zero whose other five bytes are not zero; its
+    // text is "0", which reads back as a plain zero of the same value.
+    nutrition::FoodList table;
+    const auto strayZero = nutrition::Real48::FromBytes({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A});
+    table.Insert(nutrition::FoodItem::Make("Water", 0, strayZero, 0));
+    ExpectNothingChanges(table);
+}
+
 TEST(RoundTrip, NamesATableShouldNotHoldAreRefusedWithTheirReasonNeverChanged) {
     // A data file may hold what the dialogs would not take: the same name
     // twice, a blank name, control characters.
