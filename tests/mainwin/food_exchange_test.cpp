@@ -273,6 +273,45 @@ TEST_F(FoodExchangeTest, ALatin1NoteLeavesTheUtf8NamesAsWritten) {
                                                     "e, 1 cup"));
 }
 
+TEST_F(FoodExchangeTest, QuotesAreReadAsSpreadsheetsReadThemAndAnOpenOneSaysWhatWentUnread) {
+    Start(Table);
+    const auto csv = WriteFile("quotes.csv", "Pizza 12\" round,800,30,60\r\n"
+                                             "Kiwi,42,0.4,0\r\n"
+                                             "\"Lime,20,0.1,0\r\n"
+                                             "Plum,30,0.2,0\r\n");
+    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+        EXPECT_EQ(Label(summary, resources::IdImportNewList),
+                  "Pizza 12\" round: 800 calories, 30 g fat, 60 mg cholesterol\n"
+                  "Kiwi: 42 calories, 0.4 g fat, 0 mg cholesterol");
+        EXPECT_EQ(Label(summary, resources::IdImportRefusedCount), "Rows refused: 1");
+        EXPECT_EQ(Label(summary, resources::IdImportRefusals),
+                  "Line 3: this quote is never closed; lines 3 to 4 were not read");
+        QTest::keyClick(&summary, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(state->Foods.Count(), 3);
+}
+
+TEST_F(FoodExchangeTest, ImportingItsOwnExportFindsEveryFoodUnchanged) {
+    // Blanks at the start, quotes and a formula's first character.
+    Start({Food("  Two blanks first", 1, 1.0), Food("\"Quoted\", 12\" round", 2, 2.5),
+           Food("=Formula", 3, 0.25, 4)});
+    const auto file = folder.Path() / "own.csv";
+    platform::SetNextFileName(PathText(file));
+    window->Dispatch(resources::CmExportFoods);
+    const auto before = folder.ReadDataFile();
+    ASSERT_TRUE(ImportWith(file, [&](mainwin::ImportSummaryDialog& summary) {
+        EXPECT_EQ(Label(summary, resources::IdImportNewCount), "New foods: 0");
+        EXPECT_EQ(Label(summary, resources::IdImportChangedCount),
+                  "Already in the food list with other values: 0");
+        EXPECT_EQ(Label(summary, resources::IdImportUnchangedCount),
+                  "Already in the food list unchanged: 3");
+        EXPECT_EQ(Label(summary, resources::IdImportRefusedCount), "Rows refused: 0");
+        PressEnter(summary);
+    }));
+    EXPECT_EQ(state->Foods.Count(), 3);
+    EXPECT_EQ(folder.ReadDataFile(), before);
+}
+
 TEST_F(FoodExchangeTest, ExportWritesEveryFoodAndAddsTheExtension) {
     Start(Table);
     platform::SetNextFileName(PathText(folder.Path() / "backup"));
