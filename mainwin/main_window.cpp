@@ -14,10 +14,12 @@
 #include "resources/main_window_strings.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScrollBar>
 
+#include <filesystem>
 #include <utility>
 
 namespace mainwin {
@@ -144,7 +146,10 @@ void MainWindow::ClearTotals() {
 }
 
 void MainWindow::ShowHelp() {
-    platform::ShowHelpIndex(this, QString::fromLatin1(HelpFileName));
+    // Where the program's files are: its own folder, the current one, or a
+    // packaged install's share folder.
+    const std::filesystem::path help = state_.ProgramFiles / HelpFileName;
+    platform::ShowHelpIndex(this, QFile::decodeName(QByteArray::fromStdString(help.string())));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
