@@ -2,8 +2,7 @@
 #include "platform/desktop/desktop_menu.h"
 #include "platform/desktop/message_layer.h"
 #include "platform/desktop/program_manager.h"
-#include "platform/window/xpm_image.h"
-#include "resources/icon.h"
+#include "platform/window/program_icon.h"
 #include "resources/main_window_layout.h"
 
 #include <QApplication>
@@ -24,7 +23,7 @@ int main(int argc, char** argv) {
     platform::MessageLayer layer;
     platform::ProgramManager programManager(
         layer, platform::DesktopMenu(platform::MenuFolders::FromEnvironment(),
-                                     platform::XpmImage(resources::ProgramIcon),
+                                     platform::ProgramIconImage(),
                                      QString::fromLatin1(resources::ApplicationName)));
     installer::InstallWindow window(layer, sourceFolder);
     if (!window.Ended()) {
