@@ -28,10 +28,6 @@ MainWindow::MainWindow(ProgramState& state) : state_(state) {
     setWindowIcon(QIcon(QPixmap::fromImage(platform::ProgramIconImage())));
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    // Making the menu bar waits for the session bus, which Qt asks whether a
-    // global menu bar is offered and which the program connects to on a
-    // thread of its own meanwhile. The fonts are loaded before that wait.
-    (void)fontMetrics().height();
     platform::BuildMenuBar(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });
     platform::AttachAccelerators(this, MainAccelerators(),
                                  [this](int command) { Dispatch(command); });

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 
 #include <thread>
 
@@ -18,7 +19,6 @@ int main(int argc, char** argv) {
     std::jthread fontConfiguration = grws::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(resources::ApplicationName));
-    const std::jthread sessionBus = grws::ConnectSessionBusAhead();
 
     // A second copy on the same data file would write its own table over the
     // first one's changes: it brings the running copy forward and ends.
@@ -28,11 +28,15 @@ int main(int argc, char** argv) {
         return resources::ExitNormal;
     }
 
-    // Before anything measures text: a missing data file is told in a
-    // message box.
+    // Before anything measures text (a missing data file is told in a
+    // message box) and before the first session-bus connection (the menu
+    // bar asks the bus whether a global menu is offered): libdbus may fork
+    // to launch a bus, which is safe only while no other thread runs. Then
+    // the fonts are loaded once, here, for every window to measure with.
     if (fontConfiguration.joinable()) {
         fontConfiguration.join();
     }
+    (void)QFontMetrics(QApplication::font()).height();
     const QByteArray directory = QFile::encodeName(QCoreApplication::applicationDirPath());
     const auto state = mainwin::StartUp(directory.toStdString());
     if (!state) {
