@@ -101,6 +101,15 @@ cleanup() {
       ends+=("session ${sid[3]}")
     done
   fi
+  # After a failure, what still ran (and where each waited) tells what the
+  # test waited for in vain.
+  if [ "$code" != 0 ]; then
+    live_in "${ends[0]%% *}" "${ends[0]#* }"
+    for bus in "${live[@]}"; do
+      echo "running at the failure: $bus $(cat "/proc/$bus/comm" 2>/dev/null)" \
+        "waiting in $(cat "/proc/$bus/wchan" 2>/dev/null)" >&2
+    done
+  fi
   end_all "${ends[@]}"
   wait 2>/dev/null
   rm -rf "$work"
@@ -141,7 +150,20 @@ unset QT_QPA_PLATFORM
 # and windows have no frames.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wait_for "openbox to manage the display" 20 wm_running
+openbox_pid=$!
+# On a busy machine openbox may take long to read its fonts and theme; a
+# failure says whether it ended, and what it said.
+wm_up() {
+  wm_running && return 0
+  kill -0 "$openbox_pid" 2>/dev/null && return 1
+  fail "openbox ended before it managed the display: $(cat "$work/openbox.log")"
+}
+wm_end=$((SECONDS + 60))
+until wm_up; do
+  [ "$SECONDS" -lt "$wm_end" ] ||
+    fail "openbox did not manage the display within 60s: $(cat "$work/openbox.log")"
+  sleep 0.05
+done
 
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
