@@ -140,11 +140,19 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
 done
 
 # A display of our own, so tests can run side by side.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
 wait_for "Xvfb to start" 20 test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
 own_display=$DISPLAY
 unset QT_QPA_PLATFORM
+# The display answers before anything else is started on it.
+display_up() {
+  xprop -root >/dev/null 2>&1 && return 0
+  kill -0 "$xvfb_pid" 2>/dev/null && return 1
+  fail "Xvfb on $DISPLAY ended: $(cat "$work/xvfb.log")"
+}
+wait_for "Xvfb to answer on $DISPLAY" 20 display_up
 
 # A window manager: without one a new dialog does not get the keyboard focus
 # and windows have no frames.
@@ -156,7 +164,8 @@ openbox_pid=$!
 wm_up() {
   wm_running && return 0
   kill -0 "$openbox_pid" 2>/dev/null && return 1
-  fail "openbox ended before it managed the display: $(cat "$work/openbox.log")"
+  fail "openbox ended before it managed $DISPLAY (Xvfb $(kill -0 "$xvfb_pid" 2>/dev/null &&
+    echo running || echo ended)): $(cat "$work/openbox.log")"
 }
 wm_end=$((SECONDS + 60))
 until wm_up; do
