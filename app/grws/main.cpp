@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QStandardPaths>
 
 #include <thread>
@@ -23,7 +24,6 @@ int main(int argc, char** argv) {
     // The launcher's name: a Wayland window announces it as its app_id, so
     // the desktop shows the running program under its launcher.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::ApplicationId));
-    const std::jthread sessionBus = grws::ConnectSessionBusAhead();
 
     // The data file next to the program, else a packaged install's user's
     // own; its folder is there before the lock beside the file is taken.
@@ -41,11 +41,15 @@ int main(int argc, char** argv) {
         return resources::ExitNormal;
     }
 
-    // Before anything measures text: a missing data file is told in a
-    // message box.
+    // Before anything measures text (a missing data file is told in a
+    // message box) and before the first session-bus connection (the menu
+    // bar asks the bus whether a global menu is offered): libdbus may fork
+    // to launch a bus, which is safe only while no other thread runs. Then
+    // the fonts are loaded once, here, for every window to measure with.
     if (fontConfiguration.joinable()) {
         fontConfiguration.join();
     }
+    (void)QFontMetrics(QApplication::font()).height();
     const auto state = mainwin::StartUp(location);
     if (!state) {
         return resources::ExitDataFileNotFound;

@@ -2,9 +2,8 @@
 #include "platform/desktop/desktop_menu.h"
 #include "platform/desktop/message_layer.h"
 #include "platform/desktop/program_manager.h"
-#include "platform/window/xpm_image.h"
+#include "platform/window/program_icon.h"
 #include "resources/application_id.h"
-#include "resources/icon.h"
 #include "resources/installer_strings.h"
 #include "resources/main_window_layout.h"
 
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
         QString::fromLatin1(resources::ApplicationId)};
     platform::ProgramManager programManager(
         layer, platform::DesktopMenu(platform::MenuFolders::FromEnvironment(),
-                                     platform::XpmImage(resources::ProgramIcon),
+                                     platform::ProgramIconImage(),
                                      QString::fromLatin1(resources::ApplicationName), {program}));
     installer::InstallWindow window(layer, sourceFolder);
     if (!window.Ended()) {

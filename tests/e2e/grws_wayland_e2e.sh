@@ -5,49 +5,28 @@
 # title (read from the protocol log of WAYLAND_DEBUG=client), and grws must
 # end with code 0 when its Exit Program menu item is chosen (through the
 # accessibility bus: a headless compositor takes no keys or clicks). weston
-# and every process it started are ended by their ids.
+# and every process it started end with the test's own session
+# (e2e_common.sh), on failure too.
 # Usage: grws_wayland_e2e.sh DIST_DIR APPLICATION_ID
 set -uo pipefail
-
-# A session bus of its own, for the accessibility bus.
-if [ -z "${GRAMWISE_WAYLAND_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
-  GRAMWISE_WAYLAND_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 
 dist=$1
 id=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Its helpers (fail, wait_for) and work folder; the X display it starts is
-# left unused.
+# The session bus (for the accessibility bus), the work folder, the helpers
+# and the ending of every process started; the X display it starts is left
+# unused.
 source "$here/e2e_common.sh"
 compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so' >/dev/null ||
   fail "Qt's Wayland platform is missing (qt6-wayland; scripts/install-deps.sh installs it)"
 command -v weston >/dev/null || fail "weston is missing (scripts/install-deps.sh installs it)"
-
-weston_pid=
-pid=
-stop() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  if [ -n "$weston_pid" ]; then
-    # weston's own clients (its shell's helpers) first, then weston.
-    local children
-    children=$(pgrep -P "$weston_pid")
-    [ -n "$children" ] && kill $children 2>/dev/null
-    kill "$weston_pid" 2>/dev/null
-    wait "$weston_pid" 2>/dev/null
-  fi
-  cleanup
-}
-trap stop EXIT
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 socket=gramwise-wayland
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
   >"$work/weston.log" 2>&1 &
-weston_pid=$!
 wait_for "weston's socket" 20 test -S "$XDG_RUNTIME_DIR/$socket"
 
 # The accessibility bus is up before the program starts, as on a desktop.
@@ -67,15 +46,7 @@ grep -q "xdg_toplevel@[0-9]*\\.set_app_id(\"${id//./\\.}\")" "$work/protocol.log
 echo "Wayland: app_id $id, title Gramwise"
 
 /usr/bin/python3 "$here/atspi_exit.py" || fail "Exit Program through the accessibility bus"
-code=0
-end=$((SECONDS + 20))
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$end" ] || fail "grws did not end within 20s of Exit Program"
-  sleep 0.05
-done
-wait "$pid" || code=$?
-pid=
-[ "$code" = 0 ] || fail "grws ended with $code: $(grep -iv '^\[' "$work/protocol.log" | tail -5)"
+wait_exit "$pid" 0
 grep -q 'error' <(grep -v '^\[' "$work/protocol.log") &&
   fail "Qt's Wayland platform reported: $(grep -v '^\[' "$work/protocol.log" | grep error)"
 echo "Wayland: grws ended with 0 after Exit Program"

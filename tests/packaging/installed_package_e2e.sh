@@ -32,15 +32,19 @@ source "$here/package_common.sh"
 find_package "$1"
 source "$here/../e2e/e2e_common.sh"
 
-pid=
+# The package goes before the test's processes and folders do, whatever
+# happened; the test's outcome stays its exit code.
 finish() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  local code=$?
   # Only a package this test installed can be here (one found at the start
   # made it skip).
   if dpkg-query -W gramwise >/dev/null 2>&1; then
-    dpkg --purge gramwise >"$work/purge-at-exit.log" 2>&1 ||
+    if ! dpkg --purge gramwise >"$work/purge-at-exit.log" 2>&1; then
       echo "FAIL: the package could not be purged: $(cat "$work/purge-at-exit.log")" >&2
+      code=1
+    fi
   fi
+  (exit "$code")
   cleanup
 }
 trap finish EXIT
@@ -96,7 +100,6 @@ wait_window_gone "Add Item"
 wait_for "the new food in $data" 20 grep -aq "$food" "$data"
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
-pid=
 [ -e "$data.lock" ] && fail "the lock stayed after the program ended"
 [ "$(int16_at "$data" 0)" = "$shipped_calories" ] || fail "the totals changed on the first start"
 echo "first start: the user's copy made, the food saved in $data"
@@ -112,7 +115,6 @@ open_menu "$window" "$pid" m
 xdotool key --clearmodifiers a
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
-pid=
 [ "$(int16_at "$data" 0)" = $((shipped_calories + calories)) ] ||
   fail "the totals hold $(int16_at "$data" 0), expected $((shipped_calories + calories)): the second start did not read the saved food"
 grep -aq "$food" "$data" || fail "the food is gone after the second start"
