@@ -52,8 +52,9 @@ bool MakeDataFolder(const DataLocation& location) {
     if (!location.UserCopy) {
         return true;
     }
-    // Made from the top down, so each folder that is new gets 0700 (less
-    // nothing: the umask only takes bits away).
+    // Made from the top down, so that each folder made here gets 0700 (a
+    // umask can only take bits away); folders already there are left as
+    // they are.
     fs::path folder;
     for (const fs::path& part : location.DataFolder) {
         folder /= part;
