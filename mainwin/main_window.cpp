@@ -5,19 +5,20 @@
 #include "platform/window/help_viewer.h"
 #include "platform/window/menu_builder.h"
 #include "platform/window/outer_size.h"
+#include "platform/window/program_icon.h"
 #include "platform/window/window_builder.h"
-#include "platform/window/xpm_image.h"
 #include "resources/command_ids.h"
-#include "resources/icon.h"
 #include "resources/main_menu.h"
 #include "resources/main_window_layout.h"
 #include "resources/main_window_strings.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScrollBar>
 
+#include <filesystem>
 #include <utility>
 
 namespace mainwin {
@@ -26,13 +27,9 @@ using namespace resources;
 
 MainWindow::MainWindow(ProgramState& state) : state_(state) {
     setWindowTitle(QString::fromLatin1(MainWindowTitle));
-    setWindowIcon(QIcon(QPixmap::fromImage(platform::XpmImage(ProgramIcon))));
+    setWindowIcon(QIcon(QPixmap::fromImage(platform::ProgramIconImage())));
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    // Making the menu bar waits for the session bus, which Qt asks whether a
-    // global menu bar is offered and which the program connects to on a
-    // thread of its own meanwhile. The fonts are loaded before that wait.
-    (void)fontMetrics().height();
     platform::BuildMenuBar(menuBar(), MainMenu(), [this](int command) { Dispatch(command); });
     platform::AttachAccelerators(this, MainAccelerators(),
                                  [this](int command) { Dispatch(command); });
@@ -144,7 +141,10 @@ void MainWindow::ClearTotals() {
 }
 
 void MainWindow::ShowHelp() {
-    platform::ShowHelpIndex(this, QString::fromLatin1(HelpFileName));
+    // Where the program's files are: its own folder, the current one, or a
+    // packaged install's share folder.
+    const std::filesystem::path help = state_.ProgramFiles / HelpFileName;
+    platform::ShowHelpIndex(this, QFile::decodeName(QByteArray::fromStdString(help.string())));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

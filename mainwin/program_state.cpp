@@ -17,6 +17,7 @@ std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& dire
     }
     auto state = std::make_unique<ProgramState>();
     state->ProgramDirectory = directory;
+    state->ProgramFiles = directory;
     state->Totals = contents->Totals;
     state->Menu = contents->Menu;
     state->Foods = std::move(contents->Foods);

@@ -14,8 +14,12 @@ namespace mainwin {
 /// Everything grws holds for its whole run: what the data file keeps, and
 /// the food list's selection.
 struct ProgramState {
-    /// The folder of the running program; calorie.dbt lives there.
+    /// The folder calorie.dbt lives in: the running program's own, or for a
+    /// packaged install the user's data folder (see FindDataLocation).
     std::filesystem::path ProgramDirectory;
+    /// The folder of the program's own files, where the help file is read:
+    /// ProgramDirectory, or a packaged install's share folder.
+    std::filesystem::path ProgramFiles;
     /// The running totals of the foods the user has added.
     nutrition::NutrientValues Totals;
     nutrition::WeeklyMenu Menu{};

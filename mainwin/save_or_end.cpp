@@ -10,11 +10,15 @@ bool SaveOrEnd(const ProgramState& state) {
     if (SaveProgramState(state) == nutrition::SaveError::None) {
         return true;
     }
+    EndForUnwritableDataFile();
+    return false;
+}
+
+void EndForUnwritableDataFile() {
     platform::ShowMessage({nullptr, QString::fromLatin1(resources::MsgCannotWriteDataFile),
                            QString::fromLatin1(resources::ErrorCaption),
                            platform::MessageIcon::None});
     platform::EndProgram(resources::ExitCannotWriteDataFile);
-    return false;
 }
 
 } // namespace mainwin

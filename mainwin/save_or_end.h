@@ -10,4 +10,8 @@ namespace mainwin {
 /// that gets false must stop what it was doing.
 bool SaveOrEnd(const ProgramState& state);
 
+/// Tells the user "Cannot open Calorie.dbt for output" and ends the program
+/// with exit code 2 (a test's handler may return instead).
+void EndForUnwritableDataFile();
+
 } // namespace mainwin

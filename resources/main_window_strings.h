@@ -13,6 +13,8 @@ inline constexpr const char* HelpCaption = "Gramwise Help";
 /// File names, without a directory.
 inline constexpr const char* DataFileName = "calorie.dbt";
 inline constexpr const char* HelpFileName = "gramwise.hlp";
+/// The sample week that ships with the program.
+inline constexpr const char* SampleMenuFileName = "sample.mnu";
 
 /// Exit codes of grws.
 inline constexpr int ExitNormal = 0;

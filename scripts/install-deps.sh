@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Gramwise needs, when any is missing: to build,
-# test and run it, or with --run only what building and running the program
-# takes. Runs apt-get as root (directly, or through sudo).
+# test and run it; with --run only what building and running the program
+# takes; with --package that and what making its Debian package takes. Runs
+# apt-get as root (directly, or through sudo).
 set -euo pipefail
 
 # Building and running grws and install.
@@ -11,7 +12,11 @@ run_packages=(
   libcups2-dev libcsv-dev libfontconfig-dev
   fonts-dejavu-core fonts-dejavu-extra
 )
-# The tests, benchmarks, fuzzing and format check on top.
+# Making the Debian package: dpkg-shlibdeps, and file, with which CPack finds
+# the programs to strip.
+package_packages=(dpkg-dev file)
+# The tests, benchmarks, fuzzing and format check on top, and checking the
+# Debian package as the distribution does and on Wayland.
 test_packages=(
   git
   libgtest-dev libbenchmark-dev
@@ -20,14 +25,17 @@ test_packages=(
   clang libclang-rt-14-dev clang-format
   cups poppler-utils
   desktop-file-utils
+  lintian appstream
+  weston qt6-wayland
 )
 
 packages=("${run_packages[@]}")
 case "${1:-}" in
 --run) ;;
-"") packages+=("${test_packages[@]}") ;;
+--package) packages+=("${package_packages[@]}") ;;
+"") packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-  echo "usage: $0 [--run]" >&2
+  echo "usage: $0 [--run | --package]" >&2
   exit 2
   ;;
 esac

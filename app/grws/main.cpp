@@ -5,11 +5,14 @@
 #include "mainwin/start_up.h"
 #include "planner/attach_planner.h"
 #include "platform/window/single_instance.h"
+#include "resources/application_id.h"
 #include "resources/main_window_layout.h"
 #include "resources/main_window_strings.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QStandardPaths>
 
 #include <thread>
 
@@ -18,23 +21,36 @@ int main(int argc, char** argv) {
     std::jthread fontConfiguration = grws::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(resources::ApplicationName));
-    const std::jthread sessionBus = grws::ConnectSessionBusAhead();
+    // The launcher's name: a Wayland window announces it as its app_id, so
+    // the desktop shows the running program under its launcher.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(resources::ApplicationId));
+
+    // The data file next to the program, else a packaged install's user's
+    // own; its folder is there before the lock beside the file is taken.
+    const mainwin::DataLocation location = mainwin::FindDataLocation(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .toStdString());
+    mainwin::MakeDataFolder(location);
 
     // A second copy on the same data file would write its own table over the
     // first one's changes: it brings the running copy forward and ends.
-    platform::SingleInstance instance(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                      QString::fromLatin1(resources::DataFileName));
+    platform::SingleInstance instance(
+        QFile::decodeName(QByteArray::fromStdString(location.DataFile().string())));
     if (!instance.IsFirst()) {
         return resources::ExitNormal;
     }
 
-    // Before anything measures text: a missing data file is told in a
-    // message box.
+    // Before anything measures text (a missing data file is told in a
+    // message box) and before the first session-bus connection (the menu
+    // bar asks the bus whether a global menu is offered): libdbus may fork
+    // to launch a bus, which is safe only while no other thread runs. Then
+    // the fonts are loaded once, here, for every window to measure with.
     if (fontConfiguration.joinable()) {
         fontConfiguration.join();
     }
-    const QByteArray directory = QFile::encodeName(QCoreApplication::applicationDirPath());
-    const auto state = mainwin::StartUp(directory.toStdString());
+    (void)QFontMetrics(QApplication::font()).height();
+    const auto state = mainwin::StartUp(location);
     if (!state) {
         return resources::ExitDataFileNotFound;
     }

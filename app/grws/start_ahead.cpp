@@ -1,7 +1,5 @@
 #include "app/grws/start_ahead.h"
 
-#include <QDBusConnection>
-
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
@@ -27,12 +25,6 @@ std::jthread ReadFontConfigurationAhead() {
     // this one. fontconfig sets it with an atomic exchange: a second reader
     // at the same moment would only repeat the work.
     return StartThread([] { FcInit(); });
-}
-
-std::jthread ConnectSessionBusAhead() {
-    // Qt keeps the session bus connection for the whole process; the first
-    // caller on any thread makes it and later callers get the same one.
-    return StartThread([] { (void)QDBusConnection::sessionBus(); });
 }
 
 void ShareOneMallocArena() {

@@ -110,8 +110,21 @@ MenuFolders MenuFolders::FromEnvironment() {
     return folders;
 }
 
-DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon, QString windowClass)
-    : folders_(std::move(folders)), icon_(std::move(icon)), windowClass_(std::move(windowClass)) {}
+DesktopMenu::DesktopMenu(MenuFolders folders, QImage icon, QString windowClass,
+                         std::vector<ApplicationLauncher> applications)
+    : folders_(std::move(folders)), icon_(std::move(icon)), windowClass_(std::move(windowClass)),
+      applications_(std::move(applications)) {}
+
+QString DesktopMenu::ItemFileId(const QString& group, const QString& name,
+                                const QString& programPath) const {
+    const QString program = programPath.mid(programPath.lastIndexOf(u'/') + 1);
+    for (const ApplicationLauncher& application : applications_) {
+        if (!program.isEmpty() && program == application.ProgramName) {
+            return application.ApplicationId;
+        }
+    }
+    return ItemId(group, name);
+}
 
 bool DesktopMenu::CanWrite() const {
     for (const QString& folder : {ApplicationsFolder(folders_), DirectoriesFolder(folders_),
@@ -131,12 +144,14 @@ QString DesktopMenu::MenuFilePath(const QString& group) const {
     return MergedMenusFolder(folders_) + u'/' + GroupId(group) + ".menu";
 }
 
-QString DesktopMenu::LauncherPath(const QString& group, const QString& name) const {
-    return ApplicationsFolder(folders_) + u'/' + ItemId(group, name) + ".desktop";
+QString DesktopMenu::LauncherPath(const QString& group, const QString& name,
+                                  const QString& programPath) const {
+    return ApplicationsFolder(folders_) + u'/' + ItemFileId(group, name, programPath) + ".desktop";
 }
 
-QString DesktopMenu::IconPath(const QString& group, const QString& name) const {
-    return IconsFolder(folders_) + u'/' + ItemId(group, name) + ".png";
+QString DesktopMenu::IconPath(const QString& group, const QString& name,
+                              const QString& programPath) const {
+    return IconsFolder(folders_) + u'/' + ItemFileId(group, name, programPath) + ".png";
 }
 
 bool DesktopMenu::CreateGroup(const QString& group) {
@@ -177,7 +192,7 @@ bool DesktopMenu::AddItem(const QString& group, const QString& programPath, cons
                                 : QDir::current().absoluteFilePath(programPath);
     const qsizetype slash = program.lastIndexOf(u'/');
     const QString programFolder = slash == 0 ? QStringLiteral("/") : program.left(slash);
-    const QString iconPath = IconPath(group, name);
+    const QString iconPath = IconPath(group, name, program);
 
     const std::optional<QString> exec = DesktopExecValue(program);
     const std::optional<QString> shownName = DesktopStringValue(name);
@@ -205,7 +220,7 @@ bool DesktopMenu::AddItem(const QString& group, const QString& programPath, cons
         keys.emplace_back("StartupWMClass", *windowClass);
     }
     const QByteArray launcher = DesktopEntry(keys);
-    return WriteWholeFile(LauncherPath(group, name), launcher);
+    return WriteWholeFile(LauncherPath(group, name, program), launcher);
 }
 
 } // namespace platform

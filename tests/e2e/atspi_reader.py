@@ -122,4 +122,5 @@ def main():
         write_tree(window, out)
 
 
-main()
+if __name__ == "__main__":
+    main()

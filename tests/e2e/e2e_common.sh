@@ -1,20 +1,119 @@
-# Shared by the end-to-end scripts: a work folder and an Xvfb display of
-# their own with openbox managing it, as on a desktop (all gone at exit), and
+# Shared by the end-to-end scripts: a private session bus, a work folder and
+# an Xvfb display of their own with openbox managing it, as on a desktop, and
 # helpers that wait for a state as a person would, never for a fixed time.
+# Every process the script starts is ended when it exits, on failure too.
 # Sourced, not run.
 
+# Sets live to the processes of the process group or session given ("group
+# N" or "session N") that are still running (an ended one, not yet reaped,
+# holds nothing), other than this shell and the session bus it runs in
+# (dbus-run-session, the parent, ends its bus when this shell has ended).
+# Reads /proc without starting a process, which would join the group.
+live=()
+live_in() {
+  local kind=$1 id=$2 file line
+  local -a field
+  live=()
+  for file in /proc/[0-9]*/stat; do
+    read -r line 2>/dev/null <"$file" || continue
+    # After the command name: state, parent, group, session.
+    field=(${line##*) })
+    [ "${field[0]}" = Z ] || [ "${field[1]}" = "$PPID" ] && continue
+    if { [ "$kind" = group ] && [ "${field[2]}" = "$id" ]; } ||
+      { [ "$kind" = session ] && [ "${field[3]}" = "$id" ]; }; then
+      line=${file#/proc/}
+      line=${line%/stat}
+      [ "$line" != $$ ] && [ "$line" != "$PPID" ] && live+=("$line")
+    fi
+  done
+}
+
+# Ends the processes of the groups and sessions given: asks them to end,
+# forces those still there after 3 seconds, and waits until all are gone.
+end_all() {
+  local signal pass end kind id
+  local -a all
+  for signal in TERM KILL; do
+    end=$((SECONDS + 3))
+    for ((pass = 0; ; pass++)); do
+      all=()
+      for id in "$@"; do
+        live_in "${id%% *}" "${id#* }"
+        all+=("${live[@]}")
+      done
+      [ "${#all[@]}" = 0 ] && return 0
+      [ "$pass" = 0 ] && kill "-$signal" "${all[@]}" 2>/dev/null
+      [ "$SECONDS" -lt "$end" ] || break
+      sleep 0.05
+    done
+  done
+  echo "still running after KILL: ${all[*]}" >&2
+}
+
+# The script runs again inside a session bus of its own (as a desktop session
+# has one), in a session of processes of its own: every process it starts,
+# and each service the bus starts for it, is in that session's process group
+# unless it leaves it, so the group is what the run ends at its exit. Here,
+# outside, what is left of the session once the run has ended (the bus that
+# dbus-run-session asks to end, and does not wait for) is waited for.
+if [ -z "${GRAMWISE_E2E_SESSION:-}" ]; then
+  for tool in dbus-run-session setsid; do
+    command -v "$tool" >/dev/null ||
+      { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  done
+  session_file=$(mktemp)
+  GRAMWISE_E2E_SESSION=$session_file setsid -w dbus-run-session -- bash "$0" "$@"
+  code=$?
+  read -r session <"$session_file"
+  rm -f "$session_file"
+  [ -n "${session:-}" ] && end_all "session $session"
+  exit "$code"
+fi
+read -r session <"/proc/$$/stat"
+session=(${session##*) })
+echo "${session[3]}" >"$GRAMWISE_E2E_SESSION"
+
 work=$(mktemp -d)
-xvfb=
-wm=
+
+# The session buses that libdbus started on this display for a program
+# that found no bus address (through dbus-launch, in sessions of their
+# own): the bus's process id, as its window on the display reports it.
+autolaunched_buses() {
+  local window
+  for window in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    xprop -id "$window" _DBUS_SESSION_BUS_PID 2>/dev/null | sed -n 's/.* = \([0-9]*\)$/\1/p'
+  done
+}
+
 cleanup() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  # Gone before the next test starts: a server still closing down removes its
-  # display's socket, which a new server may by then have taken over.
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null || true
+  local code=$? bus sid
+  local -a ends group
+  read -r group <"/proc/$$/stat"
+  group=(${group##*) })
+  ends=("group ${group[2]}")
+  # This shell stays to the end; its children are ended below.
+  trap '' TERM INT HUP
+  # Only on the test's own display: a bus of another display is not ours.
+  if [ -n "${own_display:-}" ] && [ "$DISPLAY" = "$own_display" ]; then
+    for bus in $(autolaunched_buses); do
+      read -r sid 2>/dev/null <"/proc/$bus/stat" || continue
+      sid=(${sid##*) })
+      ends+=("session ${sid[3]}")
+    done
   fi
+  # After a failure, what still ran (and where each waited) tells what the
+  # test waited for in vain.
+  if [ "$code" != 0 ]; then
+    live_in "${ends[0]%% *}" "${ends[0]#* }"
+    for bus in "${live[@]}"; do
+      echo "running at the failure: $bus $(cat "/proc/$bus/comm" 2>/dev/null)" \
+        "waiting in $(cat "/proc/$bus/wchan" 2>/dev/null)" >&2
+    done
+  fi
+  end_all "${ends[@]}"
+  wait 2>/dev/null
   rm -rf "$work"
+  exit "$code"
 }
 trap cleanup EXIT
 
@@ -36,23 +135,44 @@ wait_for() {
   done
 }
 
-for tool in Xvfb openbox xdotool xprop; do
+for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
 # A display of our own, so tests can run side by side.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
-xvfb=$!
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
 wait_for "Xvfb to start" 20 test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
+own_display=$DISPLAY
 unset QT_QPA_PLATFORM
+# The display answers before anything else is started on it.
+display_up() {
+  xprop -root >/dev/null 2>&1 && return 0
+  kill -0 "$xvfb_pid" 2>/dev/null && return 1
+  fail "Xvfb on $DISPLAY ended: $(cat "$work/xvfb.log")"
+}
+wait_for "Xvfb to answer on $DISPLAY" 20 display_up
 
 # A window manager: without one a new dialog does not get the keyboard focus
 # and windows have no frames.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-wait_for "openbox to manage the display" 20 wm_running
+openbox_pid=$!
+# On a busy machine openbox may take long to read its fonts and theme; a
+# failure says whether it ended, and what it said.
+wm_up() {
+  wm_running && return 0
+  kill -0 "$openbox_pid" 2>/dev/null && return 1
+  fail "openbox ended before it managed $DISPLAY (Xvfb $(kill -0 "$xvfb_pid" 2>/dev/null &&
+    echo running || echo ended)): $(cat "$work/openbox.log")"
+}
+wm_end=$((SECONDS + 60))
+until wm_up; do
+  [ "$SECONDS" -lt "$wm_end" ] ||
+    fail "openbox did not manage the display within 60s: $(cat "$work/openbox.log")"
+  sleep 0.05
+done
 
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 

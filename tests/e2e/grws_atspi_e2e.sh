@@ -1,28 +1,15 @@
 #!/usr/bin/env bash
 # Reads the running grws through the real accessibility bus, as a screen
-# reader does: a session bus of its own, the AT-SPI bus that it starts on
-# request, and python3-pyatspi reading the program's tree (atspi_reader.py).
+# reader does: the test's own session bus (e2e_common.sh), the AT-SPI bus
+# that it starts on request, and python3-pyatspi reading the program's tree (atspi_reader.py).
 # Usage: grws_atspi_e2e.sh DIST_DIR [TREE_FILE] (DIST_DIR holds grws and
 # calorie.dbt; the main window's tree is written to TREE_FILE when given).
 set -uo pipefail
-
-# A private session bus for this run; the accessibility bus launcher is
-# started on it when Qt asks for the bus's address.
-if [ -z "${GRAMWISE_A11Y_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing" >&2; exit 1; }
-  GRAMWISE_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 
 dist=$1
 tree=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_common.sh"
-
-stop() {
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  cleanup
-}
-trap stop EXIT
 
 # The accessibility bus is up before the program starts, as on a desktop
 # where a screen reader runs; Qt joins a bus that is there, never starts one.
@@ -41,5 +28,4 @@ window=$window_id
 
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
-pid=
 echo "screen reader: the food list is a list of every food, and Down moves its focus"

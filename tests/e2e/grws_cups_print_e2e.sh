@@ -16,26 +16,6 @@ if [ "$(id -u)" != 0 ] || [ ! -x /usr/sbin/cupsd ]; then
 fi
 source "$(dirname "$0")/e2e_common.sh"
 
-# The scheduler and the session bus are ours: stopped by their own ids.
-stop_services() {
-  [ -n "${cupsd_pid:-}" ] && kill "$cupsd_pid" 2>/dev/null
-  [ -n "${dbus_pid:-}" ] && kill "$dbus_pid" 2>/dev/null
-  cleanup
-}
-
-# A window manager, unless the common part has started one already.
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  openbox >/dev/null 2>&1 &
-  openbox_pid=$!
-  trap 'kill "$openbox_pid" 2>/dev/null; stop_services' EXIT
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-else
-  trap stop_services EXIT
-fi
-
 # --- The scheduler: its own folders, socket and a backend that writes files.
 cups="$work/cups"
 chmod 0755 "$work"
@@ -87,7 +67,6 @@ ErrorLog $cups/log/error_log
 PageLog $cups/log/page_log
 EOF
 /usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
-cupsd_pid=$!
 export CUPS_SERVER="$cups/cups.sock"
 for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null 2>&1 || fail "the scheduler did not start"
@@ -154,9 +133,8 @@ wait_gone() {
 app="$work/app"
 mkdir -p "$app"
 cp "$dist/grws" "$dist/calorie.dbt" "$dist/sample.mnu" "$app/" || fail "grws, calorie.dbt or sample.mnu missing"
-# The accessibility bus of a session of its own, to read the boxes' texts.
-eval "$(dbus-launch --sh-syntax)" || fail "dbus-launch failed"
-dbus_pid=$DBUS_SESSION_BUS_PID
+# The accessibility bus, on the test's own session bus, to read the boxes'
+# texts.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 (cd "$app" && "$app/grws") &
 pid=$!

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real grws under Xvfb and drives it with xdotool as a person would:
 # a missing data file, a day's adding with the mouse, a data file that
-# cannot be written, the week printed into a PDF file, and a start with no
-# session bus to reach. Usage: grws_e2e.sh DIST_DIR (holding grws and calorie.dbt)
+# cannot be written and the week printed into a PDF file
+# (grws_no_bus_e2e.sh starts it where no session bus is reached).
+# Usage: grws_e2e.sh DIST_DIR (holding grws and calorie.dbt)
 set -uo pipefail
 
 dist=$1
@@ -124,20 +125,3 @@ wait_for "the main window to have the focus again" 20 active_is "$window"
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
 echo "print menu: the week in week.pdf"
-
-# 5. No session bus to reach (its address names no socket): the start, which
-#    connects to the bus while it builds the window, still shows the window,
-#    adds with the button and saves at Exit.
-install_program "$work/nobus" with-data
-data="$work/nobus/calorie.dbt"
-DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus.sock" "$work/nobus/grws" &
-pid=$!
-wait_window Gramwise
-window=$window_id
-xdotool mousemove --window "$window" 75 $((282 + menu_bar)) click 1
-exit_by_menu "$window" "$pid"
-wait_exit "$pid" 0
-saved=$(int16_at "$data" 0)
-first=$(int16_at "$data" $((12920 + 52)))
-[ "$saved" = "$first" ] || fail "saved calories $saved without a session bus, expected $first"
-echo "no session bus: window, add and save as usual"

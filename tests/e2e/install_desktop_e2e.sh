@@ -5,12 +5,14 @@
 #    077, the installed grws is started through the launcher's Exec line,
 #    and a food added to the day is saved.
 #  - Each window's outer frame stands where and as large as it should.
-#  - The running window's class is the launcher's StartupWMClass.
+#  - The running window's class is the launcher's StartupWMClass, and the
+#    launcher is named after the application id.
 #  - Cancel leaves no menu folders behind.
-# Usage: install_desktop_e2e.sh DIST_DIR
+# Usage: install_desktop_e2e.sh DIST_DIR APPLICATION_ID
 set -uo pipefail
 
 dist=$1
+app_id=$2
 source "$(dirname "$0")/e2e_common.sh"
 source "$(dirname "$0")/launcher_words.sh"
 unset XDG_DATA_HOME XDG_CONFIG_HOME
@@ -98,6 +100,8 @@ for mask in 022 077; do
 
     launcher=$(grep -l -r '^Exec=' "$HOME/.local/share/applications" 2>/dev/null | head -n 1)
     [ -n "$launcher" ] || fail "$what: no launcher in the application menu"
+    [ "${launcher##*/}" = "$app_id.desktop" ] ||
+      fail "$what: the launcher is named ${launcher##*/}, not $app_id.desktop"
     program=$(exec_words "$launcher" | head -n 1) || exit 1
     [ "$program" = "$target/grws" ] || fail "$what: Exec starts '$program'"
 

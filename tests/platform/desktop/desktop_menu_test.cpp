@@ -233,6 +233,39 @@ TEST(DesktopMenu, TheLauncherNamesTheWindowClassOfTheProgram) {
     EXPECT_FALSE(ReadDesktopEntry(menu.LauncherPath("G", "Other")).contains("StartupWMClass"));
 }
 
+TEST(DesktopMenu, AProgramKnownByAnIdHasOneLauncherNamedAfterItInWhateverGroup) {
+    TemporaryMenuFolders temp;
+    DesktopMenu menu(temp.Folders, QImage(resources::ProgramIcon), "GramWise",
+                     {{"grws", "org.example.gw"}});
+    ASSERT_TRUE(menu.CreateGroup("Food"));
+    ASSERT_TRUE(menu.AddItem("Food", "/opt/gw/grws", "Gramwise"));
+    ASSERT_TRUE(menu.AddItem("Food", "/opt/gw/readme", "Read me"));
+    EXPECT_EQ(temp.Files(), (QStringList{
+                                "config/menus/applications-merged/progman.Food.menu",
+                                "data/applications/org.example.gw.desktop",
+                                "data/applications/progman.Food.Read_20me.desktop",
+                                "data/desktop-directories/progman.Food.directory",
+                                "data/icons/hicolor/32x32/apps/org.example.gw.png",
+                                "data/icons/hicolor/32x32/apps/progman.Food.Read_20me.png",
+                            }));
+    const QString launcher = temp.Root.filePath("data/applications/org.example.gw.desktop");
+    EXPECT_EQ(menu.LauncherPath("Food", "Gramwise", "/opt/gw/grws"), launcher);
+    EXPECT_EQ(ValidatorComplaints(launcher), "");
+    auto entry = ReadDesktopEntry(launcher);
+    EXPECT_EQ(entry["Categories"], "X-Progman-Food;"); // shown in its group's folder
+    EXPECT_EQ(entry["Icon"],
+              temp.Root.filePath("data/icons/hicolor/32x32/apps/org.example.gw.png"));
+    EXPECT_EQ(entry["StartupWMClass"], "GramWise");
+
+    // A later install into another group replaces it: still one launcher.
+    ASSERT_TRUE(menu.CreateGroup("Other"));
+    ASSERT_TRUE(menu.AddItem("Other", "/home/ann/gw/grws", "Gramwise"));
+    entry = ReadDesktopEntry(launcher);
+    EXPECT_EQ(entry["Categories"], "X-Progman-Other;");
+    EXPECT_EQ(platform_test::ParseExec(entry["Exec"]), QStringList{"/home/ann/gw/grws"});
+    EXPECT_EQ(temp.Files().filter("data/applications/").size(), 2);
+}
+
 TEST(DesktopMenu, RefusesNamesAndPathsNoLauncherCanCarry) {
     TemporaryMenuFolders temp;
     DesktopMenu menu = temp.Menu();
