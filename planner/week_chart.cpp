@@ -88,15 +88,14 @@ void WeekChart::paintEvent(QPaintEvent*) {
         painter.fillRect(bar, fill);
         if (line.CaloriesOver) {
             painter.fillRect(bar, QBrush(colours.color(QPalette::Base), Qt::BDiagPattern));
-            painter.setPen(colours.color(QPalette::Text));
-            painter.drawText(
-                QRect(left - 4, barTop - metrics.height(), barWidth + 8, metrics.height()),
-                Qt::AlignCenter, QString::fromUtf8("\u25B2"));
         }
         painter.setPen(colours.color(QPalette::Text));
         painter.drawText(
             QRect(plot.left() + i * slotWidth, plot.bottom() + 2, slotWidth, BottomRoom - 2),
-            Qt::AlignHCenter | Qt::AlignTop, ShortName(line.Name));
+            Qt::AlignHCenter | Qt::AlignTop,
+            // Under the bar, where no line of the plot can cross it.
+            line.CaloriesOver ? ShortName(line.Name) + QString::fromUtf8(" \u25B2")
+                              : ShortName(line.Name));
 
         // The day's percent fat: a dot, or a triangle when over its goal.
         const QPointF mark(left + barWidth / 2.0, yOfPercent(ShownNumber(line.Shown.PercentFat)));
