@@ -5,6 +5,7 @@
 #include "planner/meal_planner.h"
 #include "planner/menu_commands.h"
 #include "planner/menu_printing.h"
+#include "planner/week_glance.h"
 #include "resources/command_ids.h"
 #include "resources/meal_titles.h"
 
@@ -22,6 +23,9 @@ void AttachPlanner(mainwin::MainWindowFace& window) {
     window.SetCommand(resources::CmStoreMenu, [planner] { StoreMenu(*planner); });
     window.SetCommand(resources::CmCopyMeal, [planner] { CopyMeal(*planner); });
     window.SetCommand(resources::CmCopyDay, [planner] { CopyDay(*planner); });
+    auto* glance = new WeekGlance(*planner);
+    window.SetCommand(resources::CmDailyGoals, [glance] { glance->ChooseGoals(); });
+    window.SetCommand(resources::CmWeekSummary, [glance] { glance->OpenSummary(); });
     AttachMenuPrinting(window);
     window.SetAppendToMeal(
         [planner](const nutrition::FoodItem& food) { planner->AppendToMeal(food); });

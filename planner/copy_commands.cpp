@@ -14,17 +14,6 @@
 namespace planner {
 namespace {
 
-// The week as it will be once an open meal window is written back: the
-// meal the user sees in it is the one a copy replaces or copies.
-nutrition::WeeklyMenu WeekAsSeen(MealPlanner& planner) {
-    nutrition::WeeklyMenu week = planner.Main().Menu();
-    if (MealWindow* window = planner.Window()) {
-        MealSelection selection = planner.Selection();
-        WriteBackMeal(selection, week, window->Entries());
-    }
-    return week;
-}
-
 // Carries out plan once the user agrees to lose the meals it replaces (one
 // question for them all). An open meal window is closed as the user would
 // close it, so its meal is in the week before the copy, and opened again on
@@ -33,7 +22,7 @@ void CarryOutCopy(MealPlanner& planner, const CopyPlan& plan, int toDay, const c
     if (plan.empty()) {
         return;
     }
-    const std::vector<int> replaced = SlotsToReplace(WeekAsSeen(planner), plan);
+    const std::vector<int> replaced = SlotsToReplace(planner.WeekAsSeen(), plan);
     if (!replaced.empty() &&
         !platform::AskYesNo(&planner.Main().Widget(),
                             QString::fromLatin1(ReplaceQuestion(replaced, toDay).c_str()),
@@ -49,6 +38,7 @@ void CarryOutCopy(MealPlanner& planner, const CopyPlan& plan, int toDay, const c
         selection.MealTitle = meal->Title;
         planner.OpenMealWindow();
     }
+    planner.NotifyWeekChanged();
 }
 
 } // namespace

@@ -23,6 +23,15 @@ MealPlanner::~MealPlanner() {
     }
 }
 
+nutrition::WeeklyMenu MealPlanner::WeekAsSeen() const {
+    nutrition::WeeklyMenu week = week_;
+    if (MealWindow* window = window_) {
+        MealSelection selection = selection_;
+        WriteBackMeal(selection, week, window->Entries());
+    }
+    return week;
+}
+
 void MealPlanner::ChooseMeal(int command) {
     const resources::MealTitle* meal = resources::MealOfCommand(command);
     if (meal == nullptr) {
@@ -43,6 +52,7 @@ void MealPlanner::OpenMealWindow() {
     window->SetEntries(OpenMeal(selection_, main_.Menu()));
     window->ShowValues(selection_.CurrentMeal);
     window->show();
+    NotifyWeekChanged();
 }
 
 void MealPlanner::CloseMealWindow() {
@@ -66,6 +76,7 @@ void MealPlanner::MealWindowClosed() {
     window_ = nullptr;
     window->deleteLater();
     main_.FocusFoodList();
+    NotifyWeekChanged();
 }
 
 void MealPlanner::AppendToMeal(const nutrition::FoodItem& food) {
@@ -82,6 +93,7 @@ void MealPlanner::AppendToMeal(const nutrition::FoodItem& food) {
     }
     window_->InsertEntry(*place, entries[static_cast<std::size_t>(*place)]);
     window_->ShowValues(selection_.CurrentMeal);
+    NotifyWeekChanged();
 }
 
 void MealPlanner::DeleteSelectedEntry() {
@@ -99,6 +111,7 @@ void MealPlanner::DeleteSelectedEntry() {
         RemoveEntry(selection_.CurrentMeal, entries, selected, food);
         window_->ShowValues(selection_.CurrentMeal);
         window_->RemoveEntryAt(selected);
+        NotifyWeekChanged();
     }
     // The keyboard goes back to the food list, in the main window.
     main_.Widget().activateWindow();

@@ -46,10 +46,23 @@ public:
     /// the keyboard focus.
     void DeleteSelectedEntry();
 
+    /// The week as it will be once an open meal window is written back: its
+    /// meal as the window shows it now. The week itself is not changed.
+    nutrition::WeeklyMenu WeekAsSeen() const;
+
+    /// Tells whoever follows the week (WeekChanged) that it, or the meal
+    /// window's meal, may have changed.
+    void NotifyWeekChanged() { emit WeekChanged(); }
+
     MealSelection& Selection() { return selection_; }
     /// The open meal window, or null.
     MealWindow* Window() const { return window_; }
     mainwin::MainWindowFace& Main() { return main_; }
+
+signals:
+    /// The week or the open meal changed: a meal added to or taken from, a
+    /// copy, Clear Menu, Load Menu, a meal window opened or closed.
+    void WeekChanged();
 
 private:
     void MealWindowClosed();

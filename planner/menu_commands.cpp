@@ -46,6 +46,7 @@ void ClearMenu(MealPlanner& planner) {
         window->ShowValues(selection.CurrentMeal);
         selection.CurrentMeal.Count = 0;
     }
+    planner.NotifyWeekChanged();
 }
 
 void LoadMenu(MealPlanner& planner) {
@@ -72,6 +73,7 @@ void LoadMenu(MealPlanner& planner) {
         window->SetEntries(TakeMeal(selection.CurrentMeal, SlotMeal(menu, selection.OpenSlot)));
         planner.OpenMealWindow();
     }
+    planner.NotifyWeekChanged();
 }
 
 void StoreMenu(MealPlanner& planner) {

@@ -1,6 +1,5 @@
 #include "planner/menu_page_layout.h"
 
-#include "nutrition/text_forms.h"
 #include "resources/menu_printout.h"
 
 #include <cstddef>
@@ -34,29 +33,17 @@ constexpr int LinesPerRow = 12;
 constexpr int TotalsLineIndex = 10;
 constexpr int DailyLineIndex = 11;
 
-constexpr int Days = 7;
-constexpr int MealsADay = 4;
+constexpr int Days = DaysInWeekCount;
+constexpr int MealsADay = MealsInDay;
 
-// The printed fields are joined without separators; all but calories are a
-// place wider than on screen, so that neighbouring numbers stay apart.
-constexpr int Capacity = 8;
-constexpr int CaloriesWidth = 5;
-constexpr int OtherWidth = 6;
-
-std::string TotalsFields(std::string_view label, std::int16_t calories, const std::string& fat,
-                         std::int16_t cholesterol, Real48 percentFat) {
+std::string LineOf(std::string_view label, const LineFields& fields) {
     std::string line(label);
-    line += nutrition::IntToText(calories, CaloriesWidth, Capacity);
-    line += fat;
-    line += nutrition::IntToText(cholesterol, OtherWidth, Capacity);
-    line += nutrition::RealToText(nutrition::Multiply(percentFat, Real48::FromInt(100)), OtherWidth,
-                                  0, Capacity);
+    line += fields.Calories;
+    line += fields.Fat;
+    line += fields.Cholesterol;
+    line += fields.PercentFat;
     line += '%';
     return line;
-}
-
-std::string FatField(Real48 fat) {
-    return nutrition::RealToText(fat, OtherWidth, 1, Capacity);
 }
 
 void AddLines(MenuPage& page) {
@@ -113,7 +100,9 @@ PageBox CellOf(const MenuPageMeasures& m, int day, int k) {
 void AddDay(MenuPage& page, nutrition::WeeklyMenu& week, int day) {
     const MenuPageMeasures& m = page.Measures;
     const int top = CellTop + day * m.Row;
-    DaySums sums;
+    // Taken before the totals lines change the meals: the sums are the same
+    // either way, as PrintedMealValues is what printing leaves in a meal.
+    const DaySums sums = PrintedDaySums(week, day);
     for (int k = 0; k < MealsADay; ++k) {
         nutrition::MealRecord& meal = week[static_cast<std::size_t>(day * MealsADay + k)];
         const int left = CellLeft + k * m.Column;
@@ -124,9 +113,9 @@ void AddDay(MenuPage& page, nutrition::WeeklyMenu& week, int day) {
             page.Texts.push_back(
                 {PageFont::Body, left, top + static_cast<int>(i) * m.Line, false, names[i], cell});
         }
-        if (!names.empty()) {
+        if (IsPrintedMeal(meal)) {
             page.Texts.push_back({PageFont::Body, left, top + TotalsLineIndex * m.Line, false,
-                                  MealTotalsLine(meal, sums), cell});
+                                  MealTotalsLine(meal), cell});
         }
     }
     page.Texts.push_back({PageFont::Body, CellLeft + (MealsADay - 1) * m.Column,
@@ -159,23 +148,22 @@ MenuPage LayOutMenuPage(int width, int height, std::string_view title,
     return page;
 }
 
-std::string MealTotalsLine(nutrition::MealRecord& meal, DaySums& day) {
+std::string MealTotalsLine(nutrition::MealRecord& meal) {
     nutrition::NutrientValues& values = meal.Values;
-    const std::string fat = FatField(values.Fat);
+    // The fat is printed as the meal held it, before a meal without
+    // calories loses it.
+    const Real48 printedFat = values.Fat;
     if (values.Calories > 0) {
         meal.PercentFat = nutrition::PercentFatOf(values);
     } else {
         values.Fat = Real48();
     }
-    std::string line = TotalsFields(resources::MealTotalsLabel, values.Calories, fat,
-                                    values.Cholesterol, meal.PercentFat);
-    day = nutrition::Add(day, values);
-    return line;
+    return LineOf(resources::MealTotalsLabel,
+                  FieldsOf(values.Calories, printedFat, values.Cholesterol, meal.PercentFat));
 }
 
 std::string DailyLine(const DaySums& day) {
-    return TotalsFields(resources::DailyTotalsLabel, day.Calories, FatField(day.Fat),
-                        day.Cholesterol, nutrition::PercentFatOf(day));
+    return LineOf(resources::DailyTotalsLabel, DailyFields(day));
 }
 
 } // namespace planner

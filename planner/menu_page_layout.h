@@ -5,7 +5,7 @@
 // Drawing them is left to the device (planner/menu_page.h).
 
 #include "nutrition/meal_record.h"
-#include "nutrition/nutrient_values.h"
+#include "planner/daily_lines.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,20 +83,15 @@ struct MenuPage {
 /// printing does (see MealTotalsLine).
 MenuPage LayOutMenuPage(int width, int height, std::string_view title, nutrition::WeeklyMenu& week);
 
-/// A day's running sums for its daily line. Calories and cholesterol are
-/// 16-bit sums that stop at the ends of the range rather than wrap.
-/// A day's sums of its printed meals.
-using DaySums = nutrition::NutrientValues;
-
 /// "Totals - " and the meal's calories (width 5), fat (width 6, one
 /// decimal), cholesterol (width 6) and percent fat times 100 (width 6, no
 /// decimals), then "%". First the meal's percent fat is recomputed and kept
 /// when its calories are above 0; otherwise its fat is set to 0 once the fat
-/// field is made and the kept percent fat is printed. Adds the meal's values,
-/// fat as it now is, to day.
-std::string MealTotalsLine(nutrition::MealRecord& meal, DaySums& day);
+/// field is made and the kept percent fat is printed. The meal's day adds
+/// it as PrintedMealValues says (daily_lines.h).
+std::string MealTotalsLine(nutrition::MealRecord& meal);
 
-/// "Daily - " and the day's sums in the fields of a totals line, the
+/// "Daily - " and the day's sums (PrintedDaySums) in the fields of a totals line, the
 /// percent fat computed from the sums (0 at 0 calories or below).
 std::string DailyLine(const DaySums& day);
 

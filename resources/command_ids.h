@@ -22,6 +22,9 @@ enum Command : int {
     CmPrinterSetup = 195,
     CmCopyMeal = 196,
     CmCopyDay = 197,
+    /// The user's daily goals, and the week against them.
+    CmDailyGoals = 198,
+    CmWeekSummary = 199,
     CmHelpIndex = 513,
     CmExit = 24340,
 

@@ -1,6 +1,7 @@
 #include "resources/dialog_templates.h"
 
 #include "resources/copy_dialogs.h"
+#include "resources/goals_dialog.h"
 #include "resources/import_summary_dialog.h"
 #include "resources/item_dialogs.h"
 #include "resources/menu_title_dialog.h"
@@ -10,9 +11,9 @@ namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),       &EditItemDialog(),     &DeleteItemDialog(),
-        &MenuTitleDialog(),     &PrinterSetupDialog(), &AbortDialog(),
-        &ImportSummaryDialog(), &CopyMealDialog(),     &CopyDayDialog(),
+        &AddItemDialog(),      &EditItemDialog(), &DeleteItemDialog(),    &MenuTitleDialog(),
+        &PrinterSetupDialog(), &AbortDialog(),    &ImportSummaryDialog(), &CopyMealDialog(),
+        &CopyDayDialog(),      &GoalsDialog(),
     };
     return all;
 }

@@ -48,6 +48,8 @@ constexpr MenuNode PlannerItems[] = {
     {},
     {"C&opy Meal...", CmCopyMeal, {}},
     {"Copy Da&y...", CmCopyDay, {}},
+    {"Daily &Goals...", CmDailyGoals, {}},
+    {"Wee&k Summary", CmWeekSummary, {}},
 };
 
 constexpr MenuNode HelpItems[] = {

@@ -11,9 +11,11 @@ Every wait is for a state, with a deadline.
 
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from atspi_walk import children
+from atspi_walk import wait_for as wait_for_with
 
 FOODS_AT = 12920  # totals and the weekly menu come first in the data file
 FOOD_SIZE = 62
@@ -34,17 +36,7 @@ def fail(message):
 
 
 def wait_for(what, probe, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("waited in vain for " + what)
-
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    return wait_for_with(what, probe, fail, seconds)
 
 
 def find(node, test, depth=0):

@@ -66,6 +66,7 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemWithItsCommand) {
                         "  -\n  Print Men&u 191\n  Prin&ter Setup 195\n  -\n"
                         "  &Clear Menu 192\n  Loa&d Menu 193\n  Sto&re Menu 194\n"
                         "  -\n  C&opy Meal... 196\n  Copy Da&y... 197\n"
+                        "  Daily &Goals... 198\n  Wee&k Summary 199\n"
                         "&Help\n  &Index 513\n");
 }
 

@@ -218,34 +218,39 @@ TEST(MealTotalsLine, SaysTheMealAndChangesItAsPrintingDoes) {
     for (const TotalsCase& c : cases) {
         nutrition::MealRecord meal = MealOf({"A"}, 1, c.Calories, c.Fat, c.Cholesterol);
         meal.PercentFat = Real48::FromDouble(c.StoredPercent);
-        planner::DaySums day;
-        EXPECT_EQ(planner::MealTotalsLine(meal, day), c.Line) << c.Label;
+        const nutrition::MealRecord before = meal;
+        EXPECT_EQ(planner::MealTotalsLine(meal), c.Line) << c.Label;
         EXPECT_DOUBLE_EQ(meal.Values.Fat.ToDouble(), c.FatAfter) << c.Label;
         EXPECT_NEAR(meal.PercentFat.ToDouble(), c.PercentAfter, 1e-11) << c.Label;
-        EXPECT_EQ(day.Calories, c.Calories) << c.Label;
-        EXPECT_EQ(day.Fat, meal.Values.Fat) << c.Label;
-        EXPECT_EQ(day.Cholesterol, c.Cholesterol) << c.Label;
+        // The day adds the meal as printing leaves it, without changing it.
+        const nutrition::NutrientValues added = planner::PrintedMealValues(before);
+        EXPECT_EQ(added.Calories, c.Calories) << c.Label;
+        EXPECT_EQ(added.Fat, meal.Values.Fat) << c.Label;
+        EXPECT_EQ(added.Cholesterol, c.Cholesterol) << c.Label;
     }
 }
 
-TEST(DailyLine, SumsTheDaysMealsAndItsOwnPercent) {
-    planner::DaySums day;
-    nutrition::MealRecord breakfast = MealOf({"A"}, 1, 400, 10.0, 100);
-    nutrition::MealRecord lunch = MealOf({"B"}, 1, 0, 7.0, 50); // its fat is dropped
-    nutrition::MealRecord dinner = MealOf({"C"}, 1, 500, 20.0, 200);
-    planner::MealTotalsLine(breakfast, day);
-    planner::MealTotalsLine(lunch, day);
-    planner::MealTotalsLine(dinner, day);
+TEST(DailyLine, SumsTheDaysPrintedMealsAndItsOwnPercent) {
+    nutrition::WeeklyMenu week{};
+    const int monday = 4;
+    week[monday] = MealOf({"A"}, 1, 400, 10.0, 100);
+    week[monday + 1] = MealOf({"B"}, 1, 0, 7.0, 50); // its fat is dropped
+    week[monday + 2] = MealOf({"C"}, 1, 500, 20.0, 200);
+    week[monday + 3] = MealOf({}, 0, 900, 9.0, 900); // no names: adds nothing
+    week[0] = MealOf({"D"}, 1, 1, 1.0, 1);           // Sunday's, not Monday's
+    const nutrition::WeeklyMenu before = week;
     // 30 g of fat in 900 calories: 30 * 9 / 900 = 30 %.
-    EXPECT_EQ(planner::DailyLine(day), "Daily -   900  30.0   350    30%");
+    EXPECT_EQ(planner::DailyLine(planner::PrintedDaySums(week, 1)),
+              "Daily -   900  30.0   350    30%");
+    EXPECT_EQ(week, before);
 }
 
 TEST(DailyLine, SixteenBitSumsStopAtTheEndsOfTheRange) {
-    planner::DaySums day;
+    nutrition::WeeklyMenu week{};
     for (int k = 0; k < 4; ++k) {
-        nutrition::MealRecord meal = MealOf({"A"}, 1, 30000, 0.0, -30000);
-        planner::MealTotalsLine(meal, day);
+        week[static_cast<std::size_t>(k)] = MealOf({"A"}, 1, 30000, 0.0, -30000);
     }
+    const planner::DaySums day = planner::PrintedDaySums(week, 0);
     EXPECT_EQ(day.Calories, 32767);
     EXPECT_EQ(day.Cholesterol, -32768);
     EXPECT_EQ(planner::DailyLine(day), "Daily - 32767   0.0-32768     0%");

@@ -1,0 +1,46 @@
+#pragma once
+
+// The user's daily goals and how a day's numbers compare with them, without
+// Qt: the goals dialog, the week summary and its chart share these rules.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace planner {
+
+/// What a day is held to: calories a day, the percent of calories from fat
+/// at most, and milligrams of cholesterol at most. 0 means no goal.
+struct DailyGoals {
+    int Calories = 2000;
+    int PercentFat = 30;
+    int Cholesterol = 300;
+
+    friend bool operator==(const DailyGoals&, const DailyGoals&) = default;
+};
+
+/// One goal as the settings file and the dialog know it: its key in the
+/// settings file, and the largest value it takes (the smallest is 0).
+struct GoalField {
+    std::string_view Key;
+    int Largest;
+    int DailyGoals::*Value;
+};
+
+/// The three goals in the dialog's order: calories, percent fat,
+/// cholesterol.
+inline constexpr std::array<GoalField, 3> GoalFields{{
+    {"Calories", 9999, &DailyGoals::Calories},
+    {"PercentFat", 100, &DailyGoals::PercentFat},
+    {"Cholesterol", 9999, &DailyGoals::Cholesterol},
+}};
+
+/// A goal typed by the user: digits only, blanks around them allowed, 0 up
+/// to field.Largest; nothing for anything else.
+std::optional<int> ReadGoal(const GoalField& field, std::string_view text);
+
+/// Whether a number shown as shown is over goal: never for a goal of 0, and
+/// not when it equals the goal.
+bool IsOverGoal(double shown, int goal);
+
+} // namespace planner

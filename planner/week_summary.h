@@ -1,0 +1,44 @@
+#pragma once
+
+// The week summary's table without Qt: each day's daily line as the printed
+// page works it out, an average of the seven, and which numbers are over the
+// user's goals.
+
+#include "nutrition/meal_record.h"
+#include "planner/daily_goals.h"
+#include "planner/daily_lines.h"
+
+#include <array>
+#include <string>
+
+namespace planner {
+
+/// One line of the summary: a day (or the average), its sums, its percent
+/// fat as a fraction, its numbers as shown (the daily line's fields without
+/// their padding) and which of them are over their goal.
+struct SummaryLine {
+    std::string Name;
+    DaySums Sums;
+    nutrition::Real48 PercentFat;
+    LineFields Shown;
+    bool CaloriesOver = false;
+    bool PercentFatOver = false;
+    bool CholesterolOver = false;
+};
+
+/// Sunday to Saturday, then the average.
+inline constexpr int SummaryLines = DaysInWeekCount + 1;
+using WeekSummary = std::array<SummaryLine, SummaryLines>;
+
+/// The summary of week against goals. Each day's sums are PrintedDaySums;
+/// the average's calories and cholesterol are the seven days' sums taken
+/// exactly, divided by 7 and rounded half away from zero, its fat the exact
+/// mean of the seven fats, its percent fat computed from those. A number is
+/// over its goal when the number as shown is (IsOverGoal). The week is not
+/// changed.
+WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const DailyGoals& goals);
+
+/// The number a shown field stands for (blanks around it allowed).
+double ShownNumber(const std::string& field);
+
+} // namespace planner

@@ -1,0 +1,154 @@
+#include "planner/week_summary_window.h"
+
+#include "planner/week_chart.h"
+#include "resources/week_summary_strings.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace planner {
+namespace {
+
+using namespace resources;
+
+// The columns after the day, and the words a screen reader says for each.
+struct Column {
+    const char* Heading;
+    const char* Spoken;
+};
+constexpr Column Columns[] = {
+    {SummaryCaloriesHeading, "calories"},
+    {SummaryFatHeading, "fat in grams"},
+    {SummaryPercentHeading, "percent fat"},
+    {SummaryCholesterolHeading, "cholesterol"},
+};
+constexpr int ColumnCount = 1 + static_cast<int>(std::size(Columns));
+
+constexpr int WindowWidth = 560;
+constexpr int WindowHeight = 520;
+constexpr int RowPadding = 8;
+
+QTableWidgetItem* Cell(const QString& text, const QString& name, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setData(Qt::AccessibleTextRole, name);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+QString GoalsSentence(const DailyGoals& goals) {
+    QStringList parts;
+    for (std::size_t i = 0; i < GoalFields.size(); ++i) {
+        const int goal = goals.*GoalFields[i].Value;
+        parts << (goal == 0 ? QString::fromLatin1(GoalTexts[i].None)
+                            : QString::fromLatin1(GoalTexts[i].Goal).arg(goal));
+    }
+    return QString::fromLatin1(GoalsLead) + parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString SummaryCellText(const std::string& shown, bool over) {
+    QString text = QString::fromLatin1(shown.c_str());
+    if (over) {
+        text += QLatin1Char(' ') + QString::fromUtf8(OverMark);
+    }
+    return text;
+}
+
+QString SummaryCellName(const std::string& day, const char* what, const std::string& shown,
+                        bool over, int goal) {
+    QString name = QString::fromLatin1(day.c_str()) + QLatin1Char(' ') + QString::fromLatin1(what) +
+                   QLatin1Char(' ') + QString::fromLatin1(shown.c_str());
+    if (over) {
+        name += QStringLiteral(", over the goal of ") + QString::number(goal);
+    }
+    return name;
+}
+
+WeekSummaryWindow::WeekSummaryWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setWindowTitle(QString::fromLatin1(WeekSummaryCaption));
+    table_ = new QTableWidget(SummaryLines, ColumnCount, this);
+    table_->setAccessibleName(QString::fromLatin1(WeekSummaryCaption));
+    QStringList headings{QString::fromLatin1(SummaryDayHeading)};
+    for (const Column& column : Columns) {
+        headings << QString::fromLatin1(column.Heading);
+    }
+    table_->setHorizontalHeaderLabels(headings);
+    table_->verticalHeader()->hide();
+    // Every row one line high, whatever font draws the over mark: a row
+    // sized to its contents would stand out by its height alone.
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + RowPadding);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+    goals_ = new QLabel(this);
+    goals_->setWordWrap(true);
+    chart_ = new WeekChart(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(note_);
+    layout->addWidget(goals_);
+    layout->addWidget(chart_, 1);
+    resize(WindowWidth, WindowHeight);
+}
+
+void WeekSummaryWindow::SetOnClose(std::function<void()> onClose) {
+    onClose_ = std::move(onClose);
+}
+
+void WeekSummaryWindow::Show(const WeekSummary& summary, const DailyGoals& goals,
+                             const QString& note) {
+    const int goalOf[] = {goals.Calories, 0, goals.PercentFat, goals.Cholesterol};
+    for (int row = 0; row < SummaryLines; ++row) {
+        const SummaryLine& line = summary[static_cast<std::size_t>(row)];
+        const QString day = QString::fromLatin1(line.Name.c_str());
+        table_->setItem(row, 0, Cell(day, day, Qt::AlignLeft));
+        const std::string* shown[] = {&line.Shown.Calories, &line.Shown.Fat, &line.Shown.PercentFat,
+                                      &line.Shown.Cholesterol};
+        const bool over[] = {line.CaloriesOver, false, line.PercentFatOver, line.CholesterolOver};
+        for (std::size_t c = 0; c < std::size(Columns); ++c) {
+            table_->setItem(
+                row, static_cast<int>(c) + 1,
+                Cell(SummaryCellText(*shown[c], over[c]),
+                     SummaryCellName(line.Name, Columns[c].Spoken, *shown[c], over[c], goalOf[c]),
+                     Qt::AlignRight));
+        }
+    }
+    table_->setFixedHeight(table_->horizontalHeader()->height() +
+                           table_->verticalHeader()->length() + 2 * table_->frameWidth());
+    note_->setText(note);
+    goals_->setText(GoalsSentence(goals));
+    chart_->Show(summary, goals);
+}
+
+void WeekSummaryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WeekSummaryWindow::closeEvent(QCloseEvent* event) {
+    if (onClose_) {
+        std::exchange(onClose_, {})();
+    }
+    event->accept();
+}
+
+} // namespace planner

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "planner/daily_goals.h"
+#include "planner/week_summary.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTableWidget;
+
+namespace planner {
+
+class WeekChart;
+
+/// The Week Summary window: a table of the seven days and their average
+/// (calories, fat, percent fat, cholesterol), a note of what it counts and
+/// of the goals, and the chart. A number over its goal carries "▲ over"
+/// beside it, and its cell's accessible name says so ("Monday calories
+/// 2350, over the goal of 2000"). Esc closes it. It shows what it is given;
+/// the planner decides what that is.
+class WeekSummaryWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// A top-level window owned by owner (the main window).
+    explicit WeekSummaryWindow(QWidget* owner);
+
+    /// Called when the window closes (by the user or by close()).
+    void SetOnClose(std::function<void()> onClose);
+
+    /// Shows summary against goals, with note under the table.
+    void Show(const WeekSummary& summary, const DailyGoals& goals, const QString& note);
+
+    QTableWidget& Table() const { return *table_; }
+    QLabel& Note() const { return *note_; }
+    QLabel& GoalsText() const { return *goals_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTableWidget* table_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* goals_ = nullptr;
+    WeekChart* chart_ = nullptr;
+    std::function<void()> onClose_;
+};
+
+/// The goals as a sentence: "Goals a day: 2000 calories, at most 30% of
+/// calories from fat, at most 300 mg cholesterol."; a goal of 0 is "no ...
+/// goal".
+QString GoalsSentence(const DailyGoals& goals);
+
+/// A cell's text: the number as shown, with "▲ over" beside it when over.
+QString SummaryCellText(const std::string& shown, bool over);
+
+/// A cell's name for a screen reader: "Monday calories 2350", and ", over
+/// the goal of 2000" when over.
+QString SummaryCellName(const std::string& day, const char* what, const std::string& shown,
+                        bool over, int goal);
+
+} // namespace planner

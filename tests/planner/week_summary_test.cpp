@@ -1,0 +1,129 @@
+// The week summary's numbers without a window: each day as its printed daily
+// line, the average taken exactly, the marks over a goal decided on the
+// numbers as shown, and goals read from what a user types.
+#include "meal_test_support.h"
+
+#include "planner/daily_goals.h"
+#include "planner/week_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using planner::DailyGoals;
+using planner::SummarizeWeek;
+using planner::WeekSummary;
+
+// Slot index of a day's (0 Sunday) meal (0 Breakfast .. 3 Snacks).
+std::size_t At(int day, int meal) {
+    return static_cast<std::size_t>(day * 4 + meal);
+}
+
+std::string Shown(const planner::SummaryLine& line) {
+    return line.Name + " " + line.Shown.Calories + " " + line.Shown.Fat + " " +
+           line.Shown.Cholesterol + " " + line.Shown.PercentFat;
+}
+
+TEST(WeekSummary, DaysAreTheirPrintedDailyLinesAndTheWeekStaysAsItWas) {
+    nutrition::WeeklyMenu week{};
+    week[At(0, 0)] = MealOf({"A"}, 1, 400, 12.0, 100);
+    week[At(0, 1)] = MealOf({"B"}, 1, 0, 7.0, 50);  // no calories: no fat
+    week[At(0, 3)] = MealOf({}, 0, 900, 9.0, 900);  // no names: nothing
+    week[At(1, 2)] = MealOf({"C"}, 1, -20, 2.0, 0); // negative calories
+    week[At(2, 0)] = MealOf({"D"}, 1, 30000, 1.5, -30000);
+    week[At(2, 1)] = MealOf({"E"}, 1, 30000, 1.5, -30000); // stops at the ends
+    week[At(6, 3)] = MealOf({"F"}, 50, 350, 12.5, 40);     // a damaged count
+    const nutrition::WeeklyMenu before = week;
+    const WeekSummary summary = SummarizeWeek(week, {});
+    EXPECT_EQ(Shown(summary[0]), "Sunday 400 12.0 150 27");
+    EXPECT_EQ(Shown(summary[1]), "Monday -20 0.0 0 0");
+    EXPECT_EQ(Shown(summary[2]), "Tuesday 32767 3.0 -32768 0");
+    EXPECT_EQ(Shown(summary[3]), "Wednesday 0 0.0 0 0");
+    EXPECT_EQ(Shown(summary[6]), "Saturday 350 12.5 40 32");
+    EXPECT_EQ(week, before);
+}
+
+TEST(WeekSummary, TheAverageIsTheExactSumOverSevenRoundedHalfAwayFromZero) {
+    struct Case {
+        const char* what;
+        std::array<int, 7> calories;
+        std::array<double, 7> fats;
+        std::string average;
+    };
+    const Case cases[] = {
+        // 4 / 7 = 0.57 rounds up; 3 / 7 = 0.43 down.
+        {"small sums", {1, 1, 1, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, "Average 1 0.0 0 0"},
+        {"down", {1, 1, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, "Average 0 0.0 0 0"},
+        {"negative", {-1, -1, -1, -1, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, "Average -1 0.0 0 0"},
+        // 7 * 2000 + 3 = 14003 / 7 = 2000.43; fat 7 * 65 + 0.7 = 455.7 / 7 = 65.1.
+        {"a week near its goal",
+         {2000, 2000, 2000, 2000, 2000, 2000, 2003},
+         {65, 65, 65, 65, 65, 65, 65.7},
+         "Average 2000 65.1 0 29"},
+        // The sum of seven full days is beyond 16 bits; the average is not.
+        {"full days",
+         {32767, 32767, 32767, 32767, 32767, 32767, 32767},
+         {},
+         "Average 32767 0.0 0 0"},
+    };
+    for (const Case& c : cases) {
+        nutrition::WeeklyMenu week{};
+        for (int day = 0; day < 7; ++day) {
+            const auto d = static_cast<std::size_t>(day);
+            week[At(day, 0)] =
+                MealOf({"X"}, 1, static_cast<std::int16_t>(c.calories[d]), c.fats[d]);
+        }
+        EXPECT_EQ(Shown(SummarizeWeek(week, {})[7]), c.average) << c.what;
+    }
+}
+
+TEST(WeekSummary, ANumberIsOverItsGoalOnlyWhenItShowsMoreThanTheGoal) {
+    struct Case {
+        const char* what;
+        std::int16_t calories;
+        double fat;
+        std::int16_t cholesterol;
+        DailyGoals goals;
+        bool caloriesOver, percentOver, cholesterolOver;
+    };
+    const Case cases[] = {
+        {"under every goal", 1800, 40, 200, {}, false, false, false},
+        {"exactly at every goal", 2000, 2000.0 * 0.30 / 9, 300, {}, false, false, false},
+        {"one over every goal", 2001, 70, 301, {}, true, true, true},
+        // 30.4 % shows as 30: at the goal, not over; 30.6 % shows as 31.
+        {"percent shown as 30", 1000, 1000 * 0.304 / 9, 0, {}, false, false, false},
+        {"percent shown as 31", 1000, 1000 * 0.306 / 9, 0, {}, false, true, false},
+        {"goals of 0 are none", 9999, 500, 9999, {0, 0, 0}, false, false, false},
+        {"negative numbers are never over", -5, 0, -5, {1, 1, 1}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        nutrition::WeeklyMenu week{};
+        week[At(1, 0)] = MealOf({"X"}, 1, c.calories, c.fat, c.cholesterol);
+        const planner::SummaryLine monday = SummarizeWeek(week, c.goals)[1];
+        EXPECT_EQ(monday.CaloriesOver, c.caloriesOver) << c.what;
+        EXPECT_EQ(monday.PercentFatOver, c.percentOver) << c.what;
+        EXPECT_EQ(monday.CholesterolOver, c.cholesterolOver) << c.what;
+    }
+}
+
+TEST(DailyGoals, AGoalIsAWholeNumberFromZeroToItsLargest) {
+    struct Case {
+        int field; // 0 calories, 1 percent fat, 2 cholesterol
+        const char* text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {0, "2000", 2000}, {0, " 0 ", 0},  {0, "9999", 9999}, {0, "10000", {}},       {0, "-1", {}},
+        {0, "", {}},       {0, "   ", {}}, {0, "12a", {}},    {0, "1.5", {}},         {0, "+5", {}},
+        {1, "100", 100},   {1, "101", {}}, {2, "9999", 9999}, {2, "99999999999", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(planner::ReadGoal(planner::GoalFields[static_cast<std::size_t>(c.field)], c.text),
+                  c.value)
+            << c.field << " '" << c.text << "'";
+    }
+}
+
+} // namespace
