@@ -5,14 +5,15 @@
 #include "resources/item_dialogs.h"
 #include "resources/menu_title_dialog.h"
 #include "resources/printing_dialogs.h"
+#include "resources/recipe_dialog.h"
 
 namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),       &EditItemDialog(),     &DeleteItemDialog(),
-        &MenuTitleDialog(),     &PrinterSetupDialog(), &AbortDialog(),
-        &ImportSummaryDialog(), &CopyMealDialog(),     &CopyDayDialog(),
+        &AddItemDialog(),      &EditItemDialog(), &DeleteItemDialog(),    &MenuTitleDialog(),
+        &PrinterSetupDialog(), &AbortDialog(),    &ImportSummaryDialog(), &CopyMealDialog(),
+        &CopyDayDialog(),      &RecipeDialog(),
     };
     return all;
 }
