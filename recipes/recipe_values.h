@@ -5,6 +5,7 @@
 #include "recipes/recipe.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,15 @@ struct ServingValues {
 /// found as a search of the food list finds a name.
 ServingValues WorkOutServing(const Recipe& recipe, const nutrition::FoodList& foods);
 
-/// The exact sum of hundredths x value over the pairs, divided by servings x
-/// 100 and rounded half away from zero; empty beyond the 16-bit range.
+/// One ingredient's share of a whole-number value: its amount in hundredths
+/// of a serving and the food's calories or cholesterol.
 struct Hundredths {
     int Amount;
     std::int16_t Value;
 };
+
+/// The exact sum of Amount x Value over parts, divided by servings x 100 and
+/// rounded half away from zero; empty beyond the 16-bit range.
 std::optional<std::int16_t> PerServing(const std::vector<Hundredths>& parts, int servings);
 
 /// "N calories, X g fat, Y mg cholesterol", fat with one decimal as the food
