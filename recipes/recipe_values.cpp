@@ -13,9 +13,9 @@ namespace {
 constexpr int TextCapacity = 64;
 
 const nutrition::FoodItem* FindFood(const nutrition::FoodList& foods, const std::string& name) {
-    const auto padded =
-        nutrition::FoodItem::Make(name, 0, nutrition::Real48(), 0).Name(); // blanks to 33
-    const auto found = foods.Search(padded);
+    // The name padded with blanks to 33, as the list keeps names.
+    const nutrition::FoodItem key = nutrition::FoodItem::Make(name, 0, nutrition::Real48(), 0);
+    const auto found = foods.Search(key.Name());
     return found.Found ? &foods.At(found.Index) : nullptr;
 }
 
