@@ -15,6 +15,8 @@ enum Command : int {
     /// Foods in and out of the food table as CSV files.
     CmImportFoods = 114,
     CmExportFoods = 115,
+    /// A food made from other foods: the Recipe dialog.
+    CmRecipe = 116,
     CmPrintMenu = 191,
     CmClearMenu = 192,
     CmLoadMenu = 193,

@@ -6,8 +6,10 @@ namespace resources {
 
 /// What a row of a dialog template makes. A ComboBox is a drop-down list
 /// without an edit field that keeps its rows in the order added; a CheckBox
-/// is a box with its text beside it, unchecked at first.
-enum class DialogControlKind { PushButton, Edit, Static, ComboBox, CheckBox };
+/// is a box with its text beside it, unchecked at first; a ListBox is a
+/// framed list of rows, in the order added, one of them selected at a time,
+/// that scrolls when they do not fit.
+enum class DialogControlKind { PushButton, Edit, Static, ComboBox, CheckBox, ListBox };
 
 /// Style bits of a dialog control; combine with |.
 enum DialogControlStyle : unsigned {

@@ -6,6 +6,7 @@
 #include "resources/item_dialogs.h"
 #include "resources/menu_title_dialog.h"
 #include "resources/printing_dialogs.h"
+#include "resources/recipe_dialog.h"
 
 namespace resources {
 
@@ -13,7 +14,7 @@ std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
         &AddItemDialog(),      &EditItemDialog(), &DeleteItemDialog(),    &MenuTitleDialog(),
         &PrinterSetupDialog(), &AbortDialog(),    &ImportSummaryDialog(), &CopyMealDialog(),
-        &CopyDayDialog(),      &GoalsDialog(),
+        &CopyDayDialog(),      &GoalsDialog(),    &RecipeDialog(),
     };
     return all;
 }

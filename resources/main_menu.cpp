@@ -17,6 +17,7 @@ constexpr MenuNode FoodListItems[] = {
     {"&Add Item", CmAddItem, {}},
     {"&Delete Item", CmDeleteItem, {}},
     {"&Edit Item", CmEditItem, {}},
+    {"&Recipe...", CmRecipe, {}},
     {},
     {"&Import Foods...", CmImportFoods, {}},
     {"E&xport Foods...", CmExportFoods, {}},

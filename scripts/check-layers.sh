@@ -25,6 +25,9 @@ ALLOWED = {
     # Food import and export as CSV, over libcsv.
     "exchange/": ["nutrition/"],
     # Menus, dialog templates and string tables as plain data.
+    # Recipes and their file, over nlohmann's JSON; names leave and come
+    # back as the exchange writes and reads them.
+    "recipes/": ["nutrition/", "exchange/name_text.h"],
     "resources/": [],
     # The three rooms of the platform. The printer devices ask for an output
     # file with the window services' file dialog; no other room sees another.
@@ -33,7 +36,7 @@ ALLOWED = {
     "platform/desktop/": ["resources/"] + SAFE_WRITER,
     "printing/": ["platform/", "resources/"],
     "installer/": ["nutrition/", "platform/", "resources/"],
-    "mainwin/": ["nutrition/", "exchange/", "platform/", "resources/"],
+    "mainwin/": ["nutrition/", "exchange/", "recipes/", "platform/", "resources/"],
     # The planner sees the main window only through its face library.
     "planner/": ["nutrition/", "platform/", "printing/", "resources/",
                  "mainwin/main_window_face.h", "mainwin/value_labels.h"],
@@ -66,6 +69,8 @@ FORBIDDEN_SYSTEM = {
     "nutrition/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                    ("libcsv", re.compile(r"csv\.h$"))],
     "exchange/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
+    "recipes/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
+                 ("libcsv", re.compile(r"csv\.h$"))],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")

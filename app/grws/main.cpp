@@ -2,6 +2,7 @@
 #include "mainwin/food_exchange_commands.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
+#include "mainwin/recipe_commands.h"
 #include "mainwin/start_up.h"
 #include "planner/attach_planner.h"
 #include "platform/window/single_instance.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     }
     mainwin::MainWindow window(*state);
     planner::AttachPlanner(window);
-    mainwin::AttachItemCommands(window);
+    mainwin::AttachItemCommands(window, mainwin::AttachRecipeCommands(window));
     mainwin::AttachFoodExchangeCommands(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });

@@ -1,6 +1,8 @@
 #include "platform/window/caption_pairing.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -66,7 +68,16 @@ void LabelFieldsByCaptions(std::span<QLabel* const> captions, std::span<QWidget*
     const std::vector<int> pairs = PairCaptions(captionPlaces, fieldPlaces);
     for (std::size_t field = 0; field < fields.size(); ++field) {
         if (pairs[field] >= 0) {
-            captions[static_cast<std::size_t>(pairs[field])]->setBuddy(fields[field]);
+            QLabel* caption = captions[static_cast<std::size_t>(pairs[field])];
+            caption->setBuddy(fields[field]);
+            // A list's accessible interface reports no labelled-by relation,
+            // so a reader would say only "list": it takes the caption as its
+            // name instead, without the mnemonic's ampersand.
+            if (qobject_cast<QAbstractItemView*>(fields[field]) != nullptr) {
+                QString name = caption->text();
+                name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                fields[field]->setAccessibleName(name);
+            }
         }
     }
 }

@@ -21,7 +21,9 @@ std::vector<int> PairCaptions(std::span<const QRect> captions, std::span<const Q
 
 /// Makes each caption the label of the field that PairCaptions gives it, by
 /// its geometry: the caption's buddy, so that a screen reader reads the
-/// field by its caption and the caption's mnemonic focuses the field.
+/// field by its caption and the caption's mnemonic focuses the field. A list
+/// box, which a reader does not read by its buddy, also takes the caption as
+/// its accessible name.
 void LabelFieldsByCaptions(std::span<QLabel* const> captions, std::span<QWidget* const> fields);
 
 } // namespace platform

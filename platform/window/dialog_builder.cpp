@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -95,8 +96,21 @@ QWidget* MakeCheckBox(const DialogControl& control, QWidget* parent) {
     return box;
 }
 
+QWidget* MakeListBox(QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    // Rows are texts the dialog fills in (food names among them), never
+    // edited in place.
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return list;
+}
+
 QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
     switch (control.Kind) {
+    case DialogControlKind::ListBox:
+        return MakeListBox(parent);
     case DialogControlKind::CheckBox:
         return MakeCheckBox(control, parent);
     case DialogControlKind::ComboBox:
@@ -244,7 +258,8 @@ void BuildDialog(const resources::DialogTemplate& dialogTemplate, QDialog& dialo
         if (control.Kind == DialogControlKind::Static && *control.Text != '\0') {
             captions.push_back(qobject_cast<QLabel*>(widget));
         } else if (control.Kind == DialogControlKind::Edit ||
-                   control.Kind == DialogControlKind::ComboBox) {
+                   control.Kind == DialogControlKind::ComboBox ||
+                   control.Kind == DialogControlKind::ListBox) {
             fields.push_back(widget);
         }
     }

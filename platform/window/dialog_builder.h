@@ -31,7 +31,7 @@ QRect DialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, 
 /// from dialog units of the dialog's font; then every control in row order,
 /// in that same font, each known by its control id, with its text, style and
 /// input limit, the tab-stop controls reachable by Tab in that order. Text
-/// is taken as single-byte characters. Each field (edit or drop-down list)
+/// is taken as single-byte characters. Each field (edit, drop-down list or list box)
 /// is labelled by the static text that stands just above it or just left of
 /// it (LabelFieldsByCaptions), whatever their order in the template, so a
 /// screen reader says "Calories, edit".

@@ -6,7 +6,9 @@
 #include "platform/window/control_id.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -79,6 +81,47 @@ TEST(DialogBuilder, ADefaultButtonAnswersEnter) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+}
+
+// A list box under its caption, between two fields: one row selected at a
+// time, reached by Tab in template order, read by its caption, Enter still
+// giving the dialog's command.
+constexpr resources::DialogControl ListControls[] = {
+    {resources::NoControlId, resources::DialogControlKind::Static, "&Rows", 8, 4, 60, 9},
+    {201, resources::DialogControlKind::ListBox, "", 8, 14, 120, 40,
+     resources::StyleBorder | resources::StyleTabStop},
+    {202, resources::DialogControlKind::Edit, "", 8, 60, 60, 12, resources::StyleTabStop},
+    {1, resources::DialogControlKind::PushButton, "Ok", 80, 60, 40, 14,
+     resources::StyleDefaultButton | resources::StyleTabStop},
+};
+constexpr resources::DialogTemplate ListDialog{"List", "List", 0, 0, 136, 80, ListControls};
+
+TEST(DialogBuilder, AListBoxHoldsRowsAndOneIsSelected) {
+    QDialog dialog;
+    platform::BuildDialog(ListDialog, dialog);
+    auto* list = platform::FindControlAs<QListWidget>(&dialog, 201);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->geometry(),
+              DialogUnitsToPixels(platform::BaseUnitsOf(dialog.font()), 8, 14, 120, 40));
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(TabOrder(dialog), (std::vector<int>{201, 202, 1}));
+    EXPECT_EQ(qobject_cast<QLabel*>(LabelWithText(dialog, "&Rows"))->buddy(), list);
+    EXPECT_EQ(list->accessibleName(), "Rows");
+
+    list->addItems({"one", "two", "three"});
+    int pressed = 0;
+    QObject::connect(platform::FindControlAs<QPushButton>(&dialog, 1), &QPushButton::clicked,
+                     [&] { ++pressed; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(pressed, 1);
 }
 

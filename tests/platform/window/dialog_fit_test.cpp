@@ -9,6 +9,7 @@
 #include "resources/main_window_layout.h"
 #include "resources/meal_window_layout.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,6 +109,11 @@ QRect TextArea(const QWidget& control) {
         option.initFrom(combo);
         return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
                                      combo);
+    }
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(&control)) {
+        // Its rows come when the dialog is set up: a row of the font must fit
+        // inside its frame.
+        return list->viewport()->geometry();
     }
     ADD_FAILURE() << "a control of unknown kind: " << control.metaObject()->className();
     return {};

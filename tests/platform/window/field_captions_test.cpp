@@ -117,12 +117,19 @@ TEST(FieldCaptions, EveryFieldOfEveryDialogHasACaption) {
         platform::BuildDialog(*t, dialog);
         for (const resources::DialogControl& control : t->Controls) {
             if (control.Kind != resources::DialogControlKind::Edit &&
-                control.Kind != resources::DialogControlKind::ComboBox) {
+                control.Kind != resources::DialogControlKind::ComboBox &&
+                control.Kind != resources::DialogControlKind::ListBox) {
                 continue;
             }
             auto* field = qobject_cast<QWidget*>(platform::FindControl(&dialog, control.Id));
             ASSERT_NE(field, nullptr) << t->Name << " " << control.Id;
             QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+            if (control.Kind == resources::DialogControlKind::ListBox) {
+                // A list is read by its name, which its caption gives it.
+                EXPECT_FALSE(read->text(QAccessible::Name).isEmpty())
+                    << t->Name << " list " << control.Id << " has no caption";
+                continue;
+            }
             EXPECT_EQ(read->relations(QAccessible::Label).size(), 1)
                 << t->Name << " field " << control.Id << " has no caption";
         }
