@@ -144,11 +144,14 @@ done
 # test that is still closing down may hold the lowest number's socket for a
 # moment after it has given up its lock, and a client would reach that
 # server. A number taken meanwhile makes Xvfb end at once: another is drawn.
+# -noreset: without it the server starts over whenever its last client
+# leaves (the first xprop below), and a client that connects meanwhile,
+# openbox, is turned away.
 display_up() { xprop -root >/dev/null 2>&1; }
 for _ in 1 2 3 4 5; do
   number=$((1000 + RANDOM % 30000))
   [ -e "/tmp/.X$number-lock" ] && continue
-  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
   xvfb_pid=$!
   export DISPLAY=":$number"
   end=$((SECONDS + 20))
