@@ -190,10 +190,16 @@ active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Waits for a visible top-level window with exactly this title to have the
 # keyboard focus; sets window_id to it. (Not run in a $(...), so that a
 # failure ends the script.)
+# Searched again and again rather than with --sync: a search ends at once on
+# an X error, as when a window it looks at (a menu closing) goes away.
 window_id=
 wait_window() {
-  window_id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$window_id" ] || fail "no window titled '$1' came up within 30s"
+  local end=$((SECONDS + 30))
+  until window_id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$window_id" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "no window titled '$1' came up within 30s"
+    sleep 0.05
+  done
   wait_for "the window '$1' to have the focus" 20 active_is "$window_id"
 }
 
