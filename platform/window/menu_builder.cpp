@@ -40,16 +40,7 @@ QKeySequence KeyOf(int virtualKey) {
 void BuildMenuBar(QMenuBar* bar, std::span<const resources::MenuNode> menu,
                   const std::function<void(int)>& onCommand) {
     for (const resources::MenuNode& popup : menu) {
-        QMenu* drop = bar->addMenu(QString::fromLatin1(popup.Text));
-        // The items are made when the menu first drops down, just before it
-        // shows: a start makes only the titles the bar shows, which spares
-        // it a few hundred actions and their memory. The table is static.
-        const std::span<const resources::MenuNode> children = popup.Children;
-        QObject::connect(drop, &QMenu::aboutToShow, drop, [drop, children, onCommand] {
-            if (drop->isEmpty()) {
-                AddEntries(drop, children, onCommand);
-            }
-        });
+        AddEntries(bar->addMenu(QString::fromLatin1(popup.Text)), popup.Children, onCommand);
     }
 }
 

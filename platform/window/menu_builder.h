@@ -11,9 +11,7 @@ class QWidget;
 namespace platform {
 
 /// Fills a menu bar from a menu table. Every item's action carries its
-/// command as control id and calls onCommand with it when chosen. The bar
-/// gets its titles at once; each menu's items (and submenus) are made the
-/// first time it drops down, from the table, which must outlive the bar.
+/// command as control id and calls onCommand with it when chosen.
 void BuildMenuBar(QMenuBar* bar, std::span<const resources::MenuNode> menu,
                   const std::function<void(int)>& onCommand);
 

@@ -2,8 +2,9 @@
 accessibility bus (AT-SPI), as Orca reads it.
 
 Usage: atspi_reader.py DATA_FILE TREE_FILE
-Checks that the food list is a list named "Food List" holding every food of
-DATA_FILE, that its first item names the first food and has the keyboard,
+Checks that every menu of the menu bar lists its items before any has
+dropped down, as a reader lists them at start; that the food list is a list
+named "Food List" holding every food of DATA_FILE, that its first item names the first food and has the keyboard,
 and that Down (typed with xdotool) gives the keyboard to the second item.
 Writes the main window's tree (roles and names) to TREE_FILE.
 Every wait is for a state, with a deadline.
@@ -78,6 +79,24 @@ def write_tree(node, out, depth=0):
             write_tree(child, out, depth + 1)
 
 
+def check_menus_listed(window):
+    bar = wait_for("the menu bar", lambda: find(
+        window, lambda n: n.getRole() == pyatspi.ROLE_MENU_BAR))
+    # Each title of the bar holds its drop-down menu, which holds the items.
+    titles = [t for t in children(bar) if t is not None]
+    if not titles:
+        fail("the menu bar lists no menus")
+    for title in titles:
+        def named_items():
+            drops = [d for d in children(title)
+                     if d is not None and d.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU)]
+            items = [i for d in drops for i in children(d) if i is not None and i.name]
+            return items or None
+        items = wait_for("the items of the menu '%s' before it has dropped down" % title.name,
+                         named_items)
+        print("menu %s: %d items" % (title.name, len(items)))
+
+
 def main():
     data_file, tree_file = sys.argv[1], sys.argv[2]
     with open(data_file, "rb") as data:
@@ -88,6 +107,7 @@ def main():
     global seen_window
     window = wait_for("the Gramwise window on the accessibility bus", main_window)
     seen_window = window
+    check_menus_listed(window)
     food_list = wait_for("the food list", lambda: find(
         window, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Food List"))
     if food_list.childCount != food_count:

@@ -139,20 +139,31 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 
-# A display of our own, so tests can run side by side.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "Xvfb to start" 20 test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+# A display of our own, so tests can run side by side. Its number is drawn
+# from a wide range rather than the lowest free one: a server of another
+# test that is still closing down may hold the lowest number's socket for a
+# moment after it has given up its lock, and a client would reach that
+# server. A number taken meanwhile makes Xvfb end at once: another is drawn.
+# -noreset: without it the server starts over whenever its last client
+# leaves (the first xprop below), and a client that connects meanwhile,
+# openbox, is turned away.
+display_up() { xprop -root >/dev/null 2>&1; }
+for _ in 1 2 3 4 5; do
+  number=$((1000 + RANDOM % 30000))
+  [ -e "/tmp/.X$number-lock" ] && continue
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  export DISPLAY=":$number"
+  end=$((SECONDS + 20))
+  until display_up || ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; do
+    sleep 0.05
+  done
+  kill -0 "$xvfb_pid" 2>/dev/null && break
+done
+display_up && kill -0 "$xvfb_pid" 2>/dev/null ||
+  fail "Xvfb did not start on a display of its own: $(cat "$work/xvfb.log")"
 own_display=$DISPLAY
 unset QT_QPA_PLATFORM
-# The display answers before anything else is started on it.
-display_up() {
-  xprop -root >/dev/null 2>&1 && return 0
-  kill -0 "$xvfb_pid" 2>/dev/null && return 1
-  fail "Xvfb on $DISPLAY ended: $(cat "$work/xvfb.log")"
-}
-wait_for "Xvfb to answer on $DISPLAY" 20 display_up
 
 # A window manager: without one a new dialog does not get the keyboard focus
 # and windows have no frames.
@@ -179,10 +190,16 @@ active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Waits for a visible top-level window with exactly this title to have the
 # keyboard focus; sets window_id to it. (Not run in a $(...), so that a
 # failure ends the script.)
+# Searched again and again rather than with --sync: a search ends at once on
+# an X error, as when a window it looks at (a menu closing) goes away.
 window_id=
 wait_window() {
-  window_id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$window_id" ] || fail "no window titled '$1' came up within 30s"
+  local end=$((SECONDS + 30))
+  until window_id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$window_id" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "no window titled '$1' came up within 30s"
+    sleep 0.05
+  done
   wait_for "the window '$1' to have the focus" 20 active_is "$window_id"
 }
 

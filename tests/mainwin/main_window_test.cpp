@@ -37,9 +37,6 @@ class MainWindowTest : public MainWindowFixture {};
 
 TEST_F(MainWindowTest, MenuHoldsEveryItemWithItsCommand) {
     Start({});
-    // Dropped down twice: the second time adds nothing.
-    DropDownEveryMenu();
-    DropDownEveryMenu();
     std::string menu;
     for (QAction* popup : window->menuBar()->actions()) {
         menu += popup->text().toStdString() + "\n";
@@ -161,7 +158,6 @@ TEST_F(MainWindowTest, AddSubtractAndClearFromButtonsAndMenu) {
 
 TEST_F(MainWindowTest, MenuActionsRunTheSameCommands) {
     Start({Food("Bread", 120, 4.0, 7)});
-    DropDownEveryMenu();
     QAction* add = nullptr;
     for (QAction* action : window->menuBar()->actions().first()->menu()->actions()) {
         if (platform::ControlId(action) == resources::CmAdd) {

@@ -57,7 +57,6 @@ TEST_F(MealCommandTest, EveryMealCommandOpensItsSlotUnderItsTitle) {
             MealOf({Padded("Slot " + std::to_string(slot))}, 1, static_cast<std::int16_t>(slot));
     }
     Start({Food("Bread", 120, 4.0)}, week);
-    DropDownEveryMenu();
 
     for (const Case& c : cases) {
         QAction* action = MenuAction(window.get(), c.command);

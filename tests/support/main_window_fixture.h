@@ -9,8 +9,6 @@
 #include "platform/window/control_id.h"
 
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -64,15 +62,6 @@ protected:
             }
         }
         return texts;
-    }
-
-    /// Drops each menu of the bar down and closes it again, as a user looking
-    /// through them would: a menu's items are made when it first drops down.
-    void DropDownEveryMenu() const {
-        for (QAction* title : window->menuBar()->actions()) {
-            title->menu()->popup(window->mapToGlobal(QPoint(0, 0)));
-            title->menu()->hide();
-        }
     }
 
     /// Clicks the pane at a row's height.
