@@ -14,6 +14,7 @@ namespace platform {
 /// command as control id and calls onCommand with it when chosen. The bar
 /// gets its titles at once; each menu's items (and submenus) are made the
 /// first time it drops down, from the table, which must outlive the bar.
+/// Each menu is named for screen readers by its title without the mnemonic.
 void BuildMenuBar(QMenuBar* bar, std::span<const resources::MenuNode> menu,
                   const std::function<void(int)>& onCommand);
 
