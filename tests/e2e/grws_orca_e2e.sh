@@ -133,12 +133,26 @@ hear_like() {
 braille_since_key() {
   tail -n +"$((mark + 1))" "$log" | tr -d '\r' | sed -n "s/^.* - BRAILLE LINE:  '\(.*\)'\$/\1/p"
 }
-# A menu that drops down: Orca says its first item, and its braille line names
-# the menu before it.
-hear_menu() {
-  hear "$2."
-  braille_since_key | grep -qF -- "$1 popup menu $2" ||
-    fail "Orca did not present the menu '$1' with '$2' (braille: $(braille_since_key | tr '\n' '|'))"
+# Opens a menu of the menu bar with its Alt chord: Orca says its first item,
+# and its braille line names the menu before it. While Orca listens to the
+# keys, Qt holds each key until Orca answers (100 ms at most) but opens the
+# menu at once, so on a busy machine the held Alt can arrive after the menu
+# opened and close it again: the menu is then opened again, as a person would,
+# and the test says so.
+# Usage: open_menu_heard LETTER NAME FIRST_ITEM
+menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 1 ]; }
+open_menu_heard() {
+  local try
+  for try in 1 2 3; do
+    press "alt+$1"
+    hear "$3."
+    braille_since_key | grep -qF -- "$2 popup menu $3" ||
+      fail "Orca did not present the menu '$2' with '$3' (braille: $(braille_since_key | tr '\n' '|'))"
+    menu_is_open && return 0
+    echo "note: the menu '$2' closed again at once (try $try)" >&2
+    wait_for "the main window to have the focus back" 20 active_is "$window"
+  done
+  fail "the menu '$2' never stayed open"
 }
 seconds_of() { echo "$1" | awk -F: '{ print $1 * 3600 + $2 * 60 + $3 }'; }
 time_past() { awk -v u="$1" -v n="$(seconds_of "$(date +%H:%M:%S.%N)")" 'BEGIN { exit !(n >= u) }'; }
@@ -213,14 +227,12 @@ read -r calories fat cholesterol < <(dd if="$data" bs=1 skip=$((12920 + 62 * 3 +
   2>/dev/null)
 
 # The Main Menu by its letter: its name, then its first item.
-press alt+m
-hear_menu "Main Menu" "Add"
+open_menu_heard m "Main Menu" "Add"
 press Escape
 press Escape
 hear "$food."
 # Clear Totals from the menu.
-press alt+m
-hear "Add."
+open_menu_heard m "Main Menu" "Add"
 press c
 hear_last "$(totals_text 0 0 0)"
 # Add by the button: Tab to it, Space.
@@ -244,8 +256,7 @@ hear_like "$(totals_text $((2 * calories)) "$(awk -v f="$fat" 'BEGIN { print 2 *
 
 # The Food List menu: its name, then Add Item; the dialog's fields by their
 # captions.
-press alt+f
-hear_menu "Food List" "Add Item"
+open_menu_heard f "Food List" "Add Item"
 press a
 wait_window "Add Item"
 press Tab
@@ -254,8 +265,7 @@ press Escape
 wait_window Gramwise
 
 # Import: the file dialog, then the summary, which is read with its counts.
-press alt+f
-hear "Add Item."
+open_menu_heard f "Food List" "Add Item"
 press i
 wait_window "Import Foods"
 files=$window_id
@@ -276,8 +286,7 @@ fi
 # Alt+M (xdotool key alt+m) opens the menu and closes it again at once while
 # a reader listens to the keys.
 wait_window Gramwise
-press alt+m
-hear "Add."
+open_menu_heard m "Main Menu" "Add"
 press x
 wait_exit "$pid" 0
 pid=

@@ -234,6 +234,28 @@ TEST_F(FoodListAccessibleTest, AStatusBarOverTheTotalsReadsThemAsSpoken) {
     EXPECT_TRUE(bar->child(0)->rect().isEmpty());
 }
 
+TEST_F(FoodListAccessibleTest, MenusAreNamedByTheirTitlesWithoutTheMnemonic) {
+    StartWith(NumberedFoods(3));
+    DropDownEveryMenu();
+    std::vector<std::string> names;
+    for (QAction* title : window->menuBar()->actions()) {
+        names.push_back(title->menu()->accessibleName().toStdString());
+        // The planner's days open menus of their own.
+        for (QAction* item : title->menu()->actions()) {
+            if (item->menu() != nullptr) {
+                names.push_back(item->menu()->accessibleName().toStdString());
+            }
+        }
+    }
+    const std::vector<std::string> expected = {"Main Menu", "Food List", "Menu Planner", "Sunday",
+                                               "Monday",    "Tuesday",   "Wednesday",    "Thursday",
+                                               "Friday",    "Saturday",  "Help"};
+    EXPECT_EQ(names, expected);
+    QAccessibleInterface* mainMenu =
+        QAccessible::queryAccessibleInterface(window->menuBar()->actions().at(0)->menu());
+    EXPECT_EQ(mainMenu->text(QAccessible::Name), "Main Menu");
+}
+
 TEST_F(FoodListAccessibleTest, ItemsAreMadeOnlyWhenAReaderAsksForThem) {
     // No reader runs here: moving, adding and deleting make no item.
     StartFocused(NumberedFoods(16380));
