@@ -82,6 +82,8 @@ stop() {
   if [ -n "${failed:-}" ] && [ -s "$log" ]; then
     echo "What Orca said:" >&2
     spoken_lines "$log" >&2
+    echo "The end of Orca's log:" >&2
+    tail -n 15 "$log" | tr -d '\r' | cut -c1-200 >&2
   fi
   cleanup
 }
