@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
 
 namespace mainwin {
@@ -51,7 +52,7 @@ public:
         return pane_.isNull() ? nullptr : pane_->window()->windowHandle();
     }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(pane_.data());
+        return pane_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(pane_->ScrollBar());
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -125,14 +126,20 @@ private:
     int index_;
 };
 
-// The pane as a list: one child per food, each made when first asked for and
-// kept until the pane goes or its food leaves the list. The scroll bar that
-// carries the keyboard is left out, so that the children are the foods alone
-// and a reader counts "12 of 471".
-class FoodListAccessible : public QAccessibleWidget {
+// The list a reader meets: the pane's scroll bar, which holds the keyboard
+// while the user works the list, so that taking the focus names the list and
+// never a scroll bar. It covers the whole pane and has one child per food,
+// each made when first asked for and kept until the pane goes or its food
+// leaves the list, so that a reader counts "12 of 471". The pane itself is a
+// plain container around it.
+//
+// Its value is the selected index, as the scroll bar's position is: the bar
+// reports each move as a change of value, and a reader may set it to select a
+// food.
+class FoodListAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit FoodListAccessible(FoodListPane& pane)
-        : QAccessibleWidget(&pane, QAccessible::List), pane_(&pane) {
+        : QAccessibleWidget(pane.ScrollBar(), QAccessible::List), pane_(&pane) {
         Made()[pane_] = this;
     }
 
@@ -151,15 +158,18 @@ public:
         return made == Made().end() ? nullptr : made->second;
     }
 
-    FoodListPane& Pane() const { return *static_cast<FoodListPane*>(widget()); }
+    FoodListPane& Pane() const { return *static_cast<FoodListPane*>(widget()->parentWidget()); }
 
     // The pane's title is never shown; it is what a reader calls the list.
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && Pane().accessibleName().isEmpty()) {
-            return Pane().windowTitle();
+        if (kind == QAccessible::Name) {
+            return Pane().accessibleName().isEmpty() ? Pane().windowTitle()
+                                                     : Pane().accessibleName();
         }
         return QAccessibleWidget::text(kind);
     }
+
+    QRect rect() const override { return {Pane().mapToGlobal(QPoint(0, 0)), Pane().size()}; }
 
     int childCount() const override { return Pane().Foods().Count(); }
 
@@ -201,6 +211,19 @@ public:
         return child(Pane().Selection().SelectedIndex);
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Pane().Selection().SelectedIndex; }
+    void setCurrentValue(const QVariant& value) override { Pane().SelectIndex(value.toInt()); }
+    QVariant maximumValue() const override { return std::max(Pane().Foods().Count() - 1, 0); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
     int MadeItems() const { return static_cast<int>(items_.size()); }
 
     /// Drops the items at count and beyond: their foods are gone.
@@ -222,8 +245,11 @@ private:
 };
 
 QAccessibleInterface* MakeFoodListAccessible(const QString& className, QObject* object) {
-    auto* pane = qobject_cast<FoodListPane*>(object);
-    if (pane == nullptr || className != QLatin1String(FoodListPane::staticMetaObject.className())) {
+    if (className != QLatin1String(QScrollBar::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* pane = qobject_cast<FoodListPane*>(object->parent());
+    if (pane == nullptr || pane->ScrollBar() != object) {
         return nullptr;
     }
     return new FoodListAccessible(*pane);
@@ -236,17 +262,17 @@ void SendSelectedFood(FoodListPane& pane, bool withFocus) {
         return;
     }
     const int index = pane.Selection().SelectedIndex;
-    QAccessibleEvent selection(&pane, QAccessible::Selection);
+    QAccessibleEvent selection(pane.ScrollBar(), QAccessible::Selection);
     selection.setChild(index);
     QAccessible::updateAccessibility(&selection);
     if (withFocus) {
-        QAccessibleEvent focus(&pane, QAccessible::Focus);
+        QAccessibleEvent focus(pane.ScrollBar(), QAccessible::Focus);
         focus.setChild(index);
         QAccessible::updateAccessibility(&focus);
     }
 }
 
-// The scroll bar announces itself when it takes the focus; the food the
+// The list announces itself when its scroll bar takes the focus; the food the
 // keyboard now works on is announced right after, so that it is what the
 // reader says last.
 class FocusFollower : public QObject {

@@ -7,8 +7,9 @@ class FoodListPane;
 /// Lets screen readers see pane as a list named by the pane's title (its
 /// window title, never shown), with one item per food of the table, each made
 /// only when a reader asks for it, and makes the food under the keyboard the
-/// one a reader speaks when the list takes the focus. The pane calls it when
-/// it is made.
+/// one a reader speaks when the list takes the focus. The list is the pane's
+/// scroll bar, which holds the keyboard: a reader told of the focus hears of
+/// the list, never of a scroll bar. The pane calls it when it is made.
 void AttachFoodListAccessibility(FoodListPane& pane);
 
 /// Tells a listening screen reader that the selected food is now the one at

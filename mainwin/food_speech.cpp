@@ -44,4 +44,17 @@ std::string SpokenFood(const nutrition::FoodItem& food) {
     return spoken;
 }
 
+std::string SpokenTotals(const ValueTexts& shown) {
+    std::string spoken = "Total ";
+    spoken += Trimmed(shown.Calories);
+    spoken += " calories, ";
+    spoken += Trimmed(shown.Fat);
+    spoken += " grams fat, ";
+    spoken += Trimmed(shown.Cholesterol);
+    spoken += " milligrams cholesterol, ";
+    spoken += Trimmed(shown.PercentFat);
+    spoken += " percent fat";
+    return spoken;
+}
+
 } // namespace mainwin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/running_totals.h"
 #include "nutrition/food_item.h"
 
 #include <string>
@@ -11,5 +12,10 @@ namespace mainwin {
 /// each with its unit ("Apple, raw, 1 medium: 95 calories, 0.3 grams fat,
 /// 0 milligrams cholesterol"). Characters are the food's single bytes.
 std::string SpokenFood(const nutrition::FoodItem& food);
+
+/// Totals as a screen reader says them: the four texts shown, without the
+/// blanks that line them up, each with its unit ("Total 137 calories, 2.8
+/// grams fat, 0 milligrams cholesterol, 18 percent fat").
+std::string SpokenTotals(const ValueTexts& shown);
 
 } // namespace mainwin

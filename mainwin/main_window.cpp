@@ -1,6 +1,7 @@
 #include "mainwin/main_window.h"
 
 #include "mainwin/food_list_pane.h"
+#include "mainwin/food_speech.h"
 #include "mainwin/save_or_end.h"
 #include "platform/window/help_viewer.h"
 #include "platform/window/menu_builder.h"
@@ -61,6 +62,7 @@ void MainWindow::CreateChildren() {
     const std::vector<QWidget*> made = platform::BuildWindowControls(
         rows, *centralWidget(), [this](int id) { Dispatch(id); }, makePane);
     valueLabels_.Attach(rows, made);
+    totalsReading_.Attach(*centralWidget(), valueLabels_.Area());
 }
 
 void MainWindow::RouteStandardCommands() {
@@ -111,7 +113,14 @@ void MainWindow::FocusFoodList() {
 }
 
 void MainWindow::ShowTotals() {
-    valueLabels_.Show(state_.Totals, nutrition::PercentFatOf(state_.Totals));
+    const ValueTexts shown =
+        valueLabels_.Show(state_.Totals, nutrition::PercentFatOf(state_.Totals));
+    totalsReading_.Show(QString::fromStdString(SpokenTotals(shown)));
+}
+
+void MainWindow::EndTotalsCommand() {
+    FocusFoodList();
+    totalsReading_.Announce();
 }
 
 void MainWindow::AddSelected() {
@@ -123,7 +132,7 @@ void MainWindow::AddSelected() {
             appendToMeal_(*food);
         }
     }
-    FocusFoodList();
+    EndTotalsCommand();
 }
 
 void MainWindow::SubtractSelected() {
@@ -131,13 +140,13 @@ void MainWindow::SubtractSelected() {
         state_.Totals = nutrition::Subtract(state_.Totals, food->Values());
         ShowTotals();
     }
-    FocusFoodList();
+    EndTotalsCommand();
 }
 
 void MainWindow::ClearTotals() {
     state_.Totals = {};
     ShowTotals();
-    FocusFoodList();
+    EndTotalsCommand();
 }
 
 void MainWindow::ShowHelp() {

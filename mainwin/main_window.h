@@ -2,6 +2,7 @@
 
 #include "mainwin/main_window_face.h"
 #include "mainwin/program_state.h"
+#include "mainwin/totals_reading.h"
 #include "mainwin/value_labels.h"
 
 #include <QMainWindow>
@@ -49,7 +50,8 @@ public:
     /// Shows the running totals in the four value texts.
     void ShowTotals();
 
-    /// Add, Subtract and Clear Totals.
+    /// Add, Subtract and Clear Totals. Each ends with the keyboard on the
+    /// food list, and a listening screen reader then speaks the totals.
     void AddSelected();
     void SubtractSelected();
     void ClearTotals();
@@ -63,10 +65,14 @@ protected:
 private:
     void CreateChildren();
     void RouteStandardCommands();
+    /// Gives the keyboard back to the food list and has a reader speak the
+    /// totals: how Add, Subtract and Clear Totals end.
+    void EndTotalsCommand();
 
     ProgramState& state_;
     FoodListPane* pane_ = nullptr;
     ValueLabels valueLabels_;
+    TotalsReading totalsReading_;
     std::map<int, std::function<void()>> commands_;
     std::function<void(const nutrition::FoodItem&)> appendToMeal_;
     std::function<void()> beforeClose_;

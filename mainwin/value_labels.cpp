@@ -1,6 +1,5 @@
 #include "mainwin/value_labels.h"
 
-#include "mainwin/running_totals.h"
 #include "platform/window/fixed_font.h"
 
 #include <QLabel>
@@ -24,13 +23,15 @@ void ValueLabels::Attach(std::span<const resources::WindowControl> rows,
         for (QWidget* other : made) {
             const auto* caption = qobject_cast<QLabel*>(other);
             if (caption != nullptr && caption->buddy() == label) {
+                captionLabels_[slot] = caption;
                 captions_[slot] = caption->text();
             }
         }
     }
 }
 
-void ValueLabels::Show(const nutrition::NutrientValues& values, nutrition::Real48 percentFat) {
+ValueTexts ValueLabels::Show(const nutrition::NutrientValues& values,
+                             nutrition::Real48 percentFat) {
     const ValueTexts texts = FormatValues(values, percentFat);
     const std::string* shown[] = {&texts.Calories, &texts.Fat, &texts.Cholesterol,
                                   &texts.PercentFat};
@@ -43,6 +44,19 @@ void ValueLabels::Show(const nutrition::NutrientValues& values, nutrition::Real4
                 captions_[i].isEmpty() ? text.trimmed() : captions_[i] + u' ' + text.trimmed());
         }
     }
+    return texts;
+}
+
+QRect ValueLabels::Area() const {
+    QRect area;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        for (const QLabel* label : {static_cast<const QLabel*>(labels_[i]), captionLabels_[i]}) {
+            if (label != nullptr) {
+                area |= label->geometry();
+            }
+        }
+    }
+    return area;
 }
 
 } // namespace mainwin

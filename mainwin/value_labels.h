@@ -1,9 +1,11 @@
 #pragma once
 
+#include "mainwin/running_totals.h"
 #include "nutrition/nutrient_values.h"
 #include "nutrition/real48.h"
 #include "resources/window_layout.h"
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -28,11 +30,16 @@ public:
 
     /// Shows values and percentFat (a fraction) as the four texts, each
     /// right-aligned in five characters. A screen reader reads each value
-    /// with its caption ("Total Calories 211").
-    void Show(const nutrition::NutrientValues& values, nutrition::Real48 percentFat);
+    /// with its caption ("Total Calories 211"). Returns the texts shown.
+    ValueTexts Show(const nutrition::NutrientValues& values, nutrition::Real48 percentFat);
+
+    /// The place of the four values and their captions in their window's
+    /// client area: the smallest rectangle that holds them all.
+    QRect Area() const;
 
 private:
     std::array<QLabel*, 4> labels_{};
+    std::array<const QLabel*, 4> captionLabels_{};
     std::array<QString, 4> captions_{};
 };
 

@@ -22,6 +22,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool openbox imagemagick x11-utils
   at-spi2-core python3-pyatspi dbus-x11
+  orca
   clang libclang-rt-14-dev clang-format
   cups poppler-utils
   desktop-file-utils

@@ -10,13 +10,22 @@
 namespace platform {
 namespace {
 
+// A screen reader names a menu that drops down by this name before its first
+// item; Qt gives a popup menu none of its own. The title's text without its
+// mnemonic mark, as Qt reads the title on the menu bar.
+QMenu* NamedForReaders(QMenu* menu) {
+    menu->setAccessibleName(menu->menuAction()->iconText());
+    return menu;
+}
+
 void AddEntries(QMenu* menu, std::span<const resources::MenuNode> entries,
                 const std::function<void(int)>& onCommand) {
     for (const resources::MenuNode& entry : entries) {
         if (entry.IsSeparator()) {
             menu->addSeparator();
         } else if (entry.IsPopup()) {
-            AddEntries(menu->addMenu(QString::fromLatin1(entry.Text)), entry.Children, onCommand);
+            AddEntries(NamedForReaders(menu->addMenu(QString::fromLatin1(entry.Text))),
+                       entry.Children, onCommand);
         } else {
             QAction* action = menu->addAction(QString::fromLatin1(entry.Text));
             SetControlId(action, entry.Command);
@@ -40,7 +49,8 @@ QKeySequence KeyOf(int virtualKey) {
 void BuildMenuBar(QMenuBar* bar, std::span<const resources::MenuNode> menu,
                   const std::function<void(int)>& onCommand) {
     for (const resources::MenuNode& popup : menu) {
-        AddEntries(bar->addMenu(QString::fromLatin1(popup.Text)), popup.Children, onCommand);
+        AddEntries(NamedForReaders(bar->addMenu(QString::fromLatin1(popup.Text))), popup.Children,
+                   onCommand);
     }
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 namespace platform {
 
 /// Fills a menu bar from a menu table. Every item's action carries its
-/// command as control id and calls onCommand with it when chosen.
+/// command as control id and calls onCommand with it when chosen. Each menu
+/// is named for screen readers by its title without the mnemonic.
 void BuildMenuBar(QMenuBar* bar, std::span<const resources::MenuNode> menu,
                   const std::function<void(int)>& onCommand);
 

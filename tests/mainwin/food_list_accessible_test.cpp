@@ -8,6 +8,7 @@
 #include "resources/command_ids.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QScrollBar>
 
@@ -32,7 +33,8 @@ protected:
         ASSERT_TRUE(Bar()->hasFocus());
     }
 
-    QAccessibleInterface* List() const { return QAccessible::queryAccessibleInterface(Pane()); }
+    /// The list a reader meets: the scroll bar that holds the keyboard.
+    QAccessibleInterface* List() const { return QAccessible::queryAccessibleInterface(Bar()); }
     QAccessibleInterface* Item(int index) const { return List()->child(index); }
     std::string ItemName(int index) const {
         return Item(index)->text(QAccessible::Name).toStdString();
@@ -69,6 +71,32 @@ TEST_F(FoodListAccessibleTest, IsAListNamedFoodListWithAnItemForEveryFood) {
         EXPECT_EQ(Item(c.count / 2), item);
         window.reset();
     }
+}
+
+TEST_F(FoodListAccessibleTest, WhatHoldsTheKeyboardIsTheListNeverAScrollBar) {
+    StartFocused(NumberedFoods(30));
+    // A reader is told of the focus by the focused widget's interface.
+    QAccessibleInterface* focused =
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused, List());
+    EXPECT_EQ(focused->role(), QAccessible::List);
+    EXPECT_TRUE(focused->state().focused);
+    // It covers the whole pane, which holds it and nothing else.
+    EXPECT_EQ(List()->rect(), QRect(Pane()->mapToGlobal(QPoint(0, 0)), QSize(450, 220)));
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(Pane());
+    EXPECT_NE(pane->role(), QAccessible::List);
+    ASSERT_EQ(pane->childCount(), 1);
+    EXPECT_EQ(pane->child(0), List());
+    EXPECT_EQ(List()->parent(), pane);
+    // Its value is the selected index, as the scroll bar's position is.
+    QAccessibleValueInterface* value = List()->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 29);
+    value->setCurrentValue(12);
+    EXPECT_EQ(Selected(), 12);
+    EXPECT_EQ(Bar()->value(), 12);
 }
 
 TEST_F(FoodListAccessibleTest, ItemsSpeakTheirFoodsAsTheListShowsThem) {
@@ -162,6 +190,70 @@ TEST_F(FoodListAccessibleTest, TotalsAreReadWithTheirCaptions) {
     QObject* calories = platform::FindControls(window.get(), 306).at(0);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(calories)->text(QAccessible::Name),
               "Total Calories 0");
+}
+
+// The status bar a reader finds with its "present status bar" command.
+QAccessibleInterface* TotalsBar(QWidget& window) {
+    QAccessibleInterface* found = nullptr;
+    std::function<void(QAccessibleInterface*)> search = [&](QAccessibleInterface* node) {
+        for (int i = 0; node != nullptr && i < node->childCount() && found == nullptr; ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (child != nullptr && child->role() == QAccessible::StatusBar) {
+                found = child;
+            } else if (child != nullptr && child->role() != QAccessible::List) {
+                search(child);
+            }
+        }
+    };
+    search(QAccessible::queryAccessibleInterface(&window));
+    return found;
+}
+
+TEST_F(FoodListAccessibleTest, AStatusBarOverTheTotalsReadsThemAsSpoken) {
+    const std::vector<TotalsCommand> commands = StartForTotalsCommands();
+    QAccessibleInterface* bar = TotalsBar(*window);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(QAccessible::Name),
+              "Total 0 calories, 0.0 grams fat, 0 milligrams cholesterol, 0 percent fat");
+    for (const TotalsCommand& command : commands) {
+        SCOPED_TRACE(command.How);
+        command.Act();
+        EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), command.Spoken);
+    }
+    // It lies over the four totals and their captions, and takes neither the
+    // keyboard nor the mouse: a sighted user meets the window as before.
+    auto* widget = static_cast<QWidget*>(bar->object());
+    EXPECT_EQ(widget->geometry(), QRect(464, 50, 121, 183));
+    EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(widget->autoFillBackground());
+    // Its one child is the notice that speaks the totals, hidden until then
+    // and without a place on the screen.
+    ASSERT_EQ(bar->childCount(), 1);
+    EXPECT_EQ(bar->child(0)->role(), QAccessible::Notification);
+    EXPECT_TRUE(bar->child(0)->rect().isEmpty());
+}
+
+TEST_F(FoodListAccessibleTest, MenusAreNamedByTheirTitlesWithoutTheMnemonic) {
+    StartWith(NumberedFoods(3));
+    DropDownEveryMenu();
+    std::vector<std::string> names;
+    for (QAction* title : window->menuBar()->actions()) {
+        names.push_back(title->menu()->accessibleName().toStdString());
+        // The planner's days open menus of their own.
+        for (QAction* item : title->menu()->actions()) {
+            if (item->menu() != nullptr) {
+                names.push_back(item->menu()->accessibleName().toStdString());
+            }
+        }
+    }
+    const std::vector<std::string> expected = {"Main Menu", "Food List", "Menu Planner", "Sunday",
+                                               "Monday",    "Tuesday",   "Wednesday",    "Thursday",
+                                               "Friday",    "Saturday",  "Help"};
+    EXPECT_EQ(names, expected);
+    QAccessibleInterface* mainMenu =
+        QAccessible::queryAccessibleInterface(window->menuBar()->actions().at(0)->menu());
+    EXPECT_EQ(mainMenu->text(QAccessible::Name), "Main Menu");
 }
 
 TEST_F(FoodListAccessibleTest, ItemsAreMadeOnlyWhenAReaderAsksForThem) {

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -30,9 +31,26 @@ struct Heard {
 std::vector<Heard>* heardEvents = nullptr;
 const QObject* heardFrom = nullptr;
 
+// Every event, by type and the role and name of what it is about.
+struct Told {
+    QAccessible::Event Type;
+    QAccessible::Role Role;
+    std::string Name;
+};
+std::vector<Told>* toldEvents = nullptr;
+
 void Hear(QAccessibleEvent* event) {
-    if (heardEvents != nullptr && event->object() == heardFrom) {
+    // The list's value, the selected index, changes with every move as well;
+    // what a reader speaks comes from the selection and the focus.
+    if (heardEvents != nullptr && event->object() == heardFrom &&
+        event->type() != QAccessible::ValueChanged) {
         heardEvents->push_back({event->type(), event->child()});
+    }
+    if (toldEvents != nullptr) {
+        QAccessibleInterface* about = event->accessibleInterface();
+        toldEvents->push_back(
+            {event->type(), about != nullptr ? about->role() : QAccessible::NoRole,
+             about != nullptr ? about->text(QAccessible::Name).toStdString() : std::string()});
     }
 }
 
@@ -56,6 +74,7 @@ protected:
     void TearDown() override {
         heardEvents = nullptr;
         heardFrom = nullptr;
+        toldEvents = nullptr;
         QAccessible::installUpdateHandler(previous_);
         ItemDialogFixture::TearDown();
     }
@@ -69,7 +88,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Bar()->hasFocus(); }));
     }
 
-    QAccessibleInterface* List() const { return QAccessible::queryAccessibleInterface(Pane()); }
+    /// The list a reader meets: the scroll bar that holds the keyboard.
+    QAccessibleInterface* List() const { return QAccessible::queryAccessibleInterface(Bar()); }
     std::string ItemName(int index) const {
         return List()->child(index)->text(QAccessible::Name).toStdString();
     }
@@ -82,7 +102,7 @@ protected:
         QCoreApplication::processEvents();
         std::vector<Heard> heard;
         heardEvents = &heard;
-        heardFrom = Pane();
+        heardFrom = Bar();
         act();
         EXPECT_TRUE(QTest::qWaitFor([&] { return Bar()->hasFocus(); }, 5000));
         QCoreApplication::processEvents();
@@ -153,6 +173,39 @@ TEST_F(FoodListEventsTest, AddingAndDeletingAFoodSpeakTheFoodSelectedAfterwards)
     EXPECT_EQ(deleted.back(), (Heard{QAccessible::Focus, 99}));
     EXPECT_EQ(List()->childCount(), 100);
     EXPECT_EQ(List()->child(100), nullptr);
+}
+
+TEST_F(FoodListEventsTest, TotalsCommandsEndWithTheTotalsShownAfterTheFoodsFocus) {
+    const std::vector<TotalsCommand> commands = StartForTotalsCommands();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->FocusFoodList();
+    for (const TotalsCommand& c : commands) {
+        SCOPED_TRACE(c.How);
+        std::vector<Told> told;
+        toldEvents = &told;
+        HeardDuring(c.Act);
+        toldEvents = nullptr;
+        // The notice is shown once, after every focus event, and names the
+        // totals as spoken.
+        const auto shown = std::find_if(told.rbegin(), told.rend(), [](const Told& t) {
+            return t.Type == QAccessible::ObjectShow && t.Role == QAccessible::Notification;
+        });
+        ASSERT_NE(shown, told.rend());
+        EXPECT_EQ(shown->Name, c.Spoken);
+        EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                                [](const Told& t) {
+                                    return t.Type == QAccessible::ObjectShow &&
+                                           t.Role == QAccessible::Notification;
+                                }),
+                  1);
+        EXPECT_TRUE(std::none_of(told.rbegin(), shown,
+                                 [](const Told& t) { return t.Type == QAccessible::Focus; }));
+        // No focus event is about a scroll bar.
+        EXPECT_TRUE(std::none_of(told.begin(), told.end(), [](const Told& t) {
+            return t.Type == QAccessible::Focus && t.Role == QAccessible::ScrollBar;
+        }));
+    }
 }
 
 } // namespace

@@ -55,4 +55,27 @@ TEST(FoodSpeechTest, ReadsTheRowAsStoredNotTheNumbersBehindIt) {
               "Oats: 150 calories, 2. grams fat, 0 milligrams cholesterol");
 }
 
+TEST(FoodSpeechTest, SaysTheTotalsAsShownWithTheirUnits) {
+    struct Case {
+        mainwin::ValueTexts shown;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {{"  137", "  2.8", "    0", "   18"},
+         "Total 137 calories, 2.8 grams fat, 0 milligrams cholesterol, 18 percent fat"},
+        // Cleared totals.
+        {{"    0", "  0.0", "    0", "    0"},
+         "Total 0 calories, 0.0 grams fat, 0 milligrams cholesterol, 0 percent fat"},
+        // Numbers wider than their columns and signs are read as shown.
+        {{"-1234", " -0.0", "32767", "  133"},
+         "Total -1234 calories, -0.0 grams fat, 32767 milligrams cholesterol, 133 percent fat"},
+        {{"123456", "12345.6", "99999", "1000000"},
+         "Total 123456 calories, 12345.6 grams fat, 99999 milligrams cholesterol, 1000000 "
+         "percent fat"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mainwin::SpokenTotals(c.shown), c.spoken);
+    }
+}
+
 } // namespace

@@ -6,14 +6,17 @@
 #include "main_window_fixture.h"
 #include "modal_answer.h"
 
+#include "food_test_support.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/item_dialog.h"
+#include "resources/command_ids.h"
 #include "resources/item_dialogs.h"
 
 #include <QLineEdit>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class ItemDialogFixture : public MainWindowFixture {
 protected:
@@ -87,6 +90,41 @@ protected:
             foods.push_back(contents.Foods.At(i));
         }
         return foods;
+    }
+
+    /// A command that changes the running totals, and the totals as a reader
+    /// says them afterwards.
+    struct TotalsCommand {
+        const char* How;
+        std::function<void()> Act;
+        const char* Spoken;
+    };
+
+    /// Starts on Bread (120 calories, 4.0 g fat, 10 mg cholesterol) and Oil
+    /// (40, 4.5, 0) with cleared totals, and gives the commands to run in
+    /// turn: Space on Add, a double click on Oil, Subtract and Clear Totals
+    /// from the menu.
+    std::vector<TotalsCommand> StartForTotalsCommands() {
+        StartWith({testsupport::Food("Bread", 120, 4.0, 10), testsupport::Food("Oil", 40, 4.5, 0)});
+        return {
+            {"Space on Add",
+             [this] {
+                 QPushButton* add = Button(resources::IdAddButton);
+                 add->setFocus();
+                 QTest::keyClick(add, Qt::Key_Space);
+             },
+             "Total 120 calories, 4.0 grams fat, 10 milligrams cholesterol, 30 percent fat"},
+            {"double click on Oil",
+             [this] {
+                 ClickRow(1);
+                 QTest::mouseDClick(Pane(), Qt::LeftButton, {}, QPoint(100, 5 + 14 + 7));
+             },
+             "Total 160 calories, 8.5 grams fat, 10 milligrams cholesterol, 48 percent fat"},
+            {"Subtract from the menu", [this] { window->Dispatch(resources::CmSubtract); },
+             "Total 120 calories, 4.0 grams fat, 10 milligrams cholesterol, 30 percent fat"},
+            {"Clear Totals from the menu", [this] { window->Dispatch(resources::CmClearTotals); },
+             "Total 0 calories, 0.0 grams fat, 0 milligrams cholesterol, 0 percent fat"},
+        };
     }
 
     std::vector<nutrition::FoodItem> FoodsInMemory() const {
