@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cerrno>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace recipes {
@@ -213,7 +215,10 @@ private:
     }
 
     bool Name(const std::string& utf8, std::string& into, unsigned seen) {
-        const auto bytes = exchange::Utf8ToLatin1(utf8);
+        // The file is UTF-8 throughout; a name that is not, or that holds a
+        // character beyond one byte, is no food's name.
+        const std::optional<std::string> bytes =
+            exchange::IsUtf8(utf8) ? exchange::ReadCellText(utf8).Latin1 : std::nullopt;
         if (!bytes || bytes->empty() || bytes->size() > nutrition::FoodItem::NameLength) {
             return Fail("a name is 1 to 33 letters that a food's name can hold");
         }

@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -235,8 +237,8 @@ TEST_F(FoodListAccessibleTest, AStatusBarOverTheTotalsReadsThemAsSpoken) {
 }
 
 TEST_F(FoodListAccessibleTest, MenusAreNamedByTheirTitlesWithoutTheMnemonic) {
+    // Every menu has its items from the start, so nothing needs to drop down.
     StartWith(NumberedFoods(3));
-    DropDownEveryMenu();
     std::vector<std::string> names;
     for (QAction* title : window->menuBar()->actions()) {
         names.push_back(title->menu()->accessibleName().toStdString());
