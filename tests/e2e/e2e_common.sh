@@ -62,11 +62,18 @@ if [ -z "${GRAMWISE_E2E_SESSION:-}" ]; then
       { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
   done
   session_file=$(mktemp)
-  GRAMWISE_E2E_SESSION=$session_file setsid -w dbus-run-session -- bash "$0" "$@"
+  # A runtime folder of the session's own (0700, as a desktop gives one): the
+  # bus and the services it starts, the accessibility bus among them, keep
+  # their sockets there, never in a folder that tests running beside this one
+  # share (without one, each accessibility bus takes ~/.cache/at-spi/bus).
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime GRAMWISE_E2E_SESSION=$session_file \
+    setsid -w dbus-run-session -- bash "$0" "$@"
   code=$?
   read -r session <"$session_file"
   rm -f "$session_file"
   [ -n "${session:-}" ] && end_all "session $session"
+  rm -rf "$runtime"
   exit "$code"
 fi
 read -r session <"/proc/$$/stat"

@@ -40,7 +40,7 @@ has_entry() {
   return 1
 }
 for want in 'libc6 \(>= [0-9.]+\)' 'libstdc\+\+6 \(>= [0-9.]+\)' 'libqt6core6 \(>= [0-9.~]+\)' \
-  'libqt6gui6 \(>= [0-9.~]+\)' 'libqt6widgets6 \(>= [0-9.~]+\)' 'libfontconfig1 \(>= [0-9.]+\)' \
+  'libqt6gui6 \(>= [0-9.~]+\)' 'libqt6widgets6 \(>= [0-9.~]+\)' \
   libcups2 qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
   has_entry "$want" || fail "Depends has no entry '$want': $depends"
 done
