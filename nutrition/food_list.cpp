@@ -93,19 +93,11 @@ void FoodList::Adopt(std::vector<FoodItem> foods) {
     if (count > capacity_) {
         capacity_ += (count - capacity_ + Growth - 1) / Growth * Growth;
     }
-    adopted_ = std::move(foods);
-    asAdopted_ = true;
-}
-
-void FoodList::TakeReferences() {
-    if (!asAdopted_) {
-        return;
-    }
     items_.reserve(static_cast<std::size_t>(capacity_));
+    adopted_ = std::move(foods);
     for (FoodItem& food : adopted_) {
         items_.push_back(&food);
     }
-    asAdopted_ = false;
 }
 
 FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
@@ -118,7 +110,6 @@ FoodList::InsertResult FoodList::Insert(const FoodItem& item) {
     if (Count() >= MaxCount) {
         return InsertResult::Full;
     }
-    TakeReferences();
     if (Count() == capacity_) {
         // The room the list reports grows a few references at a time, but
         // the storage behind it doubles: growing it by five would copy every
@@ -138,7 +129,6 @@ void FoodList::AtDelete(int index) {
     if (index < 0 || index >= Count()) {
         return;
     }
-    TakeReferences();
     const auto at = items_.begin() + index;
     freed_.push_back(*at);
     items_.erase(at);
@@ -148,7 +138,6 @@ void FoodList::ReplaceAt(int index, const FoodItem& item) {
     if (index < 0 || index >= Count()) {
         return;
     }
-    TakeReferences();
     *items_[static_cast<std::size_t>(index)] = item;
 }
 

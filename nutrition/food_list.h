@@ -32,15 +32,12 @@ public:
 
     FoodList();
 
-    int Count() const { return static_cast<int>(asAdopted_ ? adopted_.size() : items_.size()); }
+    int Count() const { return static_cast<int>(items_.size()); }
     /// The room the list reports for references (grows by Growth when an
     /// insert finds it full; the storage may be larger).
     int Capacity() const { return capacity_; }
     /// The food at index, 0 <= index < Count().
-    const FoodItem& At(int index) const {
-        const auto i = static_cast<std::size_t>(index);
-        return asAdopted_ ? adopted_[i] : *items_[i];
-    }
+    const FoodItem& At(int index) const { return *items_[static_cast<std::size_t>(index)]; }
 
     bool Loading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
@@ -83,9 +80,6 @@ private:
     /// A place for a copy of item: a removed food's place, or the next free
     /// one of the last block.
     FoodItem* Store(const FoodItem& item);
-    /// Before the first change of an adopted table: one reference per food,
-    /// in the order they were adopted.
-    void TakeReferences();
 
     static constexpr std::size_t BlockItems = 512;
 
@@ -97,10 +91,6 @@ private:
     std::vector<std::unique_ptr<FoodItem[]>> blocks_;
     /// The foods taken by Adopt, kept where they were read; never resized.
     std::vector<FoodItem> adopted_;
-    /// True from Adopt to the first change: the list is adopted_ as it
-    /// stands and items_ is left empty, which spares a table read at start
-    /// a reference per food (128 KB for a full one) until it is edited.
-    bool asAdopted_ = false;
     std::size_t usedInLastBlock_ = 0;
     /// Places of removed foods, taken again by later inserts.
     std::vector<FoodItem*> freed_;

@@ -115,7 +115,15 @@ cleanup() {
     for bus in "${live[@]}"; do
       echo "running at the failure: $bus $(cat "/proc/$bus/comm" 2>/dev/null)" \
         "waiting in $(cat "/proc/$bus/wchan" 2>/dev/null)" >&2
+      # Where a program of ours waited, thread by thread, when gdb is there.
+      case $(cat "/proc/$bus/comm" 2>/dev/null) in
+        grws | install) command -v gdb >/dev/null &&
+          timeout 30 gdb -batch -nx -p "$bus" -ex "thread apply all bt 12" 2>&1 |
+          grep -E '^(Thread|#)' >&2 ;;
+      esac
     done
+    echo "windows on the display: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
+      tr '\n' '|')" >&2
   fi
   end_all "${ends[@]}"
   wait 2>/dev/null
