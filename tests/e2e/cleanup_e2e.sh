@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# An end-to-end script that fails leaves nothing running, and ends within
-# seconds: its child here starts a program that ignores SIGTERM and a session
+# An end-to-end script that fails leaves nothing running, ends within seconds
+# and keeps its failing exit status through its own last steps: its child here starts a program that ignores SIGTERM and a session
 # bus that libdbus launches in a session of its own (as a program with no bus
 # address gets), then fails. Every one of them must be gone when the child
 # has ended, and nothing may hold its output open.
@@ -10,6 +10,8 @@ set -uo pipefail
 if [ "${1:-}" = child ]; then
   state=$2
   source "$(dirname "$0")/e2e_common.sh"
+  # Last steps that succeed must not turn the failure into a pass.
+  before_cleanup() { echo "last steps ran" >&2; }
   (trap '' TERM && exec sleep 600) &
   echo "$!" >"$state/pids"
   env -u DBUS_SESSION_BUS_ADDRESS dbus-send --session --print-reply --dest=org.freedesktop.DBus \
@@ -48,6 +50,7 @@ cat "$state/out"
 [ "${codes[1]}" = 0 ] || fail "the child's output was still held open after 60s"
 [ "${codes[0]}" = 1 ] || fail "the child ended with ${codes[0]}, expected 1"
 grep -q "FAIL: on purpose" "$state/out" || fail "the child failed before it started everything"
+grep -q "last steps ran" "$state/out" || fail "the child's before_cleanup did not run"
 took=$(awk -v a="$(cat "$state/failed_at")" -v b="$ended_at" 'BEGIN { printf "%.1f", b - a }')
 awk -v t="$took" 'BEGIN { exit !(t <= 10) }' || fail "the child took ${took}s to end after its failure"
 [ "$(wc -l <"$state/pids")" -ge 5 ] || fail "not every process id was noted"

@@ -92,8 +92,43 @@ autolaunched_buses() {
   done
 }
 
+# After a failure: what still runs in the test's group and where each waits,
+# thread by thread for a program of ours (when gdb is there), and the windows
+# on the display, which tell what the test waited for in vain.
+describe_failure() {
+  local id line
+  read -r line <"/proc/$$/stat"
+  line=(${line##*) })
+  live_in group "${line[2]}"
+  for id in "${live[@]}"; do
+    echo "running at the failure: $id $(cat "/proc/$id/comm" 2>/dev/null)" \
+      "waiting in $(cat "/proc/$id/wchan" 2>/dev/null)" >&2
+    case $(cat "/proc/$id/comm" 2>/dev/null) in
+      grws | install) command -v gdb >/dev/null &&
+        timeout 30 gdb -batch -nx -p "$id" -ex "thread apply all bt 12" 2>&1 |
+        grep -E '^(Thread|#)' >&2 ;;
+    esac
+  done
+  echo "windows on the display: $(xdotool search --onlyvisible --name . getwindowname %@ \
+    2>/dev/null | tr '\n' '|')" >&2
+}
+
+# A script that has last steps of its own (ending what the group end would
+# not reach, showing what it saw) defines before_cleanup rather than its own
+# EXIT trap. It runs before the group is ended, with code, the test's exit
+# status, in reach: it may set code=1 to fail the test, and nothing it runs
+# can turn a failure into a pass.
 cleanup() {
-  local code=$? bus sid
+  local code=$?
+  if [ "$code" != 0 ]; then
+    describe_failure
+  fi
+  if declare -F before_cleanup >/dev/null; then
+    before_cleanup
+  fi
+  # Declared only now, so that they hide nothing of the script's from its
+  # before_cleanup.
+  local bus sid
   local -a ends group
   read -r group <"/proc/$$/stat"
   group=(${group##*) })
@@ -107,23 +142,6 @@ cleanup() {
       sid=(${sid##*) })
       ends+=("session ${sid[3]}")
     done
-  fi
-  # After a failure, what still ran (and where each waited) tells what the
-  # test waited for in vain.
-  if [ "$code" != 0 ]; then
-    live_in "${ends[0]%% *}" "${ends[0]#* }"
-    for bus in "${live[@]}"; do
-      echo "running at the failure: $bus $(cat "/proc/$bus/comm" 2>/dev/null)" \
-        "waiting in $(cat "/proc/$bus/wchan" 2>/dev/null)" >&2
-      # Where a program of ours waited, thread by thread, when gdb is there.
-      case $(cat "/proc/$bus/comm" 2>/dev/null) in
-        grws | install) command -v gdb >/dev/null &&
-          timeout 30 gdb -batch -nx -p "$bus" -ex "thread apply all bt 12" 2>&1 |
-          grep -E '^(Thread|#)' >&2 ;;
-      esac
-    done
-    echo "windows on the display: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null |
-      tr '\n' '|')" >&2
   fi
   end_all "${ends[@]}"
   wait 2>/dev/null

@@ -62,7 +62,7 @@ pid=
 orca=
 bus=
 log="$work/orca.log"
-stop() {
+before_cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   # Orca ends on TERM, saying so; a hung one is killed.
   if [ -n "$orca" ]; then
@@ -79,26 +79,30 @@ stop() {
     [ -s "$speech" ] && kill "$(cat "$speech")" 2>/dev/null
   done
   [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  if [ -n "${failed:-}" ] && [ -s "$log" ]; then
+  if [ "$code" != 0 ] && [ -s "$log" ]; then
     echo "What Orca said:" >&2
     spoken_lines "$log" >&2
     echo "The end of Orca's log:" >&2
     tail -n 15 "$log" | tr -d '\r' | cut -c1-200 >&2
   fi
-  cleanup
-}
-trap stop EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-  exit 1
 }
 
 # The spoken texts of an Orca log, one a line, each after its time of day:
 # "22:06:33.027946 Almond butter, ...". The log comes through a terminal
-# (below), which ends its lines with a carriage return.
+# (below), which ends its lines with a carriage return. A text of several
+# lines (a dialog's labels) goes on over the log's next lines until its
+# closing quote and voice: it is joined with spaces.
 spoken_lines() {
-  tr -d '\r' <"$1" | sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1 \2/p"
+  tr -d '\r' <"$1" | awk '
+    function done_if_closed() {
+      if (!match(text, /\047 ?\{[^}]*\}$/)) return
+      print time " " substr(text, 1, RSTART - 1)
+      open = 0
+    }
+    open { text = text " " $0; done_if_closed(); next }
+    /^[0-9:.]+ - SPEECH OUTPUT: \047/ {
+      time = $1; text = $0; sub(/^[^\047]*\047/, "", text); open = 1; done_if_closed()
+    }'
 }
 # What Orca said since the last key, without times.
 said_with_times() { tail -n +"$((mark + 1))" "$log" >"$work/recent" && spoken_lines "$work/recent"; }

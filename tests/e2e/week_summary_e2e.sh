@@ -23,12 +23,10 @@ source "$here/e2e_common.sh"
 
 pid=
 watch=
-stop() {
+before_cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "$watch" ] && kill "$watch" 2>/dev/null
-  cleanup
 }
-trap stop EXIT
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   >/dev/null || fail "the accessibility bus did not start (at-spi2-core)"

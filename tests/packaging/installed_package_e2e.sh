@@ -34,8 +34,7 @@ source "$here/../e2e/e2e_common.sh"
 
 # The package goes before the test's processes and folders do, whatever
 # happened; the test's outcome stays its exit code.
-finish() {
-  local code=$?
+before_cleanup() {
   # Only a package this test installed can be here (one found at the start
   # made it skip).
   if dpkg-query -W gramwise >/dev/null 2>&1; then
@@ -44,10 +43,7 @@ finish() {
       code=1
     fi
   fi
-  (exit "$code")
-  cleanup
 }
-trap finish EXIT
 
 int16_at() { od -A n -t d2 -j "$2" -N 2 "$1" | tr -d ' '; }
 
