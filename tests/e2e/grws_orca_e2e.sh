@@ -84,6 +84,9 @@ before_cleanup() {
     spoken_lines "$log" >&2
     echo "The end of Orca's log:" >&2
     tail -n 15 "$log" | tr -d '\r' | cut -c1-200 >&2
+    # The whole log stays beside the test's other output in the build tree.
+    kept="$PWD/grws_orca_e2e-failed-$(date +%H%M%S).log"
+    cp "$log" "$kept" 2>/dev/null && echo "Orca's whole log: $kept" >&2
   fi
 }
 
