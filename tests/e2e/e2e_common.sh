@@ -288,12 +288,17 @@ press_return_in() {
 visible_windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
 
 # Opens a menu of the menu bar with its Alt key and waits for it to drop down.
+# The chord is pressed as a hand presses it, Alt held a moment before and
+# after the letter: with accessibility on, Qt hands each key to the program
+# only once the accessibility registry has seen it, and an instant chord
+# can then reach the menu bar as the letter before a lone Alt tap, which
+# closes the menu it has just opened.
 # Usage: open_menu WINDOW PID LETTER
 open_menu() {
   local window=$1 pid=$2 letter=$3 before
   wait_for "window $window to have the focus" 20 active_is "$window"
   before=$(visible_windows_of "$pid")
-  xdotool key --clearmodifiers "alt+$letter"
+  xdotool keydown alt sleep 0.15 key "$letter" sleep 0.1 keyup alt
   wait_for "the menu Alt+$letter to drop down" 20 \
     bash -c '[ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$2" ]' \
     _ "$pid" "$before"
