@@ -70,7 +70,17 @@ EOF
 export CUPS_SERVER="$cups/cups.sock"
 for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r >/dev/null 2>&1 || fail "the scheduler did not start"
-lpadmin -p gw-e2e -v "testfile:$cups/out/menu" -E 2>/dev/null || fail "lpadmin -p failed"
+# Once in many runs beside other tests, lpadmin failed right after lpstat
+# had found the scheduler running (its message was thrown away then): the
+# queue is asked for again until it is made, and the first refusal is shown.
+made=
+for _ in $(seq 50); do
+  lpadmin -p gw-e2e -v "testfile:$cups/out/menu" -E 2>"$work/lpadmin.err" && made=1 && break
+  [ -s "$work/lpadmin.note" ] || { cp "$work/lpadmin.err" "$work/lpadmin.note" &&
+    echo "note: lpadmin -p refused at first: $(cat "$work/lpadmin.err")" >&2; }
+  sleep 0.1
+done
+[ -n "$made" ] || fail "lpadmin -p failed: $(cat "$work/lpadmin.err")"
 lpadmin -d gw-e2e || fail "lpadmin -d failed"
 
 # --- What the page must say: each meal's totals and each day's daily line,
