@@ -155,17 +155,25 @@ fail() {
   exit 1
 }
 
-# Waits until a command succeeds, trying again every twentieth of a second;
-# after seconds, fails naming what it waited for.
+# Tries a command every twentieth of a second until it succeeds (status 0)
+# or seconds have passed (status 1).
+# Usage: within seconds command [args...]
+within() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Waits until a command succeeds; after seconds, fails naming what it waited
+# for.
 # Usage: wait_for "what" seconds command [args...]
 wait_for() {
   local what=$1 seconds=$2
   shift 2
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || fail "waited ${seconds}s for $what"
-    sleep 0.05
-  done
+  within "$seconds" "$@" || fail "waited ${seconds}s for $what"
 }
 
 for tool in Xvfb openbox xdotool xprop xwininfo; do

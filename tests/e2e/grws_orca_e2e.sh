@@ -129,14 +129,18 @@ press() {
   *) xdotool key "$1" ;;
   esac
 }
+# Waits up to 30 s for a check of what Orca said after the last key; fails
+# naming what was awaited and quoting what Orca did say.
+# Usage: await_orca "what" command [args...]
+await_orca() {
+  local what=$1
+  shift
+  within 30 "$@" || fail "waited 30s for $what (Orca said: $(said_since_key | tr '\n' '|'))"
+}
 # Waits for Orca to say text (one whole utterance) after the last key.
-hear() {
-  wait_for "Orca to say '$1' (it said: $(said_since_key | tr '\n' '|'))" 30 has_said "$1"
-}
+hear() { await_orca "Orca to say '$1'" has_said "$1"; }
 # Waits for Orca to say something that matches an extended regular expression.
-hear_like() {
-  wait_for "Orca to say /$1/ (it said: $(said_since_key | tr '\n' '|'))" 30 has_said_like "$1"
-}
+hear_like() { await_orca "Orca to say /$1/" has_said_like "$1"; }
 # What Orca shows on a braille display since the last key (with speech, what
 # it presents of the object that has the focus, ancestors first).
 braille_since_key() {
@@ -146,18 +150,26 @@ braille_since_key() {
 # and its braille line names the menu before it. While Orca listens to the
 # keys, Qt holds each key until Orca answers (100 ms at most) but opens the
 # menu at once, so on a busy machine the held Alt can arrive after the menu
-# opened and close it again: the menu is then opened again, as a person would,
-# and the test says so.
+# opened and close it again, at times before Orca got to say anything of it:
+# the menu is then opened again, as a person would, and the test says so.
 # Usage: open_menu_heard LETTER NAME FIRST_ITEM
 menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 1 ]; }
+# Orca's log has the menu hidden again since the last key.
+menu_hid_since_key() {
+  tail -n +"$((mark + 1))" "$log" | tr -d '\r' |
+    grep -qF "object:state-changed:showing for [popup menu | $1] in [application | GramWise] (0, 0,"
+}
+heard_or_hid() { has_said "$2." || menu_hid_since_key "$1"; }
 open_menu_heard() {
   local try
   for try in 1 2 3; do
     press "alt+$1"
-    hear "$3."
-    braille_since_key | grep -qF -- "$2 popup menu $3" ||
-      fail "Orca did not present the menu '$2' with '$3' (braille: $(braille_since_key | tr '\n' '|'))"
-    menu_is_open && return 0
+    await_orca "Orca to say '$3.' or the menu '$2' to close" heard_or_hid "$2" "$3"
+    if has_said "$3."; then
+      braille_since_key | grep -qF -- "$2 popup menu $3" ||
+        fail "Orca did not present the menu '$2' with '$3' (braille: $(braille_since_key | tr '\n' '|'))"
+      menu_is_open && return 0
+    fi
     echo "note: the menu '$2' closed again at once (try $try)" >&2
     wait_for "the main window to have the focus back" 20 active_is "$window"
   done
@@ -250,18 +262,45 @@ hear "Add push button."
 press space
 hear_last "$(totals_text "$calories" "$fat" "$cholesterol")"
 # Add by a double click on the food's row (the fourth: row 3 of the pane).
-mark=$(wc -l <"$log")
-key_time=$(date +%H:%M:%S.%N)
-xdotool mousemove --window "$window" 100 $((19 + 45 + 5 + 14 * 3 + 7)) click --repeat 2 --delay 80 1
-hear_last "$(totals_text $((2 * calories)) "$(awk -v f="$fat" 'BEGIN { print 2 * f }')" \
-  $((2 * cholesterol)))"
+# When a busy machine spaces the two clicks beyond the double-click time,
+# they only select the row twice: the totals' status bar keeps its name, and
+# the double click is made again, as a person would, and the test says so.
+status_bar_named() {
+  tail -n +"$((mark + 1))" "$log" | tr -d '\r' | grep -qF "for [status bar | ${1%.}]"
+}
+double_click_adds() {
+  local try
+  for try in 1 2 3; do
+    mark=$(wc -l <"$log")
+    key_time=$(date +%H:%M:%S.%N)
+    xdotool mousemove --window "$window" 100 $((19 + 45 + 5 + 14 * 3 + 7)) click --repeat 2 --delay 80 1
+    within 15 status_bar_named "$1" && return 0
+    echo "note: the double click added nothing (try $try)" >&2
+  done
+  fail "a double click on the food never added it"
+}
+doubled=$(totals_text $((2 * calories)) "$(awk -v f="$fat" 'BEGIN { print 2 * f }')" $((2 * cholesterol)))
+double_click_adds "$doubled"
+hear_last "$doubled"
 
 # The totals again, with Orca's command for the status bar (Insert with
-# Enter on the keypad, twice).
-mark=$(wc -l <"$log")
-xdotool keydown Insert sleep 0.1 key KP_Enter sleep 0.15 key KP_Enter sleep 0.1 keyup Insert
-hear_like "$(totals_text $((2 * calories)) "$(awk -v f="$fat" 'BEGIN { print 2 * f }')" \
-  $((2 * cholesterol)) | sed 's/\.$//') ?status ?bar.*"
+# Enter on the keypad, twice in quick succession). When a busy machine
+# brings Orca the two presses too far apart, it takes them as two single
+# presses and says the window's title twice: the command is then given
+# again, as a person would, and the test says so.
+status_bar_or_title_twice() { has_said_like "$1" || [ "$(said_since_key | grep -cxF Gramwise)" -ge 2 ]; }
+present_status_bar() {
+  local try
+  for try in 1 2 3; do
+    mark=$(wc -l <"$log")
+    xdotool keydown Insert sleep 0.1 key KP_Enter sleep 0.15 key KP_Enter sleep 0.1 keyup Insert
+    await_orca "Orca to say /$1/ on its status bar command" status_bar_or_title_twice "$1"
+    has_said_like "$1" && return 0
+    echo "note: Orca took the status bar command as two single presses (try $try)" >&2
+  done
+  fail "Orca never took the status bar command"
+}
+present_status_bar "${doubled%.} ?status ?bar.*"
 
 # The Food List menu: its name, then Add Item; the dialog's fields by their
 # captions.
