@@ -107,6 +107,10 @@ spoken_lines() {
       time = $1; text = $0; sub(/^[^\047]*\047/, "", text); open = 1; done_if_closed()
     }'
 }
+# Orca's log since the last key, without the terminal's carriage returns.
+log_since_key() { tail -n +"$((mark + 1))" "$log" | tr -d '\r'; }
+# Whether Orca's log since the last key has a line holding text.
+logged_since_key() { log_since_key | grep -qF -- "$1"; }
 # What Orca said since the last key, without times.
 said_with_times() { tail -n +"$((mark + 1))" "$log" >"$work/recent" && spoken_lines "$work/recent"; }
 said_since_key() { said_with_times | cut -d' ' -f2-; }
@@ -143,9 +147,7 @@ hear() { await_orca "Orca to say '$1'" has_said "$1"; }
 hear_like() { await_orca "Orca to say /$1/" has_said_like "$1"; }
 # What Orca shows on a braille display since the last key (with speech, what
 # it presents of the object that has the focus, ancestors first).
-braille_since_key() {
-  tail -n +"$((mark + 1))" "$log" | tr -d '\r' | sed -n "s/^.* - BRAILLE LINE:  '\(.*\)'\$/\1/p"
-}
+braille_since_key() { log_since_key | sed -n "s/^.* - BRAILLE LINE:  '\(.*\)'\$/\1/p"; }
 # Opens a menu of the menu bar with its Alt chord: Orca says its first item,
 # and its braille line names the menu before it. While Orca listens to the
 # keys, Qt holds each key until Orca answers (100 ms at most) but opens the
@@ -154,12 +156,11 @@ braille_since_key() {
 # the menu is then opened again, as a person would, and the test says so.
 # Usage: open_menu_heard LETTER NAME FIRST_ITEM
 menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 1 ]; }
-# Orca's log has the menu hidden again since the last key.
-menu_hid_since_key() {
-  tail -n +"$((mark + 1))" "$log" | tr -d '\r' |
-    grep -qF "object:state-changed:showing for [popup menu | $1] in [application | GramWise] (0, 0,"
+# Orca heard the first item, or its log has the menu hidden again.
+heard_or_hid() {
+  has_said "$2." ||
+    logged_since_key "object:state-changed:showing for [popup menu | $1] in [application | GramWise] (0, 0,"
 }
-heard_or_hid() { has_said "$2." || menu_hid_since_key "$1"; }
 open_menu_heard() {
   local try
   for try in 1 2 3; do
@@ -265,16 +266,13 @@ hear_last "$(totals_text "$calories" "$fat" "$cholesterol")"
 # When a busy machine spaces the two clicks beyond the double-click time,
 # they only select the row twice: the totals' status bar keeps its name, and
 # the double click is made again, as a person would, and the test says so.
-status_bar_named() {
-  tail -n +"$((mark + 1))" "$log" | tr -d '\r' | grep -qF "for [status bar | ${1%.}]"
-}
 double_click_adds() {
   local try
   for try in 1 2 3; do
     mark=$(wc -l <"$log")
     key_time=$(date +%H:%M:%S.%N)
     xdotool mousemove --window "$window" 100 $((19 + 45 + 5 + 14 * 3 + 7)) click --repeat 2 --delay 80 1
-    within 15 status_bar_named "$1" && return 0
+    within 15 logged_since_key "for [status bar | ${1%.}]" && return 0
     echo "note: the double click added nothing (try $try)" >&2
   done
   fail "a double click on the food never added it"
