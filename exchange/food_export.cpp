@@ -2,6 +2,7 @@
 
 #include "exchange/fat_text.h"
 #include "exchange/name_text.h"
+#include "nutrition/name_bytes.h"
 
 #include <csv.h>
 
@@ -14,15 +15,6 @@ namespace exchange {
 namespace {
 
 constexpr std::string_view Header = "Name,Calories,Fat,Cholesterol\r\n";
-
-// The name as the food holds it, without the blanks that pad it to 33
-// characters. Any other byte stays, a zero or a control character too: the
-// import refuses such a name with its reason rather than read another one.
-std::string_view NameOf(const nutrition::FoodItem& food) {
-    const std::string_view name = food.Name();
-    const std::size_t last = name.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
-}
 
 bool IsBlankOrControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -100,9 +92,12 @@ std::string ExportFoods(const nutrition::FoodList& foods) {
     out.reserve(Header.size() + static_cast<std::size_t>(foods.Count()) * 48);
     for (int i = 0; i < foods.Count(); ++i) {
         const nutrition::FoodItem& food = foods.At(i);
-        const std::string_view held = NameOf(food);
-        name.assign(NeedsFormulaGuard(held) ? "'" : "");
-        AppendLatin1AsUtf8(name, held);
+        // Every byte the food holds but the padding, a zero or a control
+        // character too: the import refuses such a name with its reason
+        // rather than read another one.
+        const nutrition::FoodName held = food.HeldName();
+        name.assign(NeedsFormulaGuard(held.Unpadded()) ? "'" : "");
+        nutrition::AppendLatin1AsUtf8(name, held.Unpadded());
         AppendCell(out, name);
         out += ',';
         AppendInt(out, food.Calories);

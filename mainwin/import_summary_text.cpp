@@ -1,8 +1,8 @@
 #include "mainwin/import_summary_text.h"
 
 #include "exchange/fat_text.h"
-#include "exchange/name_text.h"
 #include "nutrition/food_list.h"
+#include "nutrition/name_bytes.h"
 #include "resources/exchange_strings.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ std::string ReasonOf(const exchange::RefusedRow& row) {
         return resources::RefusedNameControl;
     case RowProblem::NameNotSingleByte:
         return Formatted(resources::RefusedNameNotSingleByte,
-                         exchange::CodePointToUtf8(row.Character).c_str(), row.Character);
+                         nutrition::CodePointToUtf8(row.Character).c_str(), row.Character);
     case RowProblem::NameUndefinedByte:
         return Formatted(resources::RefusedNameUndefinedByte, row.Character);
     case RowProblem::CaloriesNotNumber:
@@ -59,10 +59,7 @@ int CountOf(std::size_t size) {
 
 // A name as the list shows it, without the blanks that pad it, as UTF-8.
 std::string NameOf(const nutrition::FoodItem& food) {
-    std::string_view name = food.Name();
-    name = name.substr(0, name.find('\0'));
-    name = name.substr(0, name.find_last_not_of(' ') + 1);
-    return exchange::Latin1ToUtf8(name);
+    return nutrition::Latin1ToUtf8(food.HeldName().Shown());
 }
 
 void AddLine(std::string& text, const std::string& line) {

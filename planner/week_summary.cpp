@@ -1,29 +1,25 @@
 #include "planner/week_summary.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/real48_mean.h"
 #include "nutrition/text_forms.h"
+#include "nutrition/whole_division.h"
 #include "resources/menu_printout.h"
 #include "resources/week_summary_strings.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace planner {
 namespace {
 
 std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(nutrition::Trim(text));
 }
 
-// sum / 7, an exact half away from zero: |sum| of seven 16-bit numbers
-// is far inside 32 bits.
+// sum / 7 to the nearest whole number: the mean of seven 16-bit numbers is
+// one itself.
 std::int16_t AverageOfSeven(std::int32_t sum) {
-    const std::int32_t magnitude = (2 * std::abs(sum) + DaysInWeekCount) / (2 * DaysInWeekCount);
-    return static_cast<std::int16_t>(sum < 0 ? -magnitude : magnitude);
+    return static_cast<std::int16_t>(nutrition::DivideHalfAway(sum, DaysInWeekCount));
 }
 
 SummaryLine LineOf(std::string name, const DaySums& sums, const DailyGoals& goals) {

@@ -1,7 +1,7 @@
 #include "recipes/recipe_file.h"
 
-#include "exchange/name_text.h"
 #include "nutrition/food_item.h"
+#include "nutrition/name_bytes.h"
 #include "recipes/recipe_amount.h"
 
 #include <nlohmann/json.hpp>
@@ -217,8 +217,7 @@ private:
     bool Name(const std::string& utf8, std::string& into, unsigned seen) {
         // The file is UTF-8 throughout; a name that is not, or that holds a
         // character beyond one byte, is no food's name.
-        const std::optional<std::string> bytes =
-            exchange::IsUtf8(utf8) ? exchange::ReadCellText(utf8).Latin1 : std::nullopt;
+        const std::optional<std::string> bytes = nutrition::Utf8ToLatin1(utf8).Latin1;
         if (!bytes || bytes->empty() || bytes->size() > nutrition::FoodItem::NameLength) {
             return Fail("a name is 1 to 33 letters that a food's name can hold");
         }
@@ -286,10 +285,10 @@ std::string RecipesText(const std::vector<Recipe>& recipes) {
                 ingredient.Hundredths % 100 == 0
                     ? OrderedJson(ingredient.Hundredths / 100)
                     : OrderedJson(static_cast<double>(ingredient.Hundredths) / 100.0);
-            ingredients.push_back(
-                {{"food", exchange::Latin1ToUtf8(ingredient.Food)}, {"amount", std::move(amount)}});
+            ingredients.push_back({{"food", nutrition::Latin1ToUtf8(ingredient.Food)},
+                                   {"amount", std::move(amount)}});
         }
-        list.push_back({{"name", exchange::Latin1ToUtf8(recipe.Name)},
+        list.push_back({{"name", nutrition::Latin1ToUtf8(recipe.Name)},
                         {"servings", recipe.Servings},
                         {"ingredients", std::move(ingredients)}});
     }

@@ -25,9 +25,8 @@ ALLOWED = {
     # Food import and export as CSV, over libcsv.
     "exchange/": ["nutrition/"],
     # Menus, dialog templates and string tables as plain data.
-    # Recipes and their file, over nlohmann's JSON; names leave and come
-    # back as the exchange writes and reads them.
-    "recipes/": ["nutrition/", "exchange/name_text.h"],
+    # Recipes and their file, over nlohmann's JSON.
+    "recipes/": ["nutrition/"],
     "resources/": [],
     # The three rooms of the platform. The printer devices ask for an output
     # file with the window services' file dialog; no other room sees another.
