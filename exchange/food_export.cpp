@@ -1,8 +1,10 @@
 #include "exchange/food_export.h"
 
+#include "exchange/column_names.h"
 #include "exchange/fat_text.h"
 #include "exchange/name_text.h"
 #include "nutrition/name_bytes.h"
+#include "nutrition/nutrients.h"
 
 #include <csv.h>
 
@@ -14,7 +16,18 @@
 namespace exchange {
 namespace {
 
-constexpr std::string_view Header = "Name,Calories,Fat,Cholesterol\r\n";
+// "Name,Calories,Fat,Cholesterol": the name, then each column of the table's
+// nutrients that the files hold.
+std::string Header() {
+    std::string header(ColumnLabel(FoodColumn::Name));
+    for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
+        if (nutrition::ShowsIn(nutrient, nutrition::ShownInCsv)) {
+            header += ',';
+            header += nutrient.Label;
+        }
+    }
+    return header + "\r\n";
+}
 
 bool IsBlankOrControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -62,18 +75,19 @@ void AppendInt(std::string& out, int value) {
     out.append(buffer, result.ptr);
 }
 
-// The fat texts of one export by the value's six bytes: a table holds few
-// distinct values, and finding the shortest text is the slow part.
-class FatTexts {
+// The texts of one export's Real48 numbers (FatText), by the value's six
+// bytes: a table holds few distinct values, and finding the shortest text is
+// the slow part.
+class RealTexts {
 public:
-    const std::string& Of(nutrition::Real48 fat) {
+    const std::string& Of(nutrition::Real48 value) {
         std::uint64_t key = 0;
-        for (std::uint8_t byte : fat.ToBytes()) {
+        for (std::uint8_t byte : value.ToBytes()) {
             key = key << 8 | byte;
         }
         auto [at, isNew] = texts_.try_emplace(key);
         if (isNew) {
-            at->second = FatText(fat);
+            at->second = FatText(value);
         }
         return at->second;
     }
@@ -85,11 +99,11 @@ private:
 } // namespace
 
 std::string ExportFoods(const nutrition::FoodList& foods) {
-    FatTexts fats;
+    RealTexts reals;
     // Each name as written, before its quotes; its room serves every row.
     std::string name;
-    std::string out(Header);
-    out.reserve(Header.size() + static_cast<std::size_t>(foods.Count()) * 48);
+    std::string out = Header();
+    out.reserve(out.size() + static_cast<std::size_t>(foods.Count()) * 48);
     for (int i = 0; i < foods.Count(); ++i) {
         const nutrition::FoodItem& food = foods.At(i);
         // Every byte the food holds but the padding, a zero or a control
@@ -99,12 +113,18 @@ std::string ExportFoods(const nutrition::FoodList& foods) {
         name.assign(NeedsFormulaGuard(held.Unpadded()) ? "'" : "");
         nutrition::AppendLatin1AsUtf8(name, held.Unpadded());
         AppendCell(out, name);
-        out += ',';
-        AppendInt(out, food.Calories);
-        out += ',';
-        out += fats.Of(food.Fat);
-        out += ',';
-        AppendInt(out, food.Cholesterol);
+        const nutrition::NutrientValues values = food.Values();
+        for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
+            if (!nutrition::ShowsIn(nutrient, nutrition::ShownInCsv)) {
+                continue;
+            }
+            out += ',';
+            if (nutrient.Whole != nullptr) {
+                AppendInt(out, values.*nutrient.Whole);
+            } else {
+                out += reals.Of(values.*nutrient.Real);
+            }
+        }
         out += "\r\n";
     }
     return out;

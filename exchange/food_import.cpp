@@ -25,8 +25,15 @@ using nutrition::FoodList;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Where each column stands in a row; -1 for one a header does not name.
+// Without a header, the columns stand in their own order.
 struct Columns {
-    std::array<int, 4> At = {0, 1, 2, 3};
+    std::array<int, FoodColumnCount> At = [] {
+        std::array<int, FoodColumnCount> at{};
+        for (std::size_t c = 0; c < at.size(); ++c) {
+            at[c] = static_cast<int>(c);
+        }
+        return at;
+    }();
 
     int operator[](FoodColumn column) const { return At[static_cast<std::size_t>(column)]; }
 };
@@ -256,7 +263,7 @@ private:
     // A column named twice is not ours: neither place is taken.
     void TakeHeader(std::span<const std::string> cells) {
         constexpr int Twice = -2;
-        columns_.At = {-1, -1, -1, -1};
+        columns_.At.fill(-1);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (const auto column = ColumnNamed(cells[i])) {
                 int& at = columns_.At[static_cast<std::size_t>(*column)];
@@ -264,7 +271,7 @@ private:
             }
         }
         for (std::size_t c = 0; c < columns_.At.size(); ++c) {
-            if (columns_.At[c] < 0) {
+            if (columns_.At[c] < 0 && IsCsvColumn(static_cast<FoodColumn>(c))) {
                 plan_.MissingColumns.push_back(static_cast<FoodColumn>(c));
             }
         }

@@ -1,5 +1,6 @@
 #include "mainwin/import_summary_text.h"
 
+#include "exchange/column_names.h"
 #include "exchange/fat_text.h"
 #include "nutrition/food_list.h"
 #include "nutrition/name_bytes.h"
@@ -135,7 +136,7 @@ MissingColumnsText MissingColumnsTextOf(const exchange::ImportPlan& plan) {
         if (i > 0) {
             columns += i + 1 == count ? resources::ColumnsAnd : ", ";
         }
-        columns += resources::ColumnNames[static_cast<std::size_t>(plan.MissingColumns[i])];
+        columns += exchange::ColumnLabel(plan.MissingColumns[i]);
     }
     std::string header;
     for (const std::string& cell : plan.Header) {

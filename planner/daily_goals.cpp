@@ -21,6 +21,15 @@ std::optional<int> ReadGoal(const GoalField& field, std::string_view text) {
     return value;
 }
 
+const GoalField* GoalFor(std::optional<nutrition::NutrientId> nutrient) {
+    for (const GoalField& field : GoalFields) {
+        if (field.Nutrient == nutrient) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
 bool IsOverGoal(double shown, int goal) {
     return goal != 0 && shown > goal;
 }

@@ -72,8 +72,6 @@ inline constexpr const char* MsgImportMissingColumns =
     "The file's first row names its columns, but not %s, so no food is imported from it:";
 /// The header's cells, each in quotes, separated by commas.
 inline constexpr const char* MsgImportHeaderAsRead = "Its first row as read: %s";
-/// The four columns as the messages name them, in column order.
-inline constexpr const char* ColumnNames[] = {"Name", "Calories", "Fat", "Cholesterol"};
 /// Joins the last two of the missing columns.
 inline constexpr const char* ColumnsAnd = " and ";
 /// Followed by the path and the reason.

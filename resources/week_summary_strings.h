@@ -5,12 +5,10 @@ namespace resources {
 /// Texts of the daily goals and the week summary.
 inline constexpr const char* AverageLineName = "Average";
 inline constexpr const char* WeekSummaryCaption = "Week Summary";
-/// The table's column headings, after the day.
+/// The table's column headings that are not a nutrient's (each nutrient's
+/// is in nutrition/nutrients.h).
 inline constexpr const char* SummaryDayHeading = "Day";
-inline constexpr const char* SummaryCaloriesHeading = "Calories";
-inline constexpr const char* SummaryFatHeading = "Fat (g)";
 inline constexpr const char* SummaryPercentHeading = "% Fat";
-inline constexpr const char* SummaryCholesterolHeading = "Cholesterol";
 /// Beside a number over its goal, so that more than colour marks it.
 inline constexpr const char* OverMark = "\u25B2 over";
 /// Under the table while a meal window is open; followed by its caption.
