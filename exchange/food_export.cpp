@@ -3,6 +3,7 @@
 #include "exchange/column_names.h"
 #include "exchange/fat_text.h"
 #include "exchange/name_text.h"
+#include "nutrition/blanks.h"
 #include "nutrition/name_bytes.h"
 #include "nutrition/nutrients.h"
 
@@ -12,19 +13,29 @@
 #include <charconv>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace exchange {
 namespace {
 
-// "Name,Calories,Fat,Cholesterol": the name, then each column of the table's
-// nutrients that the files hold.
-std::string Header() {
-    std::string header(ColumnLabel(FoodColumn::Name));
+// The table's nutrients that the files hold, in its order: the columns
+// after the name.
+std::vector<const nutrition::Nutrient*> CsvNutrients() {
+    std::vector<const nutrition::Nutrient*> columns;
     for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
         if (nutrition::ShowsIn(nutrient, nutrition::ShownInCsv)) {
-            header += ',';
-            header += nutrient.Label;
+            columns.push_back(&nutrient);
         }
+    }
+    return columns;
+}
+
+// "Name,Calories,Fat,Cholesterol".
+std::string Header(const std::vector<const nutrition::Nutrient*>& columns) {
+    std::string header(ColumnLabel(FoodColumn::Name));
+    for (const nutrition::Nutrient* nutrient : columns) {
+        header += ',';
+        header += nutrient->Label;
     }
     return header + "\r\n";
 }
@@ -100,29 +111,27 @@ private:
 
 std::string ExportFoods(const nutrition::FoodList& foods) {
     RealTexts reals;
+    const std::vector<const nutrition::Nutrient*> columns = CsvNutrients();
     // Each name as written, before its quotes; its room serves every row.
     std::string name;
-    std::string out = Header();
+    std::string out = Header(columns);
     out.reserve(out.size() + static_cast<std::size_t>(foods.Count()) * 48);
     for (int i = 0; i < foods.Count(); ++i) {
         const nutrition::FoodItem& food = foods.At(i);
         // Every byte the food holds but the padding, a zero or a control
         // character too: the import refuses such a name with its reason
         // rather than read another one.
-        const nutrition::FoodName held = food.HeldName();
-        name.assign(NeedsFormulaGuard(held.Unpadded()) ? "'" : "");
-        nutrition::AppendLatin1AsUtf8(name, held.Unpadded());
+        const std::string_view held = nutrition::TrimEnd(food.Name());
+        name.assign(NeedsFormulaGuard(held) ? "'" : "");
+        nutrition::AppendLatin1AsUtf8(name, held);
         AppendCell(out, name);
         const nutrition::NutrientValues values = food.Values();
-        for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
-            if (!nutrition::ShowsIn(nutrient, nutrition::ShownInCsv)) {
-                continue;
-            }
+        for (const nutrition::Nutrient* nutrient : columns) {
             out += ',';
-            if (nutrient.Whole != nullptr) {
-                AppendInt(out, values.*nutrient.Whole);
+            if (nutrient->Whole != nullptr) {
+                AppendInt(out, values.*nutrient->Whole);
             } else {
-                out += reals.Of(values.*nutrient.Real);
+                out += reals.Of(values.*nutrient->Real);
             }
         }
         out += "\r\n";

@@ -6,22 +6,6 @@
 
 namespace nutrition {
 
-int CompareNameWithKey(std::string_view name, std::string_view key) {
-    // The key's terminating zero takes part: a one-letter key "Q" compares
-    // two positions, and no name (whose second character is never zero)
-    // equals it.
-    const std::size_t keyLength = std::min(key.find('\0'), key.size());
-    const std::size_t positions = std::min(keyLength + 1, FoodName::Length);
-    for (std::size_t i = 0; i < positions; ++i) {
-        const unsigned char left = i < name.size() ? FoldedNameByte(name[i]) : 0;
-        const unsigned char right = i < keyLength ? FoldedNameByte(key[i]) : 0;
-        if (left != right) {
-            return left > right ? 1 : -1;
-        }
-    }
-    return 0;
-}
-
 FoodName::FoodName() {
     padded_.fill(' ');
 }

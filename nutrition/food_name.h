@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -12,13 +13,28 @@ constexpr unsigned char FoldedNameByte(char c) {
     return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
 }
 
+/// The characters of a food's name.
+inline constexpr std::size_t FoodNameLength = 33;
+
 /// The food list's order of a food's name against a key: -1, 0 or 1.
 ///
-/// name is the 33 characters a food holds. The key ends at its first zero
-/// byte or at its end, and at most 33 characters count; the zero counts as a
-/// character, so a one-letter key compares two positions. Characters compare
-/// with a-z folded, by unsigned byte value.
-int CompareNameWithKey(std::string_view name, std::string_view key);
+/// name is the 33 characters a food holds (at least 33 are given). The key
+/// ends at its first zero byte or at its end, and at most 33 characters
+/// count; the zero counts as a character, so a one-letter key compares two
+/// positions. Characters compare with a-z folded, by unsigned byte value.
+inline int CompareNameWithKey(std::string_view name, std::string_view key) {
+    // Inline: every step of a search of the list comes here.
+    const std::size_t keyLength = std::min(key.find('\0'), key.size());
+    const std::size_t positions = std::min(keyLength + 1, FoodNameLength);
+    for (std::size_t i = 0; i < positions; ++i) {
+        const unsigned char left = FoldedNameByte(name[i]);
+        const unsigned char right = i < keyLength ? FoldedNameByte(key[i]) : 0;
+        if (left != right) {
+            return left > right ? 1 : -1;
+        }
+    }
+    return 0;
+}
 
 /// A food's name: 33 single-byte characters, padded with blanks, as the food
 /// list keeps it, searches it and puts it into meals.
@@ -32,7 +48,7 @@ int CompareNameWithKey(std::string_view name, std::string_view key);
 /// the food list's rule instead, under which they are one food.
 class FoodName {
 public:
-    static constexpr std::size_t Length = 33;
+    static constexpr std::size_t Length = FoodNameLength;
 
     /// A blank name.
     FoodName();

@@ -119,7 +119,7 @@ TEST(Blanks, TrimTakesBlanksOffTheEndsOnly) {
         EXPECT_EQ(Trim(c.Text), c.Both) << '"' << c.Text << '"';
     }
     EXPECT_EQ(Trim(" \t52\t ", " \t"), "52");
-    EXPECT_EQ(TrimEnd("a\t \t", " \t"), "a");
+    EXPECT_EQ(Trim("\ta\t \t", " \t"), "a");
 }
 
 TEST(WholeDivision, RoundsToTheNearestAndHalvesAwayFromZero) {
