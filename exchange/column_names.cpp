@@ -56,9 +56,14 @@ std::optional<FoodColumn> Match(std::string_view name, std::string_view unit) {
 
 } // namespace
 
-bool IsCsvColumn(FoodColumn column) {
-    const auto nutrient = NutrientOfColumn(column);
-    return !nutrient || nutrition::ShowsIn(nutrition::NutrientOf(*nutrient), nutrition::ShownInCsv);
+bool IsRequiredColumn(FoodColumn column) {
+    const auto id = NutrientOfColumn(column);
+    if (!id) {
+        return true;
+    }
+    const nutrition::Nutrient& nutrient = nutrition::NutrientOf(*id);
+    return nutrition::ShowsIn(nutrient, nutrition::ShownInCsv) &&
+           nutrient.Keeping == nutrition::NutrientKeeping::DataFile;
 }
 
 std::string_view ColumnLabel(FoodColumn column) {

@@ -28,9 +28,9 @@ constexpr std::optional<nutrition::NutrientId> NutrientOfColumn(FoodColumn colum
     return static_cast<nutrition::NutrientId>(static_cast<int>(column) - 1);
 }
 
-/// Whether the files hold column: the name, and each nutrient that shows in
-/// CSV files.
-bool IsCsvColumn(FoodColumn column);
+/// Whether a file with a header must name column: the name, and each
+/// nutrient of the data file's foods that the files hold.
+bool IsRequiredColumn(FoodColumn column);
 
 /// The column's name as the exported header and the messages write it:
 /// "Name", else the nutrient's label ("Calories").

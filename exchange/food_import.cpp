@@ -270,7 +270,7 @@ private:
             }
         }
         for (std::size_t c = 0; c < columns_.At.size(); ++c) {
-            if (columns_.At[c] < 0 && IsCsvColumn(static_cast<FoodColumn>(c))) {
+            if (columns_.At[c] < 0 && IsRequiredColumn(static_cast<FoodColumn>(c))) {
                 plan_.MissingColumns.push_back(static_cast<FoodColumn>(c));
             }
         }

@@ -27,14 +27,21 @@ std::string_view Column(const nutrition::FoodItem& food, std::size_t column) {
 
 // The totals display shows the data file's three numbers; nothing for any
 // other nutrient.
+struct TotalText {
+    NutrientId Id;
+    std::string ValueTexts::*Text;
+};
+constexpr TotalText TotalTexts[] = {
+    {NutrientId::Energy, &ValueTexts::Calories},
+    {NutrientId::TotalFat, &ValueTexts::Fat},
+    {NutrientId::Cholesterol, &ValueTexts::Cholesterol},
+};
+
 const std::string* TotalShown(const ValueTexts& shown, NutrientId id) {
-    switch (id) {
-    case NutrientId::Energy:
-        return &shown.Calories;
-    case NutrientId::TotalFat:
-        return &shown.Fat;
-    case NutrientId::Cholesterol:
-        return &shown.Cholesterol;
+    for (const TotalText& total : TotalTexts) {
+        if (total.Id == id) {
+            return &(shown.*total.Text);
+        }
     }
     return nullptr;
 }
