@@ -220,6 +220,17 @@ TEST_F(WeekSummaryTest, ADayOverAGoalIsMarkedAndSaidSoButNotOneExactlyAtIt) {
     EXPECT_EQ(SpokenName(0, 2), "Sunday fat in grams 0.0");
 }
 
+TEST_F(WeekSummaryTest, TheColumnsAreTheDayThenCaloriesFatPercentFatAndCholesterol) {
+    Start({});
+    window->Dispatch(resources::CmWeekSummary);
+    ASSERT_NE(Summary(), nullptr);
+    const char* const headings[] = {"Day", "Calories", "Fat (g)", "% Fat", "Cholesterol"};
+    ASSERT_EQ(Table().columnCount(), static_cast<int>(std::size(headings)));
+    for (int c = 0; c < Table().columnCount(); ++c) {
+        EXPECT_EQ(Table().horizontalHeaderItem(c)->text().toStdString(), headings[c]) << c;
+    }
+}
+
 TEST_F(WeekSummaryTest, OneWindowAtATimeAndEscClosesIt) {
     Start({});
     window->Dispatch(resources::CmWeekSummary);
