@@ -59,6 +59,13 @@ public:
     /// Opens the help file's index.
     void ShowHelp();
 
+    /// Whether the shutdown has written the data file: the window was closed.
+    bool HasEnded() const { return ended_; }
+    /// For an end that leaves no window to close (the display has gone):
+    /// writes the data file as the shutdown would, with nothing shown and
+    /// no window touched, unless the shutdown has already written it.
+    void WriteAtForeignEnd();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -76,6 +83,7 @@ private:
     std::map<int, std::function<void()>> commands_;
     std::function<void(const nutrition::FoodItem&)> appendToMeal_;
     std::function<void()> beforeClose_;
+    bool ended_ = false;
 };
 
 } // namespace mainwin

@@ -5,8 +5,11 @@
 #include "mainwin/start_up.h"
 #include "planner/attach_planner.h"
 #include "platform/window/message_box.h"
+#include "platform/window/program_exit.h"
+#include "platform/window/session_end.h"
 #include "platform/window/single_instance.h"
 #include "resources/application_id.h"
+#include "resources/command_ids.h"
 #include "resources/main_window_layout.h"
 #include "resources/main_window_strings.h"
 
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
     if (!instance.IsFirst()) {
         return resources::ExitNormal;
     }
+    // From here a log-out, a shut-down or Ctrl+C ends the program as Exit
+    // does; before the window exists there is nothing of the user's to keep.
+    platform::SessionEnd sessionEnd;
 
     // The fonts are loaded once, here, before anything measures text (a
     // missing data file is told in a message box) and before the first
@@ -72,11 +78,25 @@ int main(int argc, char** argv) {
     if (!state) {
         return resources::ExitDataFileNotFound;
     }
+    if (sessionEnd.Requested()) {
+        return resources::ExitNormal; // nothing was changed yet
+    }
     mainwin::MainWindow window(*state);
     planner::AttachPlanner(window);
     mainwin::AttachItemCommands(window, mainwin::AttachRecipeCommands(window));
     mainwin::AttachFoodExchangeCommands(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
+
+    // However the program is made to end, the data file is written as Exit
+    // writes it: the end of the session, a quit asked of the application
+    // (the session manager's last word), and an exit from inside Qt, which
+    // ends the process when the display connection breaks.
+    sessionEnd.SetEnd([&window] {
+        window.Dispatch(resources::CmExit);
+        QCoreApplication::quit();
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.close(); });
+    const platform::WorkOnForeignExit writeOnExit([&window] { window.WriteAtForeignEnd(); });
     return QApplication::exec();
 }
