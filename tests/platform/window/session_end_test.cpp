@@ -1,12 +1,11 @@
 // The end of the session from outside: each of the three signals closes the
 // dialog that is open without its OK and ends once its exec has returned;
-// nested dialogs all close first; a job whose dialog only asks it to stop is
-// let finish; an end asked for before there is one to run waits for it.
+// nested dialogs all close first; an end asked for before there is one to
+// run waits for it. (A running print job: tests/printing.)
 #include "modal_answer.h"
 #include "platform/window/session_end.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
@@ -101,45 +100,6 @@ TEST(SessionEnd, NestedDialogsAllCloseBeforeTheEnd) {
     outerReturned = true;
     EXPECT_FALSE(outer.LeftOpen());
     EXPECT_NE(boxResult, QMessageBox::Yes);
-    EXPECT_TRUE(Within([&ends] { return ends == 1; }));
-}
-
-/// A job's dialog as the print job has it: Cancel and Esc only ask the job
-/// to stop, and the dialog stays until the job has wound down.
-class JobDialog : public QDialog {
-public:
-    bool StopAsked = false;
-    void reject() override { StopAsked = true; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
-
-TEST(SessionEnd, ARunningJobIsAskedToStopAndEndsBeforeTheEnd) {
-    platform::SessionEnd sessionEnd;
-    bool jobRunning = true;
-    int ends = 0;
-    sessionEnd.SetEnd([&] {
-        EXPECT_FALSE(jobRunning);
-        ++ends;
-    });
-    {
-        JobDialog dialog;
-        dialog.show();
-        // The job's pages: between them it lets waiting events through.
-        int pages = 0;
-        ASSERT_EQ(::raise(SIGTERM), 0);
-        const QDeadlineTimer deadline(DeadlineMs);
-        while (!dialog.StopAsked && !deadline.hasExpired()) {
-            ++pages;
-            QCoreApplication::processEvents();
-            // The end waits while the job goes on.
-            EXPECT_EQ(ends, 0);
-            QThread::msleep(1);
-        }
-        EXPECT_TRUE(dialog.StopAsked) << "after " << pages << " pages";
-        jobRunning = false;
-    }
     EXPECT_TRUE(Within([&ends] { return ends == 1; }));
 }
 
