@@ -172,6 +172,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::WriteBeforeSessionEnd() {
+    if (!ended_) {
+        (void)SaveOrEnd(state_);
+    }
+}
+
 void MainWindow::WriteAtForeignEnd() {
     if (!ended_) {
         ended_ = true;

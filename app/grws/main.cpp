@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -89,14 +90,19 @@ int main(int argc, char** argv) {
     instance.SetToFront([&window] { platform::BringToFront(window); });
 
     // However the program is made to end, the data file is written as Exit
-    // writes it: the end of the session, a quit asked of the application
-    // (the session manager's last word), and an exit from inside Qt, which
-    // ends the process when the display connection breaks.
+    // writes it: a signal, a quit asked of the application (the session
+    // manager's last word, which Qt carries out by closing every window),
+    // and an exit from inside Qt, which ends the process when the display
+    // connection breaks. When the session manager asks for the work to be
+    // saved before a log-out, it is written at once: a manager may end its
+    // clients by force once they have saved.
     sessionEnd.SetEnd([&window] {
         window.Dispatch(resources::CmExit);
         QCoreApplication::quit();
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.WriteBeforeSessionEnd(); });
     const platform::WorkOnForeignExit writeOnExit([&window] { window.WriteAtForeignEnd(); });
     return QApplication::exec();
 }

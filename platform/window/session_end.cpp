@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
@@ -52,11 +51,6 @@ SessionEnd::SessionEnd() {
         notifier_ = std::make_unique<QSocketNotifier>(endPipe[0], QSocketNotifier::Read);
         connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { ReadSignals(); });
         SetHandler(OnEndSignal);
-    }
-    // The session is ending: what is not written now is lost.
-    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(application, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { Request(); });
     }
 }
 

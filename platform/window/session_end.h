@@ -12,8 +12,9 @@ namespace platform {
 
 /// Ends the program as its Exit command would when the desktop or the user
 /// ends it from outside: on SIGTERM (log-out, shut-down), SIGHUP (the
-/// terminal went away), SIGINT (Ctrl+C), and when the session manager asks
-/// the program to save its work. Whatever dialog is open is closed first
+/// terminal went away) and SIGINT (Ctrl+C). (A session manager's end comes
+/// as a quit of the application, which closes every window itself.)
+/// Whatever dialog is open is closed first
 /// without its OK (rejected); a print job is asked to stop through its
 /// dialog; the end then runs once the program is back in its main event
 /// loop with no dialog left. A signal handler only writes a byte to a pipe,

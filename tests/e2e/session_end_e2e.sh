@@ -7,10 +7,13 @@
 # one copy per data file where the lock used to be skipped: a folder whose
 # name is not UTF-8, a lock that is a folder or a dangling link, and a data
 # file with a second hard link.
-# Usage: session_end_e2e.sh DIST_DIR (holding grws and calorie.dbt)
+# Usage: session_end_e2e.sh DIST_DIR SESSION_MANAGER
+#   DIST_DIR holds grws and calorie.dbt; SESSION_MANAGER is the test's own
+#   (tests/platform/window/test_session_manager.cpp).
 set -uo pipefail
 
 dist=$1
+session_manager=$2
 source "$(dirname "$0")/e2e_common.sh"
 
 menu_bar=19
@@ -48,12 +51,17 @@ add_twice() {
 
 # After grws has ended: the totals are twice the first food's calories, the
 # foods as shipped, and neither the lock nor the socket is left.
-check_saved() {
-  local folder=$1 what=$2 data="$1/calorie.dbt" first saved listing
+check_totals() {
+  local data="$1/calorie.dbt" what=$2 first
   first=$(int16_at "$data" $((12920 + 52)))
   saved=$(int16_at "$data" 0)
   [ "$saved" = $((2 * first)) ] || fail "$what: saved calories $saved, expected 2 x $first"
   cmp -s -i 12920 "$data" "$dist/calorie.dbt" || fail "$what: the foods changed"
+  echo "$what: $saved calories saved"
+}
+check_saved() {
+  local folder=$1 what=$2 listing
+  check_totals "$folder" "$what" >/dev/null
   listing=$(ls -A "$folder" | tr '\n' ' ')
   [ "$listing" = "calorie.dbt grws " ] || fail "$what: left in the folder: $listing"
   [ -z "$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s)" ] || fail "$what: a socket left behind"
@@ -146,7 +154,43 @@ for dialog in edit-item import-foods print-to-file; do
   [ -z "$(find "$folder" -name '*.pdf')" ] || fail "$dialog: a PDF was printed"
 done
 
-# 5. Last, as it takes the display: the X server is killed under grws. Qt
+# 5. A log-out: the session manager asks grws to save itself for a shut-down
+#    while the Edit Item dialog is open, then tells it to die; and one that
+#    ends its clients by force (SIGKILL) once they have saved.
+log_out() {
+  local how=$1 folder="$work/log-out-$1" log="$work/sm-$1.log" address="$work/sm-$1.address"
+  "$session_manager" "$address" >"$log" 2>&1 &
+  sm_pid=$!
+  wait_for "the session manager to listen" 20 test -s "$address"
+  install_program "$folder"
+  SESSION_MANAGER=$(cat "$address")
+  export SESSION_MANAGER
+  start_grws "$folder"
+  unset SESSION_MANAGER
+  wait_for "grws to join the session" 20 grep -q '^registered' "$log"
+  add_twice
+  open_dialog edit-item
+  if [ "$how" = die ]; then
+    kill -USR1 "$sm_pid"
+    wait_exit "$pid" 0 "grws at the log-out"
+    check_saved "$folder" "a log-out by the session manager"
+  else
+    kill -USR2 "$sm_pid"
+    wait_for "grws to tell the session it saved" 20 grep -q '^saved 1' "$log"
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+    check_totals "$folder" "a log-out that ends grws by force once it has saved"
+    # What a killed copy leaves, and the next start takes over.
+    rm -f "$folder/calorie.dbt.lock"
+    find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -delete
+  fi
+  grep -q '^saved 1' "$log" || fail "grws did not tell the session it saved: $(cat "$log")"
+  kill "$sm_pid"
+}
+log_out die
+log_out force
+
+# 6. Last, as it takes the display: the X server is killed under grws. Qt
 #    ends the process with 1 ("The X11 connection broke"); the data file is
 #    written first, and the lock and socket go.
 folder="$work/display"
