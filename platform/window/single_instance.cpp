@@ -120,9 +120,9 @@ SingleInstance::SingleInstance(const QString& dataFile) : SingleInstance(Bytes(d
 SingleInstance::SingleInstance(const fs::path& dataFile)
     : lock_(InstanceLockFile(dataFile).string()) {
     if (const nlink_t names = NameCount(dataFile); names > 1) {
+        // One arg call: a "%2" in the path must stay as it is.
         refusal_ = QString::fromLatin1(resources::MsgDataFileHasLinks)
-                       .arg(Shown(RealPath(dataFile)))
-                       .arg(static_cast<qulonglong>(names));
+                       .arg(Shown(RealPath(dataFile)), QString::number(names));
         first_ = false;
         return;
     }

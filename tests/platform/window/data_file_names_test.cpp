@@ -6,6 +6,7 @@
 #include "platform/window/instance_lock.h"
 #include "platform/window/single_instance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -97,18 +98,23 @@ TEST(DataFileNames, AMissingFolderIsRefusedWithTheSystemsWords) {
 }
 
 TEST(DataFileNames, ADataFileWithASecondHardLinkIsRefusedNamingTheCount) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    // A folder whose name looks like the message's own placeholders.
+    QDir(top.path()).mkdir(QStringLiteral("week %2 %1"));
+    const QDir dir(top.filePath(QStringLiteral("week %2 %1")));
     const fs::path data = Bytes(dir.filePath(QStringLiteral("calorie.dbt")));
     WriteFile(data);
     fs::create_hard_link(data, Bytes(dir.filePath(QStringLiteral("second.dbt"))));
     fs::create_hard_link(data, Bytes(dir.filePath(QStringLiteral("third.dbt"))));
 
     for (const char* name : {"calorie.dbt", "second.dbt"}) {
-        const SingleInstance instance(Bytes(dir.filePath(QString::fromLatin1(name))));
+        const fs::path named = Bytes(dir.filePath(QString::fromLatin1(name)));
+        const SingleInstance instance(named);
         EXPECT_FALSE(instance.IsFirst()) << name;
-        EXPECT_TRUE(instance.Refusal().contains(QStringLiteral("has 3 names (hard links)")))
-            << instance.Refusal().toStdString();
+        const QString told =
+            Shown(named) + QStringLiteral(", because the file has 3 names (hard links)");
+        EXPECT_TRUE(instance.Refusal().contains(told)) << instance.Refusal().toStdString();
         EXPECT_FALSE(Exists(platform::InstanceLockFile(data))) << name << ": no lock is taken";
     }
     // With one name left it is an ordinary data file again.
