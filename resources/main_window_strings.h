@@ -10,6 +10,22 @@ inline constexpr const char* MsgHelpFileNotFound =
     "The help file gramwise.hlp was not found in the current folder.";
 inline constexpr const char* HelpCaption = "Gramwise Help";
 
+/// When the data file cannot be locked against a second copy: %1 is the data
+/// file, %2 one of the reasons below (each naming the lock file as %1).
+inline constexpr const char* MsgDataFileNotLocked =
+    "Gramwise cannot make sure that it is the only copy using %1, because %2. It does not start, "
+    "so that two copies never save over each other's changes.";
+inline constexpr const char* LockIsFolder = "its lock %1 is a folder";
+inline constexpr const char* LockIsLink = "its lock %1 is a symbolic link";
+inline constexpr const char* LockIsNotFile = "its lock %1 is not a regular file";
+/// %2 is the system's own words for the refusal.
+inline constexpr const char* LockRefused = "its lock %1 cannot be made or locked (%2)";
+/// When the data file has more than one name: %1 is the file, %2 the count.
+inline constexpr const char* MsgDataFileHasLinks =
+    "Gramwise does not start on %1, because the file has %2 names (hard links): a second copy "
+    "could start on another name, and a save keeps the changes under this name only. Keep one "
+    "name and remove the others.";
+
 /// File names, without a directory.
 inline constexpr const char* DataFileName = "calorie.dbt";
 inline constexpr const char* HelpFileName = "gramwise.hlp";
