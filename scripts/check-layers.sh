@@ -28,6 +28,8 @@ ALLOWED = {
     # Recipes and their file, over nlohmann's JSON.
     "recipes/": ["nutrition/"],
     "resources/": [],
+    # The reference tables of foods and what a serving of one holds.
+    "reference/": ["nutrition/"],
     # The three rooms of the platform. The printer devices ask for an output
     # file with the window services' file dialog; no other room sees another.
     "platform/window/": ["resources/"] + SAFE_WRITER,
@@ -40,8 +42,8 @@ ALLOWED = {
     "planner/": ["nutrition/", "platform/", "printing/", "resources/",
                  "mainwin/main_window_face.h", "mainwin/value_labels.h"],
     # Build-time tools make the shipped data file and sample menu with the
-    # core and the planner's own meal operations.
-    "tools/": ["nutrition/", "resources/", "planner/meal_ops.h"],
+    # core, the reference tables and the planner's own meal operations.
+    "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
     # Each program's main and its wiring know every subsystem.
     "app/": ["*"],
 }
@@ -57,9 +59,7 @@ MIRRORS = ["tests/", "bench/", "fuzz/"]
 SHARED_TEST_SUPPORT = "tests/support/"
 # The planner's window tests attach the planner to a real main window, as
 # app/grws does, so they see the whole of mainwin/.
-# The exchange's round trip builds the shipped data file as the build does,
-# with the build's own table reader, an independent way to the same bytes.
-MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/exchange/": ["tools/"]}
+MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.
