@@ -37,7 +37,11 @@ nutrition::SaveError SaveProgramState(const ProgramState& state) {
         return nutrition::SaveError::CannotCreate;
     }
     const auto bytes = nutrition::SerializeDataFile(state.Totals, state.Menu, state.Foods);
-    return nutrition::SaveFileSafely(file, bytes);
+    const nutrition::SaveError error = nutrition::SaveFileSafely(file, bytes);
+    if (error != nutrition::SaveError::None && state.Damaged) {
+        nutrition::UndoKeepDamagedDataFile(file, *state.Damaged);
+    }
+    return error;
 }
 
 } // namespace mainwin

@@ -48,7 +48,8 @@ std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& dire
 /// Writes the totals, the week and the foods to calorie.dbt, replacing the
 /// old file only once the new one is complete. A damaged file read at start
 /// is first kept (see nutrition::KeepDamagedDataFile); when it cannot be,
-/// nothing is written and the error is CannotCreate.
+/// nothing is written and the error is CannotCreate. A save that fails after
+/// the keeping takes the second name back, so the untouched file keeps one.
 nutrition::SaveError SaveProgramState(const ProgramState& state);
 
 } // namespace mainwin

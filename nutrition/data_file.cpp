@@ -65,6 +65,17 @@ void MapInAdvance(const void* data, std::size_t size) {
 #endif
 }
 
+// The file a name leads to (through a link when follow is set), if any.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path, bool follow) {
+    struct stat status {};
+    const int got = follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+    if (got != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+}
+
 } // namespace
 
 DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes) {
@@ -159,19 +170,12 @@ std::filesystem::path DamagedKeepName(const std::filesystem::path& dataFile, std
 }
 
 bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged) {
-    const auto identity = [](const std::filesystem::path& path, bool follow) {
-        struct stat status {};
-        const int got = follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
-        return got == 0 ? std::optional<FileIdentity>({static_cast<std::uint64_t>(status.st_dev),
-                                                       static_cast<std::uint64_t>(status.st_ino)})
-                        : std::nullopt;
-    };
-    if (identity(damaged.KeepAs, false) == damaged.Identity) {
+    if (IdentityOf(damaged.KeepAs, false) == damaged.Identity) {
         return true;
     }
     // Through a link to the data file, the file it leads to is the one a
     // save replaces, and the one to keep.
-    if (identity(dataFile, true) != damaged.Identity) {
+    if (IdentityOf(dataFile, true) != damaged.Identity) {
         return true;
     }
     if (::linkat(AT_FDCWD, dataFile.c_str(), AT_FDCWD, damaged.KeepAs.c_str(), AT_SYMLINK_FOLLOW) ==
@@ -188,6 +192,14 @@ bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDat
     const std::filesystem::path target = std::filesystem::canonical(dataFile, error);
     return !error && ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, damaged.KeepAs.c_str(),
                                  RENAME_NOREPLACE) == 0;
+}
+
+void UndoKeepDamagedDataFile(const std::filesystem::path& dataFile,
+                             const DamagedDataFile& damaged) {
+    if (IdentityOf(dataFile, true) == damaged.Identity &&
+        IdentityOf(damaged.KeepAs, false) == damaged.Identity) {
+        ::unlink(damaged.KeepAs.c_str());
+    }
 }
 
 std::vector<std::uint8_t> SerializeDataFile(const NutrientValues& totals, const WeeklyMenu& menu,

@@ -84,6 +84,12 @@ std::filesystem::path DamagedKeepName(const std::filesystem::path& dataFile, std
 /// kept, and then nothing may be written over it.
 bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged);
 
+/// Takes back KeepDamagedDataFile's second name while the file at dataFile
+/// is still the damaged one (the save that followed failed, and wrote
+/// nothing over it), so that the file has one name again, as a save finds
+/// it. A file kept by a rename, or already written over, is left as it is.
+void UndoKeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged);
+
 /// The bytes of a data file: 12920 + 62 * Count bytes, reserved word zero.
 std::vector<std::uint8_t> SerializeDataFile(const NutrientValues& totals, const WeeklyMenu& menu,
                                             const FoodList& foods);

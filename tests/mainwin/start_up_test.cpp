@@ -225,6 +225,25 @@ TEST_F(StartUpTest, ADamagedFileThatCannotBeKeptIsNotWrittenOver) {
               (std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'y', 'o', 'u', 'r', 's'}));
 }
 
+TEST_F(StartUpTest, AFailedSaveOfADamagedFileLeavesItWithOneName) {
+    folder.WriteDataFile({Food("Apple", 95, 0.3)});
+    auto bytes = folder.ReadDataFile();
+    bytes.resize(5000);
+    ASSERT_EQ(nutrition::SaveFileSafely(folder.DataFile(), bytes), nutrition::SaveError::None);
+    ASSERT_EQ(chmod(folder.DataFile().c_str(), 0444), 0);
+    state = mainwin::StartUp(folder.Path());
+    ASSERT_NE(state, nullptr);
+
+    window = std::make_unique<mainwin::MainWindow>(*state);
+    window->close();
+    EXPECT_EQ(messages.Texts().back(), "Cannot open Calorie.dbt for output");
+    EXPECT_EQ(exits.Codes(), std::vector<int>{2});
+    EXPECT_EQ(folder.ReadDataFile(), bytes);
+    EXPECT_TRUE(KeptFiles().empty());
+    EXPECT_EQ(fs::hard_link_count(folder.DataFile()), 1u);
+    chmod(folder.DataFile().c_str(), 0644);
+}
+
 TEST_F(StartUpTest, ASoundFileIsNeitherKeptNorTold) {
     Start({Food("Apple", 95, 0.3)});
     window->Dispatch(resources::CmExit);
