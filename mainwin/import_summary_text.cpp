@@ -4,6 +4,7 @@
 #include "exchange/fat_text.h"
 #include "nutrition/food_list.h"
 #include "nutrition/name_bytes.h"
+#include "nutrition/text_excerpt.h"
 #include "resources/exchange_strings.h"
 
 #include <algorithm>
@@ -146,7 +147,8 @@ MissingColumnsText MissingColumnsTextOf(const exchange::ImportPlan& plan) {
         header += "\"" + cell + "\"";
     }
     return {Formatted(resources::MsgImportMissingColumns, columns.c_str()),
-            Formatted(resources::MsgImportHeaderAsRead, header.c_str())};
+            Formatted(resources::MsgImportHeaderAsRead,
+                      nutrition::Excerpt(header, 2 * nutrition::ExcerptLength).c_str())};
 }
 
 } // namespace mainwin

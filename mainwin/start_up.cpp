@@ -2,22 +2,53 @@
 
 #include "mainwin/save_or_end.h"
 #include "platform/window/message_box.h"
+#include "recipes/recipe_file.h"
 #include "resources/main_window_strings.h"
+
+#include <QFile>
 
 #include <system_error>
 
 namespace mainwin {
 
+namespace {
+
+QString PathText(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+} // namespace
+
+bool CanStartAt(const DataLocation& location) {
+    if (!location.NoDataHome) {
+        return true;
+    }
+    platform::ShowMessage({nullptr, QString::fromLatin1(resources::MsgNoDataHome),
+                           QString::fromLatin1(resources::ErrorCaption),
+                           platform::MessageIcon::Stop});
+    return false;
+}
+
 std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory,
                                       const nutrition::ReadFunction& read) {
     std::error_code ignored;
     std::filesystem::current_path(directory, ignored);
-    nutrition::RemoveLeftoverTemporaries(DataFilePath(directory));
+    const std::filesystem::path dataFile = DataFilePath(directory);
+    nutrition::RemoveLeftoverTemporaries(dataFile);
+    nutrition::RemoveLeftoverTemporaries(recipes::RecipesFilePath(dataFile));
     auto state = LoadProgramState(directory, read);
     if (!state) {
         platform::ShowMessage({nullptr, QString::fromLatin1(resources::MsgDataFileNotFound),
                                QString::fromLatin1(resources::ErrorCaption),
                                platform::MessageIcon::None});
+    } else if (state->Damaged) {
+        platform::ShowMessage(
+            {nullptr,
+             QString::fromLatin1(resources::MsgDataFileDamaged)
+                 .arg(PathText(std::filesystem::absolute(dataFile, ignored)))
+                 .arg(state->Damaged->BytesLeftOut)
+                 .arg(PathText(std::filesystem::absolute(state->Damaged->KeepAs, ignored))),
+             QString::fromLatin1(resources::ErrorCaption), platform::MessageIcon::Exclamation});
     }
     return state;
 }

@@ -2,6 +2,7 @@
 
 #include "nutrition/food_item.h"
 #include "nutrition/name_bytes.h"
+#include "nutrition/text_excerpt.h"
 #include "recipes/recipe_amount.h"
 
 #include <nlohmann/json.hpp>
@@ -163,7 +164,10 @@ public:
         // the place, which the line gives.
         const std::string what = error.what();
         const auto words = what.find(": ");
-        reading_.Reason = words == std::string::npos ? what : what.substr(words + 2);
+        // The words quote what was read, which may be a whole line or more.
+        reading_.Reason =
+            nutrition::Excerpt(words == std::string::npos ? what : what.substr(words + 2),
+                               2 * nutrition::ExcerptLength);
         return false;
     }
 
@@ -188,7 +192,7 @@ private:
     bool Unexpected() {
         if (Inside(Where::TopObject) || Inside(Where::RecipeObject) ||
             Inside(Where::IngredientObject)) {
-            return Fail("\"" + key_ + "\" is not expected here");
+            return Fail("\"" + nutrition::Excerpt(key_) + "\" is not expected here");
         }
         return Fail("a value that a recipes file does not hold");
     }
@@ -264,11 +268,13 @@ RecipesReading ReadRecipesFile(const std::filesystem::path& path) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return {};
     }
-    const auto bytes = nutrition::ReadWholeFile(path);
-    if (!bytes) {
+    // A byte past the largest file tells one that is larger, which is never
+    // read further.
+    const auto bytes = nutrition::ReadFileHead(path, MaxRecipesFileSize + 1);
+    if (!bytes || bytes->size() > MaxRecipesFileSize) {
         RecipesReading reading;
         reading.Result = RecipesReading::Outcome::Broken;
-        reading.Reason = "the file cannot be read";
+        reading.Reason = bytes ? "the file is larger than 64 MB" : "the file cannot be read";
         return reading;
     }
     return ParseRecipes(*bytes);

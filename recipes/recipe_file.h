@@ -3,6 +3,7 @@
 #include "nutrition/file_io.h"
 #include "recipes/recipe.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -46,8 +47,14 @@ struct RecipesReading {
 /// the line where it was found.
 RecipesReading ParseRecipes(std::span<const std::uint8_t> text);
 
+/// The largest recipes file read: far more than recipes of a full food list
+/// take.
+inline constexpr std::size_t MaxRecipesFileSize = 64u * 1024 * 1024;
+
 /// Reads the recipes file at path: Missing when there is none, Broken when
-/// it cannot be read or parsed.
+/// it cannot be read, is larger than MaxRecipesFileSize (never read past
+/// that) or cannot be parsed. A Reason that quotes the file quotes at most
+/// about a line of it (see exchange::Excerpt).
 RecipesReading ReadRecipesFile(const std::filesystem::path& path);
 
 /// The text of a recipes file holding recipes, which ParseRecipes reads back

@@ -9,6 +9,16 @@ inline constexpr const char* MsgCannotWriteDataFile = "Cannot open Calorie.dbt f
 inline constexpr const char* MsgHelpFileNotFound =
     "The help file gramwise.hlp was not found in the current folder.";
 inline constexpr const char* HelpCaption = "Gramwise Help";
+/// The data file read with bytes left out: its path, how many bytes, and
+/// the name it is kept under.
+inline constexpr const char* MsgDataFileDamaged =
+    "The food table %1 is damaged: %2 of its bytes do not make up whole meals and foods, or lie "
+    "past the most foods the list holds, and are left out. Before the table is first saved over "
+    "it, the file as it is now is kept, whole, as %3.";
+/// A packaged install with nowhere to keep the user's data.
+inline constexpr const char* MsgNoDataHome =
+    "Gramwise cannot tell where to keep your food table: HOME is not set to an absolute path, "
+    "and neither is XDG_DATA_HOME. Set one of them and start Gramwise again.";
 
 /// When the data file cannot be locked against a second copy: %1 is the data
 /// file, %2 one of the reasons below (each naming the lock file as %1).

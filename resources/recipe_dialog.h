@@ -52,6 +52,6 @@ inline constexpr const char* MsgRecipesUnreadable =
     "The recipes file %1 cannot be read (line %2: %3). It is left as it is: no recipe can be "
     "stored until it is mended or moved away.";
 inline constexpr const char* MsgRecipesUnwritable =
-    "The recipes file %1 cannot be written: %2. The food is stored in the food list.";
+    "The recipes file %1 cannot be written: %2 The food is stored in the food list.";
 
 } // namespace resources

@@ -7,6 +7,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
 #include "platform/window/session_end.h"
+#include "planner/goals_store.h"
 #include "platform/window/single_instance.h"
 #include "resources/application_id.h"
 #include "resources/command_ids.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QSessionManager>
-#include <QStandardPaths>
 
 #include <filesystem>
 #include <system_error>
@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
     // own; its folder is there before the lock beside the file is taken.
     const mainwin::DataLocation location = mainwin::FindDataLocation(
         ProgramFolder(),
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .toStdString());
+        mainwin::UserDataHome());
+    if (!mainwin::CanStartAt(location)) {
+        return resources::ExitDataFileNotFound;
+    }
     mainwin::MakeDataFolder(location);
 
     // A second copy on the same data file would write its own table over the
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     // thread of its own beside it (START_UP.md).
     (void)QFontMetrics(QApplication::font()).height();
     const auto state = mainwin::StartUp(location);
+    planner::RemoveGoalsLeftovers();
     if (!state) {
         return resources::ExitDataFileNotFound;
     }
