@@ -4,10 +4,10 @@
 #include "mainwin/recipe_commands.h"
 #include "mainwin/start_up.h"
 #include "planner/attach_planner.h"
+#include "planner/goals_store.h"
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
 #include "platform/window/session_end.h"
-#include "planner/goals_store.h"
 #include "platform/window/single_instance.h"
 #include "resources/application_id.h"
 #include "resources/command_ids.h"
@@ -46,9 +46,8 @@ int main(int argc, char** argv) {
 
     // The data file next to the program, else a packaged install's user's
     // own; its folder is there before the lock beside the file is taken.
-    const mainwin::DataLocation location = mainwin::FindDataLocation(
-        ProgramFolder(),
-        mainwin::UserDataHome());
+    const mainwin::DataLocation location =
+        mainwin::FindDataLocation(ProgramFolder(), mainwin::UserDataHome());
     if (!mainwin::CanStartAt(location)) {
         return resources::ExitDataFileNotFound;
     }
