@@ -6,21 +6,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QUuid>
 
-#include <filesystem>
-#include <span>
+#include <cstdio>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include <sys/stat.h>
 
 namespace planner {
 namespace {
 
-constexpr std::string_view Group = "[Goals]";
+constexpr const char* Group = "Goals";
 
-std::filesystem::path FilePathOf(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+QString KeyOf(const GoalField& field) {
+    return QString::fromLatin1(field.Key.data(), static_cast<qsizetype>(field.Key.size()));
 }
 
 // An environment variable that names a folder: only an absolute path does.
@@ -29,12 +30,23 @@ QString AbsoluteFolder(const char* variable) {
     return value.startsWith('/') ? QFile::decodeName(value) : QString();
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
+// The size of the plain file at path (a link followed), or nothing when
+// the name stands for no file or for a folder, a pipe or a device.
+std::optional<std::uintmax_t> SizeOfPlainFile(const QString& path) {
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return std::nullopt;
     }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+// A name in path's folder of the kind the safe writer uses, so that what an
+// interrupted save leaves is cleaned at the next start.
+QString TemporaryNameBeside(const QString& path) {
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+           QUuid::createUuid().toString(QUuid::Id128).left(6);
 }
 
 QString NotKept(const QString& path, const char* reason) {
@@ -58,38 +70,18 @@ QString GoalsFilePath() {
 
 DailyGoals LoadGoals(const QString& path) {
     DailyGoals goals;
-    // A byte past the largest file tells one that is larger; the reader opens
-    // only a plain file, without waiting on a pipe.
-    const auto bytes = path.isEmpty()
-                           ? std::nullopt
-                           : nutrition::ReadFileHead(FilePathOf(path), MaxGoalsFileSize + 1);
-    if (!bytes || bytes->size() > MaxGoalsFileSize) {
+    // Only a plain file of a settings file's size is handed to QSettings,
+    // which would open a pipe and wait on it, and read a file of any size
+    // whole. A file that is none gives the defaults.
+    if (SizeOfPlainFile(path).value_or(MaxGoalsFileSize + 1) > MaxGoalsFileSize) {
         return goals;
     }
-    // The settings file's own form: "[Goals]", then a "Key=value" line for
-    // each goal; lines of other groups and of other keys are passed over.
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    bool inGroup = false;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = Trimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (line.starts_with('[')) {
-            inGroup = line == Group;
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (!inGroup || equals == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view key = Trimmed(line.substr(0, equals));
-        for (const GoalField& field : GoalFields) {
-            if (key != field.Key) {
-                continue;
-            }
-            if (const std::optional<int> value = ReadGoal(field, line.substr(equals + 1))) {
-                goals.*field.Value = *value;
-            }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QString::fromLatin1(Group));
+    for (const GoalField& field : GoalFields) {
+        const QString text = settings.value(KeyOf(field)).toString();
+        if (const std::optional<int> value = ReadGoal(field, text.toLatin1().toStdString())) {
+            goals.*field.Value = *value;
         }
     }
     return goals;
@@ -102,29 +94,45 @@ GoalsKept SaveGoals(const DailyGoals& goals, const QString& path) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return {NotKept(path, resources::MsgGoalsFolderNotMade)};
     }
-    // A save never opens what it replaces; it would still refuse a pipe or
-    // a device, but say that no file could be made, which is not so.
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    // QSettings opens what it replaces, to keep the keys it holds: a pipe,
+    // a device or a folder by that name is refused before it could block.
+    const bool exists = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+    const std::optional<std::uintmax_t> size = SizeOfPlainFile(path);
+    if (exists && !size) {
         return {NotKept(path, resources::MsgGoalsNotAFile)};
     }
-    std::string text(Group);
-    text += '\n';
-    for (const GoalField& field : GoalFields) {
-        text += std::string(field.Key) + '=' + std::to_string(goals.*field.Value) + '\n';
+    // A file too large to be settings holds nothing to keep, and QSettings
+    // would read it whole: the goals go to a new file that then replaces it.
+    const bool replaceWhole = size && *size > MaxGoalsFileSize;
+    const QString written = replaceWhole ? TemporaryNameBeside(path) : path;
+    {
+        QSettings settings(written, QSettings::IniFormat);
+        settings.beginGroup(QString::fromLatin1(Group));
+        for (const GoalField& field : GoalFields) {
+            settings.setValue(KeyOf(field), goals.*field.Value);
+        }
+        settings.endGroup();
+        settings.sync();
+        // A file that held no settings is read with a format error and then
+        // replaced all the same: only a failed write means nothing was kept.
+        if (settings.status() == QSettings::AccessError) {
+            if (replaceWhole) {
+                QFile::remove(written);
+            }
+            return {NotKept(path, resources::MsgGoalsNotWritten)};
+        }
     }
-    const nutrition::SaveError error = nutrition::SaveFileSafely(
-        FilePathOf(path),
-        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (error != nutrition::SaveError::None) {
-        return {NotKept(path, nutrition::Describe(error).c_str())};
+    if (replaceWhole && std::rename(QFile::encodeName(written).constData(),
+                                    QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(written);
+        return {NotKept(path, resources::MsgGoalsNotWritten)};
     }
     return {};
 }
 
 void RemoveGoalsLeftovers(const QString& path) {
     if (!path.isEmpty()) {
-        nutrition::RemoveLeftoverTemporaries(FilePathOf(path));
+        nutrition::RemoveLeftoverTemporaries(QFile::encodeName(path).toStdString());
     }
 }
 

@@ -34,11 +34,13 @@ struct GoalsKept {
     explicit operator bool() const { return Message.isEmpty(); }
 };
 
-/// Keeps goals in the settings file at path, making its folder when
-/// needed, through the safe writer: a new file replaces the old one only
-/// once it is whole. Only a plain file is ever replaced, and nothing is
-/// opened that could block (a pipe, a device): such a name, an empty path
-/// (see GoalsFilePath) or a failed write gives the message saying which.
+/// Keeps goals in the settings file at path (QSettings' INI form, other
+/// keys kept), making its folder when needed; the file is replaced only once
+/// the new one is whole. Only a plain file is ever opened (never a pipe or a
+/// device, which could block); one larger than MaxGoalsFileSize holds no
+/// settings and is replaced whole without being read. Such a name, an empty
+/// path (see GoalsFilePath) or a failed write gives the message saying which;
+/// a file that held no settings is replaced and nothing is said.
 GoalsKept SaveGoals(const DailyGoals& goals, const QString& path);
 
 /// Removes what interrupted saves of the goals file at path left (see

@@ -47,6 +47,10 @@ inline constexpr const char* MsgGoalsFolderNotMade =
 inline constexpr const char* MsgGoalsNotAFile =
     "That name stands for a folder, a pipe or a device (or a link to one), not a file; nothing "
     "was written to it.";
+/// The reason when the goals file (or a new one in its folder) cannot be
+/// written.
+inline constexpr const char* MsgGoalsNotWritten =
+    "The file or its folder cannot be written; the file was left as it was.";
 /// There is no folder for the goals file at all.
 inline constexpr const char* MsgGoalsNoConfigHome =
     "The goals are in use until the program ends, but could not be kept: HOME is not set to an "

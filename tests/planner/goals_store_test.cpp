@@ -176,7 +176,7 @@ TEST(GoalsStore, ReadingIsBoundedAndAHugeFileGivesTheDefaults) {
     EXPECT_EQ(LoadGoals(file), DailyGoals{});
     EXPECT_TRUE(planner::SaveGoals({1, 2, 3}, file));
     EXPECT_EQ(QFileInfo(file).size(), 46);
-    EXPECT_EQ(ReadAll(file), "[Goals]\nCalories=1\nPercentFat=2\nCholesterol=3\n");
+    EXPECT_EQ(ReadAll(file), "[Goals]\nCalories=1\nCholesterol=3\nPercentFat=2\n");
 }
 
 TEST(GoalsStore, ARelativeConfigHomeIsIgnoredAndNoHomeIsSaid) {
@@ -226,3 +226,14 @@ TEST(GoalsStore, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
 }
 
 } // namespace
+
+TEST(GoalsStore, ASaveKeepsWhatElseTheSettingsFileHolds) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("goals.conf");
+    Write(file, "[Window]\nWidth=640\n\n[Goals]\nCalories=1200\nNote=mine\n");
+    ASSERT_TRUE(planner::SaveGoals({1900, 20, 150}, file));
+    const QByteArray text = ReadAll(file);
+    EXPECT_TRUE(text.contains("[Window]\nWidth=640\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Note=mine\n")) << text.toStdString();
+    EXPECT_EQ(LoadGoals(file), (DailyGoals{1900, 20, 150}));
+}
