@@ -29,6 +29,8 @@ ALLOWED = {
     # back as the exchange writes and reads them.
     "recipes/": ["nutrition/", "exchange/name_text.h"],
     "resources/": [],
+    # The reference table of foods and its search, over SQLite.
+    "reference/": ["nutrition/"],
     # The three rooms of the platform. The printer devices ask for an output
     # file with the window services' file dialog; no other room sees another.
     "platform/window/": ["resources/"] + SAFE_WRITER,
@@ -42,7 +44,7 @@ ALLOWED = {
                  "mainwin/main_window_face.h", "mainwin/value_labels.h"],
     # Build-time tools make the shipped data file and sample menu with the
     # core and the planner's own meal operations.
-    "tools/": ["nutrition/", "resources/", "planner/meal_ops.h"],
+    "tools/": ["nutrition/", "resources/", "reference/", "planner/meal_ops.h"],
     # Each program's main and its wiring know every subsystem.
     "app/": ["*"],
 }
@@ -71,6 +73,7 @@ FORBIDDEN_SYSTEM = {
     "exchange/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
     "recipes/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                  ("libcsv", re.compile(r"csv\.h$"))],
+    "reference/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
