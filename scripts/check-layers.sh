@@ -29,7 +29,7 @@ ALLOWED = {
     # back as the exchange writes and reads them.
     "recipes/": ["nutrition/", "exchange/name_text.h"],
     "resources/": [],
-    # The reference table of foods and its search, over SQLite.
+    # The reference tables of foods and what a serving of one holds.
     "reference/": ["nutrition/"],
     # The three rooms of the platform. The printer devices ask for an output
     # file with the window services' file dialog; no other room sees another.
@@ -43,8 +43,8 @@ ALLOWED = {
     "planner/": ["nutrition/", "platform/", "printing/", "resources/",
                  "mainwin/main_window_face.h", "mainwin/value_labels.h"],
     # Build-time tools make the shipped data file and sample menu with the
-    # core and the planner's own meal operations.
-    "tools/": ["nutrition/", "resources/", "reference/", "planner/meal_ops.h"],
+    # core, the reference tables and the planner's own meal operations.
+    "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
     # Each program's main and its wiring know every subsystem.
     "app/": ["*"],
 }
