@@ -60,9 +60,7 @@ MIRRORS = ["tests/", "bench/", "fuzz/"]
 SHARED_TEST_SUPPORT = "tests/support/"
 # The planner's window tests attach the planner to a real main window, as
 # app/grws does, so they see the whole of mainwin/.
-# The exchange's round trip builds the shipped data file as the build does,
-# with the build's own table reader, an independent way to the same bytes.
-MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/exchange/": ["tools/"]}
+MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.
