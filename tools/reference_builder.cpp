@@ -148,8 +148,9 @@ public:
                 integers.end()) {
                 const auto number = WholeNumber(text);
                 if (!number) {
-                    errors_.push_back(Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) +
-                                      "not a whole number: " + std::string(text));
+                    errors_.push_back(
+                        Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) +
+                        "not a whole number: " + std::string(text));
                     return false;
                 }
                 insert.Bind(parameter, *number);
@@ -160,7 +161,8 @@ public:
         const int step = insert.Step();
         insert.Reset();
         if (step != SQLITE_DONE) {
-            errors_.push_back(Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) + sqlite3_errmsg(db_));
+            errors_.push_back(Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) +
+                              sqlite3_errmsg(db_));
             return false;
         }
         return true;
