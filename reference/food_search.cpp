@@ -88,26 +88,18 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
     if (file == nullptr) {
         results.ReferenceError = error_;
     } else if (longest.size() <= MostWordsOfAName) {
-        const auto matched = file->Match(MatchExpression(longest, false));
+        const auto matched = file->Match(MatchExpression(longest));
         if (!matched) {
             results.ReferenceError = file->LastError();
-        } else if (!matched->empty()) {
-            std::vector<std::string> distinct = words;
-            std::sort(distinct.begin(), distinct.end());
-            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-            // As many distinct whole words as a name can hold, or none match.
-            std::optional<std::vector<int>> whole;
-            if (distinct.size() <= MostWordsOfAName) {
-                whole = file->Match(MatchExpression(distinct, true));
-            } else {
-                whole.emplace();
-            }
-            if (!whole) {
-                results.ReferenceError = file->LastError();
-            } else {
-                referenceWhole = std::move(*whole);
-                std::set_difference(matched->begin(), matched->end(), referenceWhole.begin(),
-                                    referenceWhole.end(), std::back_inserter(referencePrefixes));
+        } else {
+            // Whole words or prefixes only: told apart here, so that SQLite
+            // is only ever given prefix words.
+            for (const int place : *matched) {
+                auto& group =
+                    MatchName(file->Summary(place).LongName, words) == NameMatch::WholeWords
+                        ? referenceWhole
+                        : referencePrefixes;
+                group.push_back(place);
             }
         }
     }

@@ -101,7 +101,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
     return words;
 }
 
-std::string MatchExpression(const std::vector<std::string>& words, bool wholeWords) {
+std::string MatchExpression(const std::vector<std::string>& words) {
     std::vector<std::string_view> distinct(words.begin(), words.end());
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
@@ -117,7 +117,7 @@ std::string MatchExpression(const std::vector<std::string>& words, bool wholeWor
                 expression += '"';
             }
         }
-        expression += wholeWords ? "\"" : "\"*";
+        expression += "\"*";
     }
     return expression;
 }

@@ -16,10 +16,9 @@ std::vector<std::string> SplitWords(std::string_view text);
 
 /// The full-text expression that finds names holding every word, each as the
 /// start of a word of the name, in any order: "w1"* "w2"* ... with any '"' in
-/// a word doubled. With wholeWords, each word must be a whole word of the
-/// name: "w1" "w2" .... Repeated words are given once. Empty for no words (no
-/// query is made then).
-std::string MatchExpression(const std::vector<std::string>& words, bool wholeWords);
+/// a word doubled, nothing else. Repeated words are given once. Empty for no
+/// words (no query is made then).
+std::string MatchExpression(const std::vector<std::string>& words);
 
 /// How a name answers a search's words.
 enum class NameMatch {

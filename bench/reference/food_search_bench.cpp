@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -18,6 +19,10 @@
 namespace {
 
 const char* const ReferenceDb = GRAMWISE_REFERENCE_DB;
+
+/// The kinds of text TypedTexts makes, in its order.
+constexpr std::array<const char*, 5> Kinds = {"letter", "two_letters", "word_and_half", "two_words",
+                                              "no_match"};
 
 /// What people type on the way to a food, made from the reference's own
 /// names (every eighth food): one letter, two, a word and a half, two words,
@@ -69,15 +74,19 @@ void FindFoodAsPeopleType(benchmark::State& state) {
     const auto texts = TypedTexts(*file);
     const auto list = FullList(*file);
     std::vector<double> micros;
+    // The same times by kind of text, in the order TypedTexts makes them.
+    std::array<std::vector<double>, Kinds.size()> byKind;
     long long found = 0;
     for (auto _ : state) {
-        for (const auto& text : texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            const auto results = search.Search(text, list);
+            const auto results = search.Search(texts[i], list);
             const auto stop = std::chrono::steady_clock::now();
             found += results.Count;
             benchmark::DoNotOptimize(results.Foods.data());
-            micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+            const double took = std::chrono::duration<double, std::micro>(stop - start).count();
+            micros.push_back(took);
+            byKind[i % Kinds.size()].push_back(took);
         }
     }
     std::sort(micros.begin(), micros.end());
@@ -85,6 +94,12 @@ void FindFoodAsPeopleType(benchmark::State& state) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["worst_us"] = micros.back();
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
+        auto& times = byKind[k];
+        std::sort(times.begin(), times.end());
+        state.counters[std::string(Kinds[k]) + "_median_us"] = times[times.size() / 2];
+        state.counters[std::string(Kinds[k]) + "_worst_us"] = times.back();
+    }
     state.counters["found"] = static_cast<double>(found);
     state.SetItemsProcessed(static_cast<std::int64_t>(micros.size()));
 }

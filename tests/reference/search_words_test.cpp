@@ -53,21 +53,19 @@ TEST(SplitWords, SplitsAsTheNameIndexDoes) {
 TEST(MatchExpression, QuotesEveryWordAndNeverPassesSyntax) {
     struct Case {
         Words In;
-        bool Whole;
         std::string Expected;
     };
     const Case cases[] = {
-        {{}, false, ""},
-        {{"chedd", "chee"}, false, R"("chedd"* "chee"*)"},
-        {{"chedd", "chee"}, true, R"("chedd" "chee")"},
-        {{"or", "near", "and", "not"}, false, R"("and"* "near"* "not"* "or"*)"},
-        {{"milk", "milk", "milk"}, true, R"("milk")"},
+        {{}, ""},
+        {{"chedd", "chee"}, R"("chedd"* "chee"*)"},
+        {{"or", "near", "and", "not"}, R"("and"* "near"* "not"* "or"*)"},
+        {{"milk", "milk", "milk"}, R"("milk"*)"},
         // SplitWords never yields a quote, but a word with one stays one
         // quoted string.
-        {{"a\"b"}, false, R"("a""b"*)"},
+        {{"a\"b"}, R"("a""b"*)"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MatchExpression(c.In, c.Whole), c.Expected);
+        EXPECT_EQ(MatchExpression(c.In), c.Expected);
     }
 }
 
