@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -108,6 +109,57 @@ TEST(MakeReference, RefusesTheLinesTheDataFilesBuildRefuses) {
         EXPECT_FALSE(fs::exists(dir.Path() / "reference.db"));
         EXPECT_FALSE(fs::exists(dir.Path() / "reference.db.building"));
     }
+}
+
+} // namespace
+
+namespace {
+
+std::int64_t CountOf(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK ||
+        sqlite3_step(statement) != SQLITE_ROW) {
+        sqlite3_finalize(statement);
+        return -1;
+    }
+    const auto count = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return count;
+}
+
+TEST(MakeReference, TheBuiltFileHoldsTheWholeSourceAndEveryShippedLine) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(GRAMWISE_REFERENCE_DB, &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    // The rows of the source's tables, as its README counts them.
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM food_group"), 25);
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM nutrient"), 150);
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM food"), 8789);
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM measure"), 15438);
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM nutrient_value"), 679045);
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM food WHERE manufacturer <> ''"), 1707);
+    // Every food is in the name index, under its place.
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM food_name WHERE food_name MATCH '\"butter\"' "
+                          "AND rowid IN (SELECT place FROM food WHERE long_name LIKE '%butter%')"),
+              CountOf(db, "SELECT count(*) FROM food_name WHERE food_name MATCH '\"butter\"'"));
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM food_name WHERE food_name MATCH '\"cheddar\"*'"),
+              CountOf(db, "SELECT count(*) FROM food WHERE long_name LIKE '%cheddar%'"));
+
+    // One row for each food line of the shipped table (its lines after the
+    // comments and the header).
+    std::ifstream table(GRAMWISE_SHIPPED_FOODS);
+    std::string line;
+    std::int64_t lines = -1; // the header
+    while (std::getline(table, line)) {
+        lines += !line.empty() && line[0] != '#' ? 1 : 0;
+    }
+    EXPECT_GT(lines, 400);
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM shipped_food"), lines);
+    EXPECT_EQ(CountOf(db, "SELECT count(*) FROM shipped_food s JOIN food f ON f.ndb = s.ndb"),
+              lines);
+    EXPECT_EQ(CountOf(db, "PRAGMA application_id"), 0x47775266);
+    EXPECT_EQ(CountOf(db, "PRAGMA user_version"), 1);
+    sqlite3_close(db);
 }
 
 } // namespace
