@@ -39,11 +39,14 @@ ALLOWED = {
     "platform/desktop/": ["resources/"] + SAFE_WRITER,
     "printing/": ["platform/", "resources/"],
     "installer/": ["nutrition/", "platform/", "resources/"],
-    "mainwin/": ["nutrition/", "exchange/", "platform/", "resources/"],
+    "mainwin/": ["nutrition/", "platform/", "resources/"],
     # The rooms above the main window see it only through its face library.
     "planner/": ["nutrition/", "platform/", "printing/", "resources/"] + MAINWIN_FACE,
     # The recipes' dialog and commands, over the recipes and the food table.
     "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
+    # Food import and export's commands and summary, over the exchange and
+    # the food table.
+    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core and the planner's own meal operations.
     "tools/": ["nutrition/", "resources/", "planner/meal_ops.h"],
@@ -66,7 +69,8 @@ SHARED_TEST_SUPPORT = "tests/support/"
 # with the build's own table reader, an independent way to the same bytes.
 # The recipes' window tests stand on the main window's item dialog fixture.
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/exchange/": ["tools/"],
-                 "tests/recipewin/": ["mainwin/", "tests/mainwin/"]}
+                 "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
+                 "tests/exchangewin/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.

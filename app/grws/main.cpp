@@ -1,4 +1,4 @@
-#include "mainwin/food_exchange_commands.h"
+#include "exchangewin/food_exchange_commands.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     planner::AttachPlanner(window);
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);
-    mainwin::AttachFoodExchangeCommands(window);
+    exchangewin::AttachFoodExchangeCommands(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
     return QApplication::exec();
