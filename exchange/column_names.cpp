@@ -8,26 +8,13 @@
 namespace exchange {
 namespace {
 
-// A column's name, and the unit it may carry: "" for none, and whether it
-// may also stand without one.
-struct KnownName {
-    std::string_view Name;
-    FoodColumn Column;
-    std::string_view Unit;
-    bool UnitOptional;
-};
+constexpr std::string_view NameColumnLabel = "Name";
+// What a header may call the name column (lower case); it takes no unit.
+constexpr std::string_view NameColumnNames[] = {"name", "food", "description"};
 
-constexpr KnownName KnownNames[] = {
-    {"name", FoodColumn::Name, "", true},
-    {"food", FoodColumn::Name, "", true},
-    {"description", FoodColumn::Name, "", true},
-    {"calories", FoodColumn::Calories, "kcal", true},
-    {"kcal", FoodColumn::Calories, "kcal", true},
-    {"energy", FoodColumn::Calories, "kcal", false},
-    {"fat", FoodColumn::Fat, "g", true},
-    {"total fat", FoodColumn::Fat, "g", true},
-    {"cholesterol", FoodColumn::Cholesterol, "mg", true},
-};
+static_assert(ColumnOf(nutrition::NutrientId::Energy) == FoodColumn::Calories &&
+              ColumnOf(nutrition::NutrientId::TotalFat) == FoodColumn::Fat &&
+              ColumnOf(nutrition::NutrientId::Cholesterol) == FoodColumn::Cholesterol);
 
 std::string Lowered(std::string_view text) {
     std::string lower(text);
@@ -37,19 +24,52 @@ std::string Lowered(std::string_view text) {
     return lower;
 }
 
+// Whether name, with unit ("" for none), names the nutrient's column: its
+// label or its other CSV name with its unit or none, or the name it takes
+// only with its unit.
+bool NamesNutrient(const nutrition::Nutrient& nutrient, std::string_view name,
+                   std::string_view unit) {
+    if (!unit.empty() && unit != Lowered(nutrient.Unit)) {
+        return false;
+    }
+    const std::string label = Lowered(nutrient.Label);
+    return name == label || (!nutrient.CsvAlias.empty() && name == nutrient.CsvAlias) ||
+           (!unit.empty() && !nutrient.CsvNameWithUnit.empty() && name == nutrient.CsvNameWithUnit);
+}
+
 std::optional<FoodColumn> Match(std::string_view name, std::string_view unit) {
-    for (const KnownName& known : KnownNames) {
-        if (known.Name != name) {
-            continue;
+    if (unit.empty()) {
+        for (std::string_view known : NameColumnNames) {
+            if (name == known) {
+                return FoodColumn::Name;
+            }
         }
-        if (unit.empty() ? known.UnitOptional : (!known.Unit.empty() && unit == known.Unit)) {
-            return known.Column;
+    }
+    for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
+        if (nutrition::ShowsIn(nutrient, nutrition::ShownInCsv) &&
+            NamesNutrient(nutrient, name, unit)) {
+            return ColumnOf(nutrient.Id);
         }
     }
     return std::nullopt;
 }
 
 } // namespace
+
+bool IsRequiredColumn(FoodColumn column) {
+    const auto id = NutrientOfColumn(column);
+    if (!id) {
+        return true;
+    }
+    const nutrition::Nutrient& nutrient = nutrition::NutrientOf(*id);
+    return nutrition::ShowsIn(nutrient, nutrition::ShownInCsv) &&
+           nutrient.Keeping == nutrition::NutrientKeeping::DataFile;
+}
+
+std::string_view ColumnLabel(FoodColumn column) {
+    const auto nutrient = NutrientOfColumn(column);
+    return nutrient ? nutrition::NutrientOf(*nutrient).Label : NameColumnLabel;
+}
 
 std::optional<FoodColumn> ColumnNamed(std::string_view cell) {
     const std::string text = Lowered(TrimBlanks(cell));

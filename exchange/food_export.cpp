@@ -1,7 +1,11 @@
 #include "exchange/food_export.h"
 
+#include "exchange/column_names.h"
 #include "exchange/fat_text.h"
 #include "exchange/name_text.h"
+#include "nutrition/blanks.h"
+#include "nutrition/name_bytes.h"
+#include "nutrition/nutrients.h"
 
 #include <csv.h>
 
@@ -9,19 +13,31 @@
 #include <charconv>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace exchange {
 namespace {
 
-constexpr std::string_view Header = "Name,Calories,Fat,Cholesterol\r\n";
+// The table's nutrients that the files hold, in its order: the columns
+// after the name.
+std::vector<const nutrition::Nutrient*> CsvNutrients() {
+    std::vector<const nutrition::Nutrient*> columns;
+    for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
+        if (nutrition::ShowsIn(nutrient, nutrition::ShownInCsv)) {
+            columns.push_back(&nutrient);
+        }
+    }
+    return columns;
+}
 
-// The name as the food holds it, without the blanks that pad it to 33
-// characters. Any other byte stays, a zero or a control character too: the
-// import refuses such a name with its reason rather than read another one.
-std::string_view NameOf(const nutrition::FoodItem& food) {
-    const std::string_view name = food.Name();
-    const std::size_t last = name.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
+// "Name,Calories,Fat,Cholesterol".
+std::string Header(const std::vector<const nutrition::Nutrient*>& columns) {
+    std::string header(ColumnLabel(FoodColumn::Name));
+    for (const nutrition::Nutrient* nutrient : columns) {
+        header += ',';
+        header += nutrient->Label;
+    }
+    return header + "\r\n";
 }
 
 bool IsBlankOrControl(char c) {
@@ -70,18 +86,19 @@ void AppendInt(std::string& out, int value) {
     out.append(buffer, result.ptr);
 }
 
-// The fat texts of one export by the value's six bytes: a table holds few
-// distinct values, and finding the shortest text is the slow part.
-class FatTexts {
+// The texts of one export's Real48 numbers (FatText), by the value's six
+// bytes: a table holds few distinct values, and finding the shortest text is
+// the slow part.
+class RealTexts {
 public:
-    const std::string& Of(nutrition::Real48 fat) {
+    const std::string& Of(nutrition::Real48 value) {
         std::uint64_t key = 0;
-        for (std::uint8_t byte : fat.ToBytes()) {
+        for (std::uint8_t byte : value.ToBytes()) {
             key = key << 8 | byte;
         }
         auto [at, isNew] = texts_.try_emplace(key);
         if (isNew) {
-            at->second = FatText(fat);
+            at->second = FatText(value);
         }
         return at->second;
     }
@@ -93,23 +110,30 @@ private:
 } // namespace
 
 std::string ExportFoods(const nutrition::FoodList& foods) {
-    FatTexts fats;
+    RealTexts reals;
+    const std::vector<const nutrition::Nutrient*> columns = CsvNutrients();
     // Each name as written, before its quotes; its room serves every row.
     std::string name;
-    std::string out(Header);
-    out.reserve(Header.size() + static_cast<std::size_t>(foods.Count()) * 48);
+    std::string out = Header(columns);
+    out.reserve(out.size() + static_cast<std::size_t>(foods.Count()) * 48);
     for (int i = 0; i < foods.Count(); ++i) {
         const nutrition::FoodItem& food = foods.At(i);
-        const std::string_view held = NameOf(food);
+        // Every byte the food holds but the padding, a zero or a control
+        // character too: the import refuses such a name with its reason
+        // rather than read another one.
+        const std::string_view held = nutrition::TrimEnd(food.Name());
         name.assign(NeedsFormulaGuard(held) ? "'" : "");
-        AppendLatin1AsUtf8(name, held);
+        nutrition::AppendLatin1AsUtf8(name, held);
         AppendCell(out, name);
-        out += ',';
-        AppendInt(out, food.Calories);
-        out += ',';
-        out += fats.Of(food.Fat);
-        out += ',';
-        AppendInt(out, food.Cholesterol);
+        const nutrition::NutrientValues values = food.Values();
+        for (const nutrition::Nutrient* nutrient : columns) {
+            out += ',';
+            if (nutrient->Whole != nullptr) {
+                AppendInt(out, values.*nutrient->Whole);
+            } else {
+                out += reals.Of(values.*nutrient->Real);
+            }
+        }
         out += "\r\n";
     }
     return out;

@@ -3,12 +3,13 @@
 #include "exchange/column_names.h"
 #include "exchange/csv_rows.h"
 #include "exchange/name_text.h"
+#include "nutrition/blanks.h"
+#include "nutrition/food_name.h"
 #include "nutrition/text_forms.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,15 @@ using nutrition::FoodList;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Where each column stands in a row; -1 for one a header does not name.
+// Without a header, the columns stand in their own order.
 struct Columns {
-    std::array<int, 4> At = {0, 1, 2, 3};
+    std::array<int, FoodColumnCount> At = [] {
+        std::array<int, FoodColumnCount> at{};
+        for (std::size_t c = 0; c < at.size(); ++c) {
+            at[c] = static_cast<int>(c);
+        }
+        return at;
+    }();
 
     int operator[](FoodColumn column) const { return At[static_cast<std::size_t>(column)]; }
 };
@@ -36,9 +44,9 @@ std::string_view CellAt(std::span<const std::string> cells, int column) {
     return cells[static_cast<std::size_t>(column)];
 }
 
-// The name's key as the table compares it: 33 characters, blanks after the
-// name, a-z as capitals. Held in place rather than as a string, so a file of
-// many thousand rows does not allocate two keys a row.
+// The name's key as the table compares it (FoodName::Folded). Held in place
+// rather than as a string, so a file of many thousand rows does not allocate
+// two keys a row.
 using NameKey = std::array<char, FoodItem::NameLength>;
 
 struct NameKeyHash {
@@ -48,15 +56,6 @@ struct NameKeyHash {
 };
 
 template <typename Value> using NameMap = std::unordered_map<NameKey, Value, NameKeyHash>;
-
-NameKey FoldedKey(std::string_view padded) {
-    NameKey key{};
-    for (std::size_t i = 0; i < key.size() && i < padded.size(); ++i) {
-        const char c = padded[i];
-        key[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return key;
-}
 
 bool IsControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -121,8 +120,7 @@ private:
         }
         // Blanks at the start stay (quotes keep them); those at the end are
         // what pads every name.
-        name = UnguardFormula(*text.Latin1);
-        name.erase(name.find_last_not_of(' ') + 1);
+        name = nutrition::TrimEnd(UnguardFormula(*text.Latin1));
         if (TrimBlanks(name).empty()) {
             refusal.Problem = RowProblem::NameEmpty;
             return false;
@@ -158,12 +156,7 @@ private:
         if (cell.empty()) {
             return std::int16_t{0};
         }
-        const auto reading = nutrition::TextToInt(cell);
-        if (reading.Position != 0 || reading.Value < std::numeric_limits<std::int16_t>::min() ||
-            reading.Value > std::numeric_limits<std::int16_t>::max() || !Whole(cell)) {
-            return std::nullopt;
-        }
-        return static_cast<std::int16_t>(reading.Value);
+        return Whole(cell) ? nutrition::TextToInt16(cell) : std::nullopt;
     }
 
     std::optional<nutrition::Real48> ReadFat(std::string_view cell) const {
@@ -191,13 +184,6 @@ bool AllBlank(std::span<const std::string> cells) {
                        [](const std::string& cell) { return TrimBlanks(cell).empty(); });
 }
 
-// The same numbers: a zero fat counts as zero whatever stray bytes a data
-// file left in it, since no text can give those back.
-bool SameValues(const FoodItem& held, const FoodItem& read) {
-    return held.Calories == read.Calories && held.Cholesterol == read.Cholesterol &&
-           (held.Fat == read.Fat || (held.Fat.IsZero() && read.Fat.IsZero()));
-}
-
 // A food of the table: where it stands and the line of the file that named
 // it first (0 while none has).
 struct HeldFood {
@@ -212,7 +198,7 @@ public:
         // The first of equal names counts.
         inTable_.reserve(static_cast<std::size_t>(table.Count()));
         for (int i = 0; i < table.Count(); ++i) {
-            inTable_.emplace(FoldedKey(table.At(i).Name()), HeldFood{i, 0});
+            inTable_.emplace(table.At(i).HeldName().Folded(), HeldFood{i, 0});
         }
         room_ = static_cast<std::size_t>(FoodList::MaxCount - table.Count());
     }
@@ -235,7 +221,7 @@ public:
             Refuse(reading.Refusal);
             return;
         }
-        const NameKey key = FoldedKey(reading.Food->Name());
+        const NameKey key = reading.Food->HeldName().Folded();
         if (const auto found = inTable_.find(key); found != inTable_.end()) {
             Held(found->second, *reading.Food, line, reading.BlankCells);
         } else {
@@ -276,7 +262,7 @@ private:
     // A column named twice is not ours: neither place is taken.
     void TakeHeader(std::span<const std::string> cells) {
         constexpr int Twice = -2;
-        columns_.At = {-1, -1, -1, -1};
+        columns_.At.fill(-1);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (const auto column = ColumnNamed(cells[i])) {
                 int& at = columns_.At[static_cast<std::size_t>(*column)];
@@ -284,7 +270,7 @@ private:
             }
         }
         for (std::size_t c = 0; c < columns_.At.size(); ++c) {
-            if (columns_.At[c] < 0) {
+            if (columns_.At[c] < 0 && IsRequiredColumn(static_cast<FoodColumn>(c))) {
                 plan_.MissingColumns.push_back(static_cast<FoodColumn>(c));
             }
         }
@@ -312,7 +298,7 @@ private:
         held.FirstLine = line;
         plan_.BlankNumberCells += blankCells;
         const FoodItem& inTable = table_.At(held.Index);
-        if (SameValues(inTable, food)) {
+        if (nutrition::SameValues(inTable.Values(), food.Values())) {
             ++plan_.UnchangedCount;
             return;
         }
@@ -400,7 +386,7 @@ int FirstImported(const ImportPlan& plan, const FoodList& table, bool takeFileVa
     const FoodItem* smallest = *std::min_element(
         changedFoods.begin(), changedFoods.end(), [](const FoodItem* a, const FoodItem* b) {
             // Bytes compare unsigned, as the table compares them.
-            return std::memcmp(FoldedKey(a->Name()).data(), FoldedKey(b->Name()).data(),
+            return std::memcmp(a->HeldName().Folded().data(), b->HeldName().Folded().data(),
                                FoodItem::NameLength) < 0;
         });
     const FoodList::SearchResult found = table.Search(smallest->Name());
@@ -417,11 +403,11 @@ int FirstImported(const ImportPlan& plan, const FoodList& table, bool takeFileVa
     }
     NameMap<bool> changedKeys;
     for (const FoodItem* food : changedFoods) {
-        changedKeys.emplace(FoldedKey(food->Name()), true);
+        changedKeys.emplace(food->HeldName().Folded(), true);
     }
     int firstChanged = -1;
     for (int i = 0; i < table.Count() && firstChanged < 0; ++i) {
-        if (changedKeys.contains(FoldedKey(table.At(i).Name()))) {
+        if (changedKeys.contains(table.At(i).HeldName().Folded())) {
             firstChanged = i;
         }
     }

@@ -11,6 +11,95 @@
 #include <unistd.h>
 
 namespace exchange {
+namespace {
+
+// The length of the well-formed UTF-8 character that starts bytes, or 0
+// (no overlong forms, no surrogates, nothing above U+10FFFF).
+std::size_t Utf8Length(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t lead = bytes[0];
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || bytes.size() < length || bytes[1] < low || bytes[1] > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (bytes[i] < 0x80 || bytes[i] > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The letters of Windows-1252 above ASCII: Š Œ Ž š œ ž Ÿ ƒ ª µ º and
+// À to ÿ but for × and ÷.
+bool IsWindows1252Letter(std::uint8_t byte) {
+    switch (byte) {
+    case 0x83:
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:
+    case 0xAA:
+    case 0xB5:
+    case 0xBA:
+        return true;
+    default:
+        return byte >= 0xC0 && byte != 0xD7 && byte != 0xF7;
+    }
+}
+
+bool IsAsciiText(std::uint8_t byte) {
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r' ||
+           byte == '\f';
+}
+
+} // namespace
+
+bool LooksLikeText(std::span<const std::uint8_t> bytes) {
+    std::size_t foreign = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::uint8_t byte = bytes[at];
+        if (byte == 0) {
+            return false;
+        }
+        if (IsAsciiText(byte)) {
+            ++at;
+            continue;
+        }
+        if (const std::size_t length = byte >= 0x80 ? Utf8Length(bytes.subspan(at)) : 0) {
+            at += length;
+            continue;
+        }
+        foreign += IsWindows1252Letter(byte) ? 0 : 1;
+        ++at;
+    }
+    return foreign <= bytes.size() / 2;
+}
+
+std::variant<std::vector<std::uint8_t>, ImportFileProblem>
+ReadImportText(const std::filesystem::path& path) {
+    auto read = ReadImportFile(path);
+    if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&read);
+        bytes != nullptr && !LooksLikeText(*bytes)) {
+        return ImportFileProblem::NotText;
+    }
+    return read;
+}
 
 std::variant<std::vector<std::uint8_t>, ImportFileProblem>
 ReadImportFile(const std::filesystem::path& path) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,8 @@ enum class ImportFileProblem {
     TooLarge,
     /// Reading failed part-way.
     ReadFailed,
+    /// The bytes are no text, so no CSV file (see LooksLikeText).
+    NotText,
 };
 
 /// The largest file taken for import: far more than a full table of foods
@@ -28,5 +31,17 @@ inline constexpr std::uintmax_t MaxImportFileSize = 64u * 1024 * 1024;
 /// MaxImportFileSize.
 std::variant<std::vector<std::uint8_t>, ImportFileProblem>
 ReadImportFile(const std::filesystem::path& path);
+
+/// Whether bytes can be the text of a CSV file: they hold no NUL byte, and
+/// at most half of them are bytes that are neither plain ASCII text (the
+/// printable characters, tab, line feed, carriage return, form feed), nor
+/// part of a well-formed UTF-8 character, nor a letter of Windows-1252 (such
+/// as é, ß or š). A program, an image or random bytes fail; a table in
+/// UTF-8, Windows-1252 or Latin-1 passes, whatever its punctuation.
+bool LooksLikeText(std::span<const std::uint8_t> bytes);
+
+/// ReadImportFile, then NotText for bytes that do not look like text.
+std::variant<std::vector<std::uint8_t>, ImportFileProblem>
+ReadImportText(const std::filesystem::path& path);
 
 } // namespace exchange

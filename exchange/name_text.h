@@ -1,21 +1,17 @@
 #pragma once
 
+// The text of a CSV cell: which encoding it is written in, and the names a
+// spreadsheet would take for formulas. Names as single bytes and as UTF-8
+// are the core's (nutrition/name_bytes.h).
+
+#include "nutrition/blanks.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace exchange {
-
-/// Single-byte (Latin-1) text as UTF-8: how food names leave the program.
-std::string Latin1ToUtf8(std::string_view text);
-
-/// Latin1ToUtf8 appended to out, which keeps its room from call to call.
-void AppendLatin1AsUtf8(std::string& out, std::string_view text);
-
-/// Whether text is well-formed UTF-8 (no overlong forms, no surrogates,
-/// nothing above U+10FFFF).
-bool IsUtf8(std::string_view text);
 
 /// What a text cell of an import file holds: each cell is read in the
 /// encoding it is written in, UTF-8 when it is well-formed UTF-8, else
@@ -37,11 +33,13 @@ CellText ReadCellText(std::string_view cell);
 /// that Windows-1252 leaves undefined shown as U+FFFD.
 std::string CellForDisplay(std::string_view cell);
 
-/// One Unicode code point as UTF-8.
-std::string CodePointToUtf8(std::uint32_t point);
+/// The blanks around a cell's text: spaces and tabs.
+inline constexpr std::string_view CellBlanks = " \t";
 
 /// text without the blanks (spaces and tabs) at either end.
-std::string_view TrimBlanks(std::string_view text);
+inline std::string_view TrimBlanks(std::string_view text) {
+    return nutrition::Trim(text, CellBlanks);
+}
 
 /// A name a spreadsheet would open as a formula (its first character after
 /// any apostrophes is =, +, - or @) gets one more leading apostrophe, so the

@@ -52,6 +52,8 @@ const char* MessageOf(exchange::ImportFileProblem problem) {
         return resources::MsgImportNotAFile;
     case exchange::ImportFileProblem::TooLarge:
         return resources::MsgImportTooLarge;
+    case exchange::ImportFileProblem::NotText:
+        return resources::MsgImportNotText;
     case exchange::ImportFileProblem::ReadFailed:
         break;
     }
@@ -64,7 +66,7 @@ void ImportFoods(mainwin::MainWindowFace& window) {
     if (!path) {
         return;
     }
-    const auto read = exchange::ReadImportFile(FilePath(*path));
+    const auto read = exchange::ReadImportText(FilePath(*path));
     if (const auto* problem = std::get_if<exchange::ImportFileProblem>(&read)) {
         Report(window, QString::fromLatin1(MessageOf(*problem)), *path);
         return;

@@ -1,8 +1,10 @@
 #include "exchangewin/import_summary_text.h"
 
+#include "exchange/column_names.h"
 #include "exchange/fat_text.h"
-#include "exchange/name_text.h"
 #include "nutrition/food_list.h"
+#include "nutrition/name_bytes.h"
+#include "nutrition/text_excerpt.h"
 #include "resources/exchange_strings.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ std::string ReasonOf(const exchange::RefusedRow& row) {
         return resources::RefusedNameControl;
     case RowProblem::NameNotSingleByte:
         return Formatted(resources::RefusedNameNotSingleByte,
-                         exchange::CodePointToUtf8(row.Character).c_str(), row.Character);
+                         nutrition::CodePointToUtf8(row.Character).c_str(), row.Character);
     case RowProblem::NameUndefinedByte:
         return Formatted(resources::RefusedNameUndefinedByte, row.Character);
     case RowProblem::CaloriesNotNumber:
@@ -59,10 +61,7 @@ int CountOf(std::size_t size) {
 
 // A name as the list shows it, without the blanks that pad it, as UTF-8.
 std::string NameOf(const nutrition::FoodItem& food) {
-    std::string_view name = food.Name();
-    name = name.substr(0, name.find('\0'));
-    name = name.substr(0, name.find_last_not_of(' ') + 1);
-    return exchange::Latin1ToUtf8(name);
+    return nutrition::Latin1ToUtf8(food.HeldName().Shown());
 }
 
 void AddLine(std::string& text, const std::string& line) {
@@ -138,7 +137,7 @@ MissingColumnsText MissingColumnsTextOf(const exchange::ImportPlan& plan) {
         if (i > 0) {
             columns += i + 1 == count ? resources::ColumnsAnd : ", ";
         }
-        columns += resources::ColumnNames[static_cast<std::size_t>(plan.MissingColumns[i])];
+        columns += exchange::ColumnLabel(plan.MissingColumns[i]);
     }
     std::string header;
     for (const std::string& cell : plan.Header) {
@@ -148,7 +147,8 @@ MissingColumnsText MissingColumnsTextOf(const exchange::ImportPlan& plan) {
         header += "\"" + cell + "\"";
     }
     return {Formatted(resources::MsgImportMissingColumns, columns.c_str()),
-            Formatted(resources::MsgImportHeaderAsRead, header.c_str())};
+            Formatted(resources::MsgImportHeaderAsRead,
+                      nutrition::Excerpt(header, 2 * nutrition::ExcerptLength).c_str())};
 }
 
 } // namespace exchangewin

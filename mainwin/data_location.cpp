@@ -4,6 +4,7 @@
 #include "resources/main_window_strings.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -37,12 +38,27 @@ fs::path DataLocation::DataFile() const {
     return DataFolder / resources::DataFileName;
 }
 
+fs::path UserDataHome() {
+    const auto absolute = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && value[0] == '/' ? fs::path(value) : fs::path();
+    };
+    if (fs::path data = absolute("XDG_DATA_HOME"); !data.empty()) {
+        return data;
+    }
+    const fs::path home = absolute("HOME");
+    return home.empty() ? home : home / ".local" / "share";
+}
+
 DataLocation FindDataLocation(const fs::path& programFolder, const fs::path& dataHome) {
     if (Exists(programFolder / resources::DataFileName)) {
         return {programFolder, programFolder, false};
     }
     const fs::path shipped = (programFolder / ".." / "share" / "gramwise").lexically_normal();
-    if (!dataHome.empty() && IsFile(shipped / resources::DataFileName)) {
+    if (IsFile(shipped / resources::DataFileName)) {
+        if (dataHome.empty()) {
+            return {{}, shipped, false, true};
+        }
         return {dataHome / "gramwise", shipped, true};
     }
     return {programFolder, programFolder, false};

@@ -15,10 +15,20 @@ struct DataLocation {
     /// True for a packaged install: DataFolder is the user's own, and its
     /// calorie.dbt is made from the shipped one on the first start.
     bool UserCopy = false;
+    /// True for a packaged install whose user has no data home (see
+    /// UserDataHome): there is then nowhere to keep the user's data, and the
+    /// program must not start.
+    bool NoDataHome = false;
 
     /// calorie.dbt in DataFolder.
     std::filesystem::path DataFile() const;
 };
+
+/// The user's data home: $XDG_DATA_HOME when it is an absolute path (the
+/// desktop's base directories ignore a relative one), else
+/// $HOME/.local/share when HOME is an absolute path; empty when neither is.
+/// The variables' bytes are taken as they are, whatever their encoding.
+std::filesystem::path UserDataHome();
 
 /// Finds where the data of a grws in programFolder lives:
 /// - a calorie.dbt (of any kind) in programFolder: that folder, for data and
@@ -27,8 +37,10 @@ struct DataLocation {
 /// - else, when programFolder/../share/gramwise holds the shipped calorie.dbt
 ///   (a packaged install), the user's folder dataHome/gramwise for the data
 ///   and that share folder for the program files;
+///   With an empty dataHome that install has nowhere for the data:
+///   NoDataHome, and no data folder;
 /// - else programFolder, whose missing data file the start then reports.
-/// dataHome is the user's data home ($XDG_DATA_HOME or ~/.local/share).
+/// dataHome is the user's data home (see UserDataHome).
 DataLocation FindDataLocation(const std::filesystem::path& programFolder,
                               const std::filesystem::path& dataHome);
 

@@ -156,14 +156,33 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (beforeClose_) {
-        beforeClose_();
-    }
-    if (!SaveOrEnd(state_)) {
-        event->ignore();
-        return;
+    // The shutdown writes once: when the application quits it asks every
+    // window to close again.
+    if (!ended_) {
+        if (beforeClose_) {
+            beforeClose_();
+        }
+        if (!SaveOrEnd(state_)) {
+            event->ignore();
+            return;
+        }
+        ended_ = true;
     }
     event->accept();
+}
+
+void MainWindow::WriteBeforeSessionEnd() {
+    if (!ended_) {
+        (void)SaveOrEnd(state_);
+    }
+}
+
+void MainWindow::WriteAtForeignEnd() {
+    if (!ended_) {
+        ended_ = true;
+        // Nobody is left to tell when it fails.
+        (void)SaveProgramState(state_);
+    }
 }
 
 } // namespace mainwin

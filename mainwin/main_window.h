@@ -59,6 +59,18 @@ public:
     /// Opens the help file's index.
     void ShowHelp();
 
+    /// Whether the shutdown has written the data file: the window was closed.
+    bool HasEnded() const { return ended_; }
+    /// Writes the data file now, as the shutdown would, the window staying
+    /// open: when the session manager asks for the work to be saved before a
+    /// log-out, which it may yet call off or end by force. A failure ends the
+    /// program as at the shutdown. Nothing once the shutdown has written.
+    void WriteBeforeSessionEnd();
+    /// For an end that leaves no window to close (the display has gone):
+    /// writes the data file as the shutdown would, with nothing shown and
+    /// no window touched, unless the shutdown has already written it.
+    void WriteAtForeignEnd();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -77,6 +89,7 @@ private:
     std::map<int, std::function<void()>> commands_;
     std::function<void(const nutrition::FoodItem&)> appendToMeal_;
     std::function<void()> beforeClose_;
+    bool ended_ = false;
 };
 
 } // namespace mainwin

@@ -3,6 +3,8 @@
 #include "nutrition/data_file.h"
 #include "resources/main_window_strings.h"
 
+#include <ctime>
+
 namespace mainwin {
 
 std::filesystem::path DataFilePath(const std::filesystem::path& directory) {
@@ -21,12 +23,25 @@ std::unique_ptr<ProgramState> LoadProgramState(const std::filesystem::path& dire
     state->Totals = contents->Totals;
     state->Menu = contents->Menu;
     state->Foods = std::move(contents->Foods);
+    if (contents->BytesLeftOut > 0) {
+        const std::filesystem::path file = DataFilePath(directory);
+        state->Damaged = {contents->Identity, nutrition::DamagedKeepName(file, std::time(nullptr)),
+                          contents->BytesLeftOut};
+    }
     return state;
 }
 
 nutrition::SaveError SaveProgramState(const ProgramState& state) {
+    const std::filesystem::path file = DataFilePath(state.ProgramDirectory);
+    if (state.Damaged && !nutrition::KeepDamagedDataFile(file, *state.Damaged)) {
+        return nutrition::SaveError::CannotCreate;
+    }
     const auto bytes = nutrition::SerializeDataFile(state.Totals, state.Menu, state.Foods);
-    return nutrition::SaveFileSafely(DataFilePath(state.ProgramDirectory), bytes);
+    const nutrition::SaveError error = nutrition::SaveFileSafely(file, bytes);
+    if (error != nutrition::SaveError::None && state.Damaged) {
+        nutrition::UndoKeepDamagedDataFile(file, *state.Damaged);
+    }
+    return error;
 }
 
 } // namespace mainwin

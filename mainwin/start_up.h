@@ -8,12 +8,20 @@
 
 namespace mainwin {
 
+/// False, once the user is told which variables to set, for a location with
+/// NoDataHome: the program then ends with exit code 1 before it takes the
+/// lock or makes any folder. True for every other location.
+bool CanStartAt(const DataLocation& location);
+
 /// Reads the data file of the program in directory and makes directory the
 /// current one (help is looked up there). First removes the temporary files
-/// that interrupted saves left beside the data file. When the file cannot be
-/// opened or read the user is told "Food item table not found" and the
-/// result is empty: the program then ends with exit code 1, the file as it
-/// was. read, when given, does the reads (see nutrition::ReadDataFile).
+/// that interrupted saves left beside the data file and the recipes file.
+/// When the file cannot be opened or read the user is told "Food item table
+/// not found" and the result is empty: the program then ends with exit code
+/// 1, the file as it was. A file read with bytes left out (see
+/// nutrition::DataFileContents) is told in one box, naming it and the name
+/// it is kept under before the first save writes over it. read, when given,
+/// does the reads (see nutrition::ReadDataFile).
 std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory,
                                       const nutrition::ReadFunction& read = {});
 

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <system_error>
 #include <type_traits>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace nutrition {
@@ -59,6 +65,17 @@ void MapInAdvance(const void* data, std::size_t size) {
 #endif
 }
 
+// The file a name leads to (through a link when follow is set), if any.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path, bool follow) {
+    struct stat status {};
+    const int got = follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+    if (got != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+}
+
 } // namespace
 
 DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes) {
@@ -66,6 +83,7 @@ DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes) {
     // later part is missing too, so the rest stays zero.
     DataFileContents contents;
     if (bytes.size() < TotalsHeaderSize) {
+        contents.BytesLeftOut = bytes.size();
         return contents;
     }
     contents.Totals = NutrientValues::FromBytes(bytes.subspan<TotalsAt, NutrientValues::Size>());
@@ -73,6 +91,7 @@ DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes) {
     for (MealRecord& meal : contents.Menu) {
         if (bytes.size() - offset < MealRecord::Size) {
             // The meal the bytes end in and all after it stay empty meals.
+            contents.BytesLeftOut = bytes.size() - offset;
             return contents;
         }
         meal = MealRecord::FromBytes(bytes.subspan(offset).first<MealRecord::Size>());
@@ -86,6 +105,7 @@ DataFileContents ParseDataFile(std::span<const std::uint8_t> bytes) {
     for (std::size_t i = 0; i < foods.size(); ++i) {
         foods[i] = FoodItem::FromBytes(records.subspan(i * FoodItem::Size).first<FoodItem::Size>());
     }
+    contents.BytesLeftOut = records.size() - foods.size() * FoodItem::Size;
     contents.Foods.Adopt(std::move(foods));
     return contents;
 }
@@ -103,25 +123,83 @@ std::optional<DataFileContents> ReadDataFile(const std::filesystem::path& path,
         return std::nullopt;
     }
     DataFileContents contents = ParseDataFile(std::span(head).first(*headSize));
+    contents.Identity = file->Identity;
     if (*headSize < head.size()) {
         return contents;
     }
-    // Room for the foods the length promises, and one more, so that the
-    // read finding the end has a place to go.
+    // Room for the foods the length promises, and one more, so that the read
+    // finding the end has a place to go; never more than a full list and the
+    // one more, and no more bytes read than those: a file past that (a huge
+    // or sparse one, say) costs no more than a full table.
+    constexpr std::size_t MaxFoods = FoodList::MaxCount;
+    constexpr std::size_t Limit = MaxFoods * FoodItem::Size + 1;
     const std::size_t promised = file->Size > head.size() ? file->Size - head.size() : 0;
-    const std::size_t room = promised / FoodItem::Size + 1;
+    const std::size_t room = std::min(promised / FoodItem::Size, MaxFoods) + 1;
     std::vector<FoodItem> foods;
     foods.reserve(room);
     MapInAdvance(foods.data(), room * sizeof(FoodItem));
     foods.resize(room);
-    const auto size = ReadToEnd(fd, foods, read);
+    const auto size = ReadToEnd(fd, foods, read, Limit);
     if (!size) {
         return std::nullopt;
     }
-    foods.resize(std::min(*size / FoodItem::Size, static_cast<std::size_t>(FoodList::MaxCount)));
+    const std::size_t whole = std::min(*size / FoodItem::Size, MaxFoods);
+    const std::size_t taken = whole * FoodItem::Size;
+    // A read that reached the limit has more behind it: the file's length
+    // says how much, unless it shrank since it was measured.
+    const std::uint64_t length = *size == Limit ? std::max(promised, *size) : *size;
+    contents.BytesLeftOut = length - taken;
+    foods.resize(whole);
     DecodeInPlace(foods);
     contents.Foods.Adopt(std::move(foods));
     return contents;
+}
+
+std::filesystem::path DamagedKeepName(const std::filesystem::path& dataFile, std::time_t when) {
+    std::tm local{};
+    ::localtime_r(&when, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = dataFile.filename().string() + ".damaged-" + stamp;
+    std::filesystem::path name = dataFile.parent_path() / base;
+    struct stat status {};
+    for (int again = 2; ::lstat(name.c_str(), &status) == 0; ++again) {
+        name = dataFile.parent_path() / (base + "-" + std::to_string(again));
+    }
+    return name;
+}
+
+bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged) {
+    if (IdentityOf(damaged.KeepAs, false) == damaged.Identity) {
+        return true;
+    }
+    // Through a link to the data file, the file it leads to is the one a
+    // save replaces, and the one to keep.
+    if (IdentityOf(dataFile, true) != damaged.Identity) {
+        return true;
+    }
+    if (::linkat(AT_FDCWD, dataFile.c_str(), AT_FDCWD, damaged.KeepAs.c_str(), AT_SYMLINK_FOLLOW) ==
+        0) {
+        return true;
+    }
+    // A file system without hard links: the file moves to the new name, and
+    // the save that follows makes the data file anew. Never over a name that
+    // is taken.
+    if (errno == EEXIST) {
+        return false;
+    }
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(dataFile, error);
+    return !error && ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, damaged.KeepAs.c_str(),
+                                 RENAME_NOREPLACE) == 0;
+}
+
+void UndoKeepDamagedDataFile(const std::filesystem::path& dataFile,
+                             const DamagedDataFile& damaged) {
+    if (IdentityOf(dataFile, true) == damaged.Identity &&
+        IdentityOf(damaged.KeepAs, false) == damaged.Identity) {
+        ::unlink(damaged.KeepAs.c_str());
+    }
 }
 
 std::vector<std::uint8_t> SerializeDataFile(const NutrientValues& totals, const WeeklyMenu& menu,

@@ -40,7 +40,7 @@ std::optional<PlainFile> OpenPlainFile(const std::filesystem::path& path) {
     // Without O_NONBLOCK a named pipe with no writer would hold the open for
     // ever; the kind is then checked on what was opened, not on the name, so
     // nothing can be swapped in between.
-    PlainFile file{FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))};
+    PlainFile file{FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), 0, {}};
     if (!file.Descriptor.Valid()) {
         return std::nullopt;
     }
@@ -57,6 +57,8 @@ std::optional<PlainFile> OpenPlainFile(const std::filesystem::path& path) {
         return std::nullopt;
     }
     file.Size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    file.Identity = {static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino)};
     return file;
 }
 
@@ -85,12 +87,19 @@ std::optional<std::size_t> ReadInto(int fd, std::span<std::uint8_t> into,
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
                                                        const ReadFunction& read) {
+    return ReadFileHead(path, SIZE_MAX, read);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::filesystem::path& path,
+                                                      std::size_t limit, const ReadFunction& read) {
     const auto file = OpenPlainFile(path);
     if (!file) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(file->Size + 1);
-    const auto size = ReadToEnd(file->Descriptor.Get(), bytes, read);
+    // Room for the file as measured and a byte more, so that the read that
+    // finds the end has a place to go; never more than the limit allows.
+    std::vector<std::uint8_t> bytes(std::min(file->Size, limit) + 1);
+    const auto size = ReadToEnd(file->Descriptor.Get(), bytes, read, limit);
     if (!size) {
         return std::nullopt;
     }
@@ -159,7 +168,9 @@ std::string Describe(SaveError error) {
     case SaveError::CannotCreate:
         return "A new file cannot be created in its folder.";
     case SaveError::WriteFailed:
-        return "The file could not be written completely; it was left as it was.";
+        // Said so that it holds for a file that was there and one that was
+        // not: a failed save never leaves anything behind.
+        return "The file could not be written completely; nothing on disk was changed.";
     }
     return "Unknown error.";
 }

@@ -35,9 +35,8 @@ FoodItem FoodItem::Make(std::string_view name, std::int16_t calories, Real48 fat
     FoodItem item;
     std::fill_n(item.DisplayText.begin(), RowLength, ' ');
     // The name is a zero-terminated text: whatever follows a zero is not part of it.
-    name = name.substr(0, name.find('\0'));
-    name = name.substr(0, NameLength);
-    std::copy(name.begin(), name.end(), item.DisplayText.begin());
+    const FoodName typed(name);
+    std::copy(typed.Key().begin(), typed.Key().end(), item.DisplayText.begin());
     PutColumn(item.DisplayText, CaloriesColumn, IntToText(calories, NumberWidth, NumberCapacity));
     PutColumn(item.DisplayText, FatColumn, RealToText(fat, NumberWidth, 1, NumberCapacity));
     PutColumn(item.DisplayText, CholesterolColumn,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrition/food_name.h"
 #include "nutrition/nutrient_values.h"
 #include "nutrition/real48.h"
 
@@ -21,7 +22,7 @@ struct FoodItem {
     static constexpr std::size_t Size = 62;
     static constexpr std::size_t DisplayTextSize = 52;
     /// Characters of the name, which is also the sort key and the meal entry.
-    static constexpr std::size_t NameLength = 33;
+    static constexpr std::size_t NameLength = FoodName::Length;
     /// Characters of the row shown in the food list (name and three columns).
     static constexpr std::size_t RowLength = 51;
 
@@ -43,6 +44,8 @@ struct FoodItem {
 
     /// The first 33 characters of DisplayText: the name padded with blanks.
     std::string_view Name() const { return {DisplayText.data(), NameLength}; }
+    /// The name as a FoodName, its 33 characters kept exactly.
+    FoodName HeldName() const { return FoodName::Held(Name()); }
     /// The 51 characters the food list shows.
     std::string_view Row() const { return {DisplayText.data(), RowLength}; }
     /// Calories, fat and cholesterol, as added to totals and meals.

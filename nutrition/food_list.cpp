@@ -1,18 +1,10 @@
 #include "nutrition/food_list.h"
 
+#include "nutrition/food_name.h"
+
 #include <algorithm>
 
 namespace nutrition {
-
-namespace {
-
-// Only a-z fold; every other byte, accented letters included, stays as it is.
-unsigned char Folded(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
-}
-
-} // namespace
 
 FoodList::FoodList() {
     items_.reserve(InitialCapacity);
@@ -23,19 +15,7 @@ int FoodList::Compare(const FoodItem& a, std::string_view key) const {
     if (loading_) {
         return -1;
     }
-    // The key's terminating zero takes part: a one-letter key "Q" compares
-    // two positions, and no name (whose second character is never zero)
-    // equals it.
-    const std::size_t keyLength = std::min(key.find('\0'), key.size());
-    const std::size_t positions = std::min(keyLength + 1, FoodItem::NameLength);
-    for (std::size_t i = 0; i < positions; ++i) {
-        const unsigned char left = Folded(a.DisplayText[i]);
-        const unsigned char right = i < keyLength ? Folded(key[i]) : 0;
-        if (left != right) {
-            return left > right ? 1 : -1;
-        }
-    }
-    return 0;
+    return CompareNameWithKey(a.Name(), key);
 }
 
 FoodList::SearchResult FoodList::Search(std::string_view key) const {

@@ -29,6 +29,10 @@ void NutrientValues::ToBytes(std::span<std::uint8_t, Size> out) const {
     WriteInt16(Cholesterol, out.subspan(CholesterolAt));
 }
 
+bool SameValues(const NutrientValues& a, const NutrientValues& b) {
+    return a.Calories == b.Calories && SameValue(a.Fat, b.Fat) && a.Cholesterol == b.Cholesterol;
+}
+
 std::int16_t SumInt16(std::int16_t a, std::int32_t b) {
     const std::int64_t sum = std::int64_t{a} + b;
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(

@@ -24,9 +24,14 @@ struct NutrientValues {
     static NutrientValues FromBytes(std::span<const std::uint8_t, Size> bytes);
     void ToBytes(std::span<std::uint8_t, Size> out) const;
 
-    /// Equal when every field is: the Fat bytes included.
+    /// Equal when every field is: the Fat bytes included (SameValues
+    /// compares the numbers).
     friend bool operator==(const NutrientValues&, const NutrientValues&) = default;
 };
+
+/// Equal numbers: calories and cholesterol, and fat by Real48 SameValue, so
+/// a zero fat with stray bytes equals every other zero.
+bool SameValues(const NutrientValues& a, const NutrientValues& b);
 
 /// a + b held in 16 bits. A sum beyond the range stops at -32768 or 32767
 /// rather than wrapping to the other sign, so a total never turns negative

@@ -52,12 +52,20 @@ public:
     static Real48 Largest(bool negative);
 
     /// Equality of the six stored bytes: what a file would hold. Two zeros
-    /// with different stray bytes are not equal; use IsZero for the value.
+    /// with different stray bytes are not equal; SameValue compares values.
     friend constexpr bool operator==(const Real48&, const Real48&) = default;
 
 private:
     Bytes bytes_{};
 };
+
+/// Equality of values: every zero (exponent byte 0, whatever stray bytes
+/// follow) equals every other; any other value has one form, so its bytes
+/// decide. A zero left with stray bytes in a data file is then the zero a
+/// text reads as.
+constexpr bool SameValue(const Real48& a, const Real48& b) {
+    return a.IsZero() ? b.IsZero() : a == b;
+}
 
 /// a + b, aligned as the format's adder does: the smaller operand keeps eight
 /// bits below the last significand bit of the larger one, the rest is dropped.

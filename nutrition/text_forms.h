@@ -3,6 +3,7 @@
 #include "nutrition/real48.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ template <typename T> struct Reading {
 /// digits or a dollar sign with hexadecimal digits. The text ends at its end
 /// or at the first zero byte.
 Reading<std::int32_t> TextToInt(std::string_view text);
+
+/// Reads a whole number as TextToInt does and keeps it when a 16-bit food
+/// value holds it (-32768..32767); empty for anything else.
+std::optional<std::int16_t> TextToInt16(std::string_view text);
 
 /// Reads a Real48: leading blanks, an optional sign, digits with an optional
 /// point, an optional exponent E or e. Overflow and scales beyond the range

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace nutrition {
@@ -106,6 +107,15 @@ Reading<std::int32_t> TextToInt(std::string_view text) {
     if (scan.Overflow || scan.End < text.size())
         return FailAt<std::int32_t>(scan.End);
     return {scan.Value, 0};
+}
+
+std::optional<std::int16_t> TextToInt16(std::string_view text) {
+    const Reading<std::int32_t> reading = TextToInt(text);
+    if (reading.Position != 0 || reading.Value < std::numeric_limits<std::int16_t>::min() ||
+        reading.Value > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(reading.Value);
 }
 
 // Failures found only once the whole number has been read (exponent range,

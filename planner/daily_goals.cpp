@@ -1,15 +1,16 @@
 #include "planner/daily_goals.h"
 
+#include "nutrition/blanks.h"
+
 #include <charconv>
 
 namespace planner {
 
 std::optional<int> ReadGoal(const GoalField& field, std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    text = nutrition::Trim(text);
+    if (text.empty()) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     // from_chars takes a minus sign; a goal never has one.
@@ -18,6 +19,15 @@ std::optional<int> ReadGoal(const GoalField& field, std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+const GoalField* GoalFor(std::optional<nutrition::NutrientId> nutrient) {
+    for (const GoalField& field : GoalFields) {
+        if (field.Nutrient == nutrient) {
+            return &field;
+        }
+    }
+    return nullptr;
 }
 
 bool IsOverGoal(double shown, int goal) {

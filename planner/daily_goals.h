@@ -3,6 +3,8 @@
 // The user's daily goals and how a day's numbers compare with them, without
 // Qt: the goals dialog, the week summary and its chart share these rules.
 
+#include "nutrition/nutrients.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -20,20 +22,27 @@ struct DailyGoals {
 };
 
 /// One goal as the settings file and the dialog know it: its key in the
-/// settings file, and the largest value it takes (the smallest is 0).
+/// settings file, the largest value it takes (the smallest is 0), and the
+/// number it holds a day to: a nutrient of the table, or none for the
+/// percent of calories from fat, which no row of the table is.
 struct GoalField {
     std::string_view Key;
     int Largest;
     int DailyGoals::*Value;
+    std::optional<nutrition::NutrientId> Nutrient;
 };
 
 /// The three goals in the dialog's order: calories, percent fat,
 /// cholesterol.
 inline constexpr std::array<GoalField, 3> GoalFields{{
-    {"Calories", 9999, &DailyGoals::Calories},
-    {"PercentFat", 100, &DailyGoals::PercentFat},
-    {"Cholesterol", 9999, &DailyGoals::Cholesterol},
+    {"Calories", 9999, &DailyGoals::Calories, nutrition::NutrientId::Energy},
+    {"PercentFat", 100, &DailyGoals::PercentFat, std::nullopt},
+    {"Cholesterol", 9999, &DailyGoals::Cholesterol, nutrition::NutrientId::Cholesterol},
 }};
+
+/// The goal that holds a day's nutrient (none for the percent fat) to a
+/// number, or null when no goal does.
+const GoalField* GoalFor(std::optional<nutrition::NutrientId> nutrient);
 
 /// A goal typed by the user: digits only, blanks around them allowed, 0 up
 /// to field.Largest; nothing for anything else.

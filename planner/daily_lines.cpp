@@ -10,8 +10,7 @@ namespace {
 // The printed fields are joined without separators; all but calories are a
 // place wider than on screen, so that neighbouring numbers stay apart.
 constexpr int Capacity = 8;
-constexpr int CaloriesWidth = 5;
-constexpr int OtherWidth = 6;
+constexpr int PercentWidth = 6;
 
 } // namespace
 
@@ -38,19 +37,20 @@ DaySums PrintedDaySums(const nutrition::WeeklyMenu& week, int day) {
     return sums;
 }
 
-LineFields FieldsOf(std::int16_t calories, nutrition::Real48 fat, std::int16_t cholesterol,
-                    nutrition::Real48 percentFat) {
-    return {
-        nutrition::IntToText(calories, CaloriesWidth, Capacity),
-        nutrition::RealToText(fat, OtherWidth, 1, Capacity),
-        nutrition::IntToText(cholesterol, OtherWidth, Capacity),
+LineFields FieldsOf(const nutrition::NutrientValues& values, nutrition::Real48 percentFat) {
+    LineFields fields;
+    for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
+        fields.Amounts[static_cast<std::size_t>(nutrient.Id)] =
+            nutrition::AmountText(values, nutrient, nutrient.InLine, Capacity);
+    }
+    fields.PercentFat =
         nutrition::RealToText(nutrition::Multiply(percentFat, nutrition::Real48::FromInt(100)),
-                              OtherWidth, 0, Capacity),
-    };
+                              PercentWidth, 0, Capacity);
+    return fields;
 }
 
 LineFields DailyFields(const DaySums& day) {
-    return FieldsOf(day.Calories, day.Fat, day.Cholesterol, nutrition::PercentFatOf(day));
+    return FieldsOf(day, nutrition::PercentFatOf(day));
 }
 
 } // namespace planner

@@ -6,7 +6,10 @@
 
 #include "nutrition/meal_record.h"
 #include "nutrition/nutrient_values.h"
+#include "nutrition/nutrients.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,20 +35,23 @@ nutrition::NutrientValues PrintedMealValues(const nutrition::MealRecord& meal);
 /// the printed meals' values, Breakfast to Snacks.
 DaySums PrintedDaySums(const nutrition::WeeklyMenu& week, int day);
 
-/// The four numbers of a totals or daily line as the printed page sets
-/// them: calories in a field of 5, fat of 6 with one decimal, cholesterol of
-/// 6, and percent fat times 100 of 6 without decimals; a number too wide for
-/// its field takes up to 8 places.
+/// The numbers of a totals or daily line as the printed page and the Week
+/// Summary set them: each nutrient of the table in its line form (calories
+/// in a field of 5, fat of 6 with one decimal, cholesterol of 6), and percent
+/// fat times 100 in a field of 6 without decimals; a number too wide for its
+/// field takes up to 8 places.
 struct LineFields {
-    std::string Calories;
-    std::string Fat;
-    std::string Cholesterol;
+    /// Each nutrient's number, in the order of nutrition::Nutrients.
+    std::array<std::string, nutrition::NutrientCount> Amounts;
     std::string PercentFat;
+
+    const std::string& Of(nutrition::NutrientId id) const {
+        return Amounts[static_cast<std::size_t>(id)];
+    }
 };
 
-/// The fields of the given numbers; percentFat is a fraction (0.25 is 25).
-LineFields FieldsOf(std::int16_t calories, nutrition::Real48 fat, std::int16_t cholesterol,
-                    nutrition::Real48 percentFat);
+/// The fields of values; percentFat is a fraction (0.25 is 25).
+LineFields FieldsOf(const nutrition::NutrientValues& values, nutrition::Real48 percentFat);
 
 /// The fields of a daily line: the day's sums and the percent fat computed
 /// from them (0 at 0 calories or below).

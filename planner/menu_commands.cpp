@@ -54,7 +54,8 @@ void LoadMenu(MealPlanner& planner) {
     if (!path) {
         return;
     }
-    const auto bytes = nutrition::ReadWholeFile(FilePath(*path));
+    // Bytes past the 28 meals are never read: a huge file costs no more.
+    const auto bytes = nutrition::ReadFileHead(FilePath(*path), nutrition::MenuFileSize);
     if (!bytes) {
         // Reopening the meal window here would throw away its changes for
         // nothing; the week and the window stay exactly as they were.

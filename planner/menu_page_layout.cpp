@@ -38,9 +38,10 @@ constexpr int MealsADay = MealsInDay;
 
 std::string LineOf(std::string_view label, const LineFields& fields) {
     std::string line(label);
-    line += fields.Calories;
-    line += fields.Fat;
-    line += fields.Cholesterol;
+    // The printed page's three numbers, whatever else the table knows.
+    line += fields.Of(nutrition::NutrientId::Energy);
+    line += fields.Of(nutrition::NutrientId::TotalFat);
+    line += fields.Of(nutrition::NutrientId::Cholesterol);
     line += fields.PercentFat;
     line += '%';
     return line;
@@ -159,7 +160,7 @@ std::string MealTotalsLine(nutrition::MealRecord& meal) {
         values.Fat = Real48();
     }
     return LineOf(resources::MealTotalsLabel,
-                  FieldsOf(values.Calories, printedFat, values.Cholesterol, meal.PercentFat));
+                  FieldsOf({values.Calories, printedFat, values.Cholesterol}, meal.PercentFat));
 }
 
 std::string DailyLine(const DaySums& day) {

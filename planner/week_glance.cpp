@@ -38,11 +38,10 @@ void WeekGlance::ChooseGoals() {
         return;
     }
     goals_ = goals;
-    if (!SaveGoals(goals, GoalsPath())) {
-        platform::ShowMessage(
-            {&planner_.Main().Widget(),
-             QString::fromLatin1(resources::MsgCannotKeepGoals) + QLatin1Char('\n') + GoalsPath(),
-             QString::fromLatin1(resources::ErrorCaption), platform::MessageIcon::Stop});
+    if (const GoalsKept kept = SaveGoals(goals, GoalsPath()); !kept) {
+        platform::ShowMessage({&planner_.Main().Widget(), kept.Message,
+                               QString::fromLatin1(resources::ErrorCaption),
+                               platform::MessageIcon::Stop});
     }
     Refresh();
 }

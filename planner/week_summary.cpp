@@ -1,29 +1,34 @@
 #include "planner/week_summary.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/real48_mean.h"
 #include "nutrition/text_forms.h"
+#include "nutrition/whole_division.h"
 #include "resources/menu_printout.h"
 #include "resources/week_summary_strings.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace planner {
 namespace {
 
 std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(nutrition::Trim(text));
 }
 
-// sum / 7, an exact half away from zero: |sum| of seven 16-bit numbers
-// is far inside 32 bits.
+// sum / 7 to the nearest whole number: the mean of seven 16-bit numbers is
+// one itself.
 std::int16_t AverageOfSeven(std::int32_t sum) {
-    const std::int32_t magnitude = (2 * std::abs(sum) + DaysInWeekCount) / (2 * DaysInWeekCount);
-    return static_cast<std::int16_t>(sum < 0 ? -magnitude : magnitude);
+    return static_cast<std::int16_t>(nutrition::DivideHalfAway(sum, DaysInWeekCount));
+}
+
+// A line's flag for each goal, in the order of GoalFields.
+constexpr bool SummaryLine::*OverFlags[] = {
+    &SummaryLine::CaloriesOver, &SummaryLine::PercentFatOver, &SummaryLine::CholesterolOver};
+static_assert(std::size(OverFlags) == GoalFields.size());
+
+std::size_t GoalIndex(const GoalField& goal) {
+    return static_cast<std::size_t>(&goal - GoalFields.data());
 }
 
 SummaryLine LineOf(std::string name, const DaySums& sums, const DailyGoals& goals) {
@@ -32,15 +37,40 @@ SummaryLine LineOf(std::string name, const DaySums& sums, const DailyGoals& goal
     line.Sums = sums;
     line.PercentFat = nutrition::PercentFatOf(sums);
     const LineFields fields = DailyFields(sums);
-    line.Shown = {Trimmed(fields.Calories), Trimmed(fields.Fat), Trimmed(fields.Cholesterol),
-                  Trimmed(fields.PercentFat)};
-    line.CaloriesOver = IsOverGoal(ShownNumber(line.Shown.Calories), goals.Calories);
-    line.PercentFatOver = IsOverGoal(ShownNumber(line.Shown.PercentFat), goals.PercentFat);
-    line.CholesterolOver = IsOverGoal(ShownNumber(line.Shown.Cholesterol), goals.Cholesterol);
+    for (std::size_t i = 0; i < fields.Amounts.size(); ++i) {
+        line.Shown.Amounts[i] = Trimmed(fields.Amounts[i]);
+    }
+    line.Shown.PercentFat = Trimmed(fields.PercentFat);
+    for (const GoalField& goal : GoalFields) {
+        line.*OverFlags[GoalIndex(goal)] =
+            IsOverGoal(ShownNumber(ShownIn(line, {goal.Nutrient})), goals.*goal.Value);
+    }
     return line;
 }
 
 } // namespace
+
+std::vector<SummaryColumn> SummaryColumns() {
+    std::vector<SummaryColumn> columns;
+    for (const nutrition::Nutrient& nutrient : nutrition::Nutrients) {
+        if (nutrition::ShowsIn(nutrient, nutrition::ShownInWeekSummary)) {
+            columns.push_back({nutrient.Id});
+            if (nutrient.Id == nutrition::NutrientId::TotalFat) {
+                columns.push_back({std::nullopt});
+            }
+        }
+    }
+    return columns;
+}
+
+const std::string& ShownIn(const SummaryLine& line, const SummaryColumn& column) {
+    return column.Nutrient ? line.Shown.Of(*column.Nutrient) : line.Shown.PercentFat;
+}
+
+bool OverIn(const SummaryLine& line, const SummaryColumn& column) {
+    const GoalField* goal = GoalFor(column.Nutrient);
+    return goal != nullptr && line.*OverFlags[GoalIndex(*goal)];
+}
 
 double ShownNumber(const std::string& field) {
     return nutrition::TextToReal(Trimmed(field)).Value.ToDouble();

@@ -9,13 +9,16 @@
 #include "planner/daily_lines.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace planner {
 
 /// One line of the summary: a day (or the average), its sums, its percent
 /// fat as a fraction, its numbers as shown (the daily line's fields without
-/// their padding) and which of them are over their goal.
+/// their padding) and which of them are over their goal (one flag for each
+/// of the three goals).
 struct SummaryLine {
     std::string Name;
     DaySums Sums;
@@ -25,6 +28,25 @@ struct SummaryLine {
     bool PercentFatOver = false;
     bool CholesterolOver = false;
 };
+
+/// A number column of the summary: a nutrient of the table that shows in
+/// the Week Summary, or the percent fat, which follows the fat it comes
+/// from.
+struct SummaryColumn {
+    /// The nutrient; none for the percent fat.
+    std::optional<nutrition::NutrientId> Nutrient;
+};
+
+/// The columns after the day: the table's nutrients that show in the Week
+/// Summary, in its order, with the percent fat after the fat.
+std::vector<SummaryColumn> SummaryColumns();
+
+/// The number of column on line, as shown.
+const std::string& ShownIn(const SummaryLine& line, const SummaryColumn& column);
+
+/// Whether the number of column on line is over the goal that holds it
+/// (GoalFor); never for a column no goal holds.
+bool OverIn(const SummaryLine& line, const SummaryColumn& column);
 
 /// Sunday to Saturday, then the average.
 inline constexpr int SummaryLines = DaysInWeekCount + 1;

@@ -17,18 +17,18 @@ namespace {
 
 using namespace resources;
 
-// The columns after the day, and the words a screen reader says for each.
-struct Column {
-    const char* Heading;
-    const char* Spoken;
-};
-constexpr Column Columns[] = {
-    {SummaryCaloriesHeading, "calories"},
-    {SummaryFatHeading, "fat in grams"},
-    {SummaryPercentHeading, "percent fat"},
-    {SummaryCholesterolHeading, "cholesterol"},
-};
-constexpr int ColumnCount = 1 + static_cast<int>(std::size(Columns));
+// A column's heading, and the words a screen reader says for it.
+QString HeadingOf(const SummaryColumn& column) {
+    return QString::fromLatin1(column.Nutrient
+                                   ? nutrition::NutrientOf(*column.Nutrient).SummaryHeading
+                                   : std::string_view(SummaryPercentHeading));
+}
+
+// The table's texts are literals, so each ends in a zero.
+const char* SpokenOf(const SummaryColumn& column) {
+    return column.Nutrient ? nutrition::NutrientOf(*column.Nutrient).SummarySpoken.data()
+                           : "percent fat";
+}
 
 constexpr int WindowWidth = 560;
 constexpr int WindowHeight = 520;
@@ -74,11 +74,11 @@ QString SummaryCellName(const std::string& day, const char* what, const std::str
 
 WeekSummaryWindow::WeekSummaryWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QString::fromLatin1(WeekSummaryCaption));
-    table_ = new QTableWidget(SummaryLines, ColumnCount, this);
+    table_ = new QTableWidget(SummaryLines, 1 + static_cast<int>(columns_.size()), this);
     table_->setAccessibleName(QString::fromLatin1(WeekSummaryCaption));
     QStringList headings{QString::fromLatin1(SummaryDayHeading)};
-    for (const Column& column : Columns) {
-        headings << QString::fromLatin1(column.Heading);
+    for (const SummaryColumn& column : columns_) {
+        headings << HeadingOf(column);
     }
     table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
@@ -113,20 +113,20 @@ void WeekSummaryWindow::SetOnClose(std::function<void()> onClose) {
 
 void WeekSummaryWindow::Show(const WeekSummary& summary, const DailyGoals& goals,
                              const QString& note) {
-    const int goalOf[] = {goals.Calories, 0, goals.PercentFat, goals.Cholesterol};
     for (int row = 0; row < SummaryLines; ++row) {
         const SummaryLine& line = summary[static_cast<std::size_t>(row)];
         const QString day = QString::fromLatin1(line.Name.c_str());
         table_->setItem(row, 0, Cell(day, day, Qt::AlignLeft));
-        const std::string* shown[] = {&line.Shown.Calories, &line.Shown.Fat, &line.Shown.PercentFat,
-                                      &line.Shown.Cholesterol};
-        const bool over[] = {line.CaloriesOver, false, line.PercentFatOver, line.CholesterolOver};
-        for (std::size_t c = 0; c < std::size(Columns); ++c) {
-            table_->setItem(
-                row, static_cast<int>(c) + 1,
-                Cell(SummaryCellText(*shown[c], over[c]),
-                     SummaryCellName(line.Name, Columns[c].Spoken, *shown[c], over[c], goalOf[c]),
-                     Qt::AlignRight));
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const SummaryColumn& column = columns_[c];
+            const std::string& shown = ShownIn(line, column);
+            const bool over = OverIn(line, column);
+            const GoalField* goal = GoalFor(column.Nutrient);
+            table_->setItem(row, static_cast<int>(c) + 1,
+                            Cell(SummaryCellText(shown, over),
+                                 SummaryCellName(line.Name, SpokenOf(column), shown, over,
+                                                 goal != nullptr ? goals.*goal->Value : 0),
+                                 Qt::AlignRight));
         }
     }
     table_->setFixedHeight(table_->horizontalHeader()->height() +

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QTableWidget;
@@ -46,6 +47,8 @@ private:
     QLabel* goals_ = nullptr;
     WeekChart* chart_ = nullptr;
     std::function<void()> onClose_;
+    /// The number columns after the day.
+    std::vector<SummaryColumn> columns_ = SummaryColumns();
 };
 
 /// The goals as a sentence: "Goals a day: 2000 calories, at most 30% of

@@ -1,5 +1,6 @@
 #include "recipes/recipe_amount.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/text_forms.h"
 
 #include <charconv>
@@ -14,11 +15,10 @@ bool AllDigits(std::string_view text) {
 } // namespace
 
 std::optional<int> ReadAmount(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    text = nutrition::Trim(text);
+    if (text.empty()) {
         return std::nullopt;
     }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction =

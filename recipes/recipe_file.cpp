@@ -1,7 +1,8 @@
 #include "recipes/recipe_file.h"
 
-#include "exchange/name_text.h"
 #include "nutrition/food_item.h"
+#include "nutrition/name_bytes.h"
+#include "nutrition/text_excerpt.h"
 #include "recipes/recipe_amount.h"
 
 #include <nlohmann/json.hpp>
@@ -163,7 +164,10 @@ public:
         // the place, which the line gives.
         const std::string what = error.what();
         const auto words = what.find(": ");
-        reading_.Reason = words == std::string::npos ? what : what.substr(words + 2);
+        // The words quote what was read, which may be a whole line or more.
+        reading_.Reason =
+            nutrition::Excerpt(words == std::string::npos ? what : what.substr(words + 2),
+                               2 * nutrition::ExcerptLength);
         return false;
     }
 
@@ -188,7 +192,7 @@ private:
     bool Unexpected() {
         if (Inside(Where::TopObject) || Inside(Where::RecipeObject) ||
             Inside(Where::IngredientObject)) {
-            return Fail("\"" + key_ + "\" is not expected here");
+            return Fail("\"" + nutrition::Excerpt(key_) + "\" is not expected here");
         }
         return Fail("a value that a recipes file does not hold");
     }
@@ -217,8 +221,7 @@ private:
     bool Name(const std::string& utf8, std::string& into, unsigned seen) {
         // The file is UTF-8 throughout; a name that is not, or that holds a
         // character beyond one byte, is no food's name.
-        const std::optional<std::string> bytes =
-            exchange::IsUtf8(utf8) ? exchange::ReadCellText(utf8).Latin1 : std::nullopt;
+        const std::optional<std::string> bytes = nutrition::Utf8ToLatin1(utf8).Latin1;
         if (!bytes || bytes->empty() || bytes->size() > nutrition::FoodItem::NameLength) {
             return Fail("a name is 1 to 33 letters that a food's name can hold");
         }
@@ -265,11 +268,13 @@ RecipesReading ReadRecipesFile(const std::filesystem::path& path) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return {};
     }
-    const auto bytes = nutrition::ReadWholeFile(path);
-    if (!bytes) {
+    // A byte past the largest file tells one that is larger, which is never
+    // read further.
+    const auto bytes = nutrition::ReadFileHead(path, MaxRecipesFileSize + 1);
+    if (!bytes || bytes->size() > MaxRecipesFileSize) {
         RecipesReading reading;
         reading.Result = RecipesReading::Outcome::Broken;
-        reading.Reason = "the file cannot be read";
+        reading.Reason = bytes ? "the file is larger than 64 MB" : "the file cannot be read";
         return reading;
     }
     return ParseRecipes(*bytes);
@@ -286,10 +291,10 @@ std::string RecipesText(const std::vector<Recipe>& recipes) {
                 ingredient.Hundredths % 100 == 0
                     ? OrderedJson(ingredient.Hundredths / 100)
                     : OrderedJson(static_cast<double>(ingredient.Hundredths) / 100.0);
-            ingredients.push_back(
-                {{"food", exchange::Latin1ToUtf8(ingredient.Food)}, {"amount", std::move(amount)}});
+            ingredients.push_back({{"food", nutrition::Latin1ToUtf8(ingredient.Food)},
+                                   {"amount", std::move(amount)}});
         }
-        list.push_back({{"name", exchange::Latin1ToUtf8(recipe.Name)},
+        list.push_back({{"name", nutrition::Latin1ToUtf8(recipe.Name)},
                         {"servings", recipe.Servings},
                         {"ingredients", std::move(ingredients)}});
     }

@@ -2,7 +2,9 @@
 
 #include "nutrition/file_io.h"
 #include "recipes/recipe.h"
+#include "resources/main_window_strings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -12,7 +14,7 @@
 namespace recipes {
 
 /// The recipes file's name; it lives beside the data file.
-inline constexpr const char* RecipesFileName = "recipes.json";
+inline constexpr const char* RecipesFileName = resources::RecipesFileName;
 
 /// The recipes file beside the data file at dataFile.
 std::filesystem::path RecipesFilePath(const std::filesystem::path& dataFile);
@@ -46,8 +48,14 @@ struct RecipesReading {
 /// the line where it was found.
 RecipesReading ParseRecipes(std::span<const std::uint8_t> text);
 
+/// The largest recipes file read: far more than recipes of a full food list
+/// take.
+inline constexpr std::size_t MaxRecipesFileSize = 64u * 1024 * 1024;
+
 /// Reads the recipes file at path: Missing when there is none, Broken when
-/// it cannot be read or parsed.
+/// it cannot be read, is larger than MaxRecipesFileSize (never read past
+/// that) or cannot be parsed. A Reason that quotes the file quotes at most
+/// about a line of it (see exchange::Excerpt).
 RecipesReading ReadRecipesFile(const std::filesystem::path& path);
 
 /// The text of a recipes file holding recipes, which ParseRecipes reads back

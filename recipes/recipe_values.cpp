@@ -1,9 +1,10 @@
 #include "recipes/recipe_values.h"
 
+#include "nutrition/food_name.h"
 #include "nutrition/text_forms.h"
+#include "nutrition/whole_division.h"
 #include "recipes/recipe_amount.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace recipes {
@@ -13,9 +14,7 @@ namespace {
 constexpr int TextCapacity = 64;
 
 const nutrition::FoodItem* FindFood(const nutrition::FoodList& foods, const std::string& name) {
-    // The name padded with blanks to 33, as the list keeps names.
-    const nutrition::FoodItem key = nutrition::FoodItem::Make(name, 0, nutrition::Real48(), 0);
-    const auto found = foods.Search(key.Name());
+    const auto found = foods.Search(nutrition::FoodName(name).Key());
     return found.Found ? &foods.At(found.Index) : nullptr;
 }
 
@@ -27,9 +26,8 @@ std::optional<std::int16_t> PerServing(const std::vector<Hundredths>& parts, int
     for (const Hundredths& part : parts) {
         sum += static_cast<std::int64_t>(part.Amount) * part.Value;
     }
-    const std::int64_t divisor = static_cast<std::int64_t>(servings) * 100;
-    const std::int64_t magnitude = (2 * std::llabs(sum) + divisor) / (2 * divisor);
-    const std::int64_t rounded = sum < 0 ? -magnitude : magnitude;
+    const std::int64_t rounded =
+        nutrition::DivideHalfAway(sum, static_cast<std::int64_t>(servings) * 100);
     if (rounded < std::numeric_limits<std::int16_t>::min() ||
         rounded > std::numeric_limits<std::int16_t>::max()) {
         return std::nullopt;

@@ -65,6 +65,8 @@ inline constexpr const char* MsgImportNotAFile = "Foods can only be imported fro
 inline constexpr const char* MsgImportTooLarge =
     "The file is too large to import foods from (more than 64 MB):";
 inline constexpr const char* MsgImportReadFailed = "The file could not be read:";
+inline constexpr const char* MsgImportNotText =
+    "The file is not a CSV file: it does not hold text, so no food is imported from it:";
 inline constexpr const char* MsgImportNoRows = "The file holds no foods to import:";
 /// The columns the header lacks ("Fat and Cholesterol"), then the path; the
 /// header as read follows on a line of its own (MsgImportHeaderAsRead).
@@ -72,8 +74,6 @@ inline constexpr const char* MsgImportMissingColumns =
     "The file's first row names its columns, but not %s, so no food is imported from it:";
 /// The header's cells, each in quotes, separated by commas.
 inline constexpr const char* MsgImportHeaderAsRead = "Its first row as read: %s";
-/// The four columns as the messages name them, in column order.
-inline constexpr const char* ColumnNames[] = {"Name", "Calories", "Fat", "Cholesterol"};
 /// Joins the last two of the missing columns.
 inline constexpr const char* ColumnsAnd = " and ";
 /// Followed by the path and the reason.

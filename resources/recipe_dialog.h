@@ -55,7 +55,7 @@ inline constexpr const char* MsgRecipesUnreadable =
     "%1. It is left as it is: no recipe can be stored until it is mended or moved away.";
 /// %1 the path, %2 the reason, %3 what the failure leaves where (one of the
 /// three texts that follow).
-inline constexpr const char* MsgRecipesUnwritable = "The recipes file %1 cannot be written: %2. %3";
+inline constexpr const char* MsgRecipesUnwritable = "The recipes file %1 cannot be written: %2 %3";
 inline constexpr const char* RecipeFoodKept =
     "The food %1 is stored in the food list; its recipe is not stored.";
 inline constexpr const char* RecipesKeepOldName = "Its recipes still name %1 as before.";

@@ -5,12 +5,10 @@ namespace resources {
 /// Texts of the daily goals and the week summary.
 inline constexpr const char* AverageLineName = "Average";
 inline constexpr const char* WeekSummaryCaption = "Week Summary";
-/// The table's column headings, after the day.
+/// The table's column headings that are not a nutrient's (each nutrient's
+/// is in nutrition/nutrients.h).
 inline constexpr const char* SummaryDayHeading = "Day";
-inline constexpr const char* SummaryCaloriesHeading = "Calories";
-inline constexpr const char* SummaryFatHeading = "Fat (g)";
 inline constexpr const char* SummaryPercentHeading = "% Fat";
-inline constexpr const char* SummaryCholesterolHeading = "Cholesterol";
 /// Beside a number over its goal, so that more than colour marks it.
 inline constexpr const char* OverMark = "\u25B2 over";
 /// Under the table while a meal window is open; followed by its caption.
@@ -38,8 +36,20 @@ inline constexpr const char* MsgGoalOutOfRange =
     "Each goal is a whole number: calories 0 to 9999, percent fat 0 to 100, cholesterol 0 to "
     "9999. 0 means no goal.";
 
-/// Daily Goals could not write the settings file; followed by its path.
+/// Daily Goals could not write the settings file; followed by its path,
+/// then the reason on a line of its own.
 inline constexpr const char* MsgCannotKeepGoals =
     "The goals are in use until the program ends, but could not be kept in";
+/// The reason when the goals file's folder cannot be made.
+inline constexpr const char* MsgGoalsFolderNotMade =
+    "Its folder cannot be made; nothing was written.";
+/// The reason when the goals file's name stands for no plain file.
+inline constexpr const char* MsgGoalsNotAFile =
+    "That name stands for a folder, a pipe or a device (or a link to one), not a file; nothing "
+    "was written to it.";
+/// There is no folder for the goals file at all.
+inline constexpr const char* MsgGoalsNoConfigHome =
+    "The goals are in use until the program ends, but could not be kept: HOME is not set to an "
+    "absolute path, and neither is XDG_CONFIG_HOME, so there is no folder to keep them in.";
 
 } // namespace resources

@@ -28,10 +28,12 @@ ALLOWED = {
     # Food import and export as CSV, over libcsv.
     "exchange/": ["nutrition/"],
     # Menus, dialog templates and string tables as plain data.
-    # Recipes and their file, over nlohmann's JSON; names leave and come
-    # back as the exchange writes and reads them.
-    "recipes/": ["nutrition/", "exchange/name_text.h"],
+    # Recipes and their file, over nlohmann's JSON; the file's name is the
+    # program's, with the data file's.
+    "recipes/": ["nutrition/", "resources/"],
     "resources/": [],
+    # The reference tables of foods and what a serving of one holds.
+    "reference/": ["nutrition/"],
     # The three rooms of the platform. The printer devices ask for an output
     # file with the window services' file dialog; no other room sees another.
     "platform/window/": ["resources/"] + SAFE_WRITER,
@@ -48,8 +50,8 @@ ALLOWED = {
     # the food table.
     "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
-    # core and the planner's own meal operations.
-    "tools/": ["nutrition/", "resources/", "planner/meal_ops.h"],
+    # core, the reference tables and the planner's own meal operations.
+    "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
     # Each program's main and its wiring know every subsystem.
     "app/": ["*"],
 }
@@ -65,10 +67,8 @@ MIRRORS = ["tests/", "bench/", "fuzz/"]
 SHARED_TEST_SUPPORT = "tests/support/"
 # The planner's window tests attach the planner to a real main window, as
 # app/grws does, so they see the whole of mainwin/.
-# The exchange's round trip builds the shipped data file as the build does,
-# with the build's own table reader, an independent way to the same bytes.
 # The recipes' window tests stand on the main window's item dialog fixture.
-MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/exchange/": ["tools/"],
+MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
                  "tests/exchangewin/": ["mainwin/"]}
 

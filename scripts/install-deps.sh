@@ -21,6 +21,7 @@ test_packages=(
   git
   libgtest-dev libbenchmark-dev
   xvfb xdotool openbox imagemagick x11-utils
+  libsm-dev
   at-spi2-core python3-pyatspi dbus-x11
   orca
   clang libclang-rt-14-dev clang-format

@@ -118,6 +118,24 @@ void BM_ReadDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
 
+// A sparse data file of a terabyte: the read stops after a full table, so
+// this costs what BM_ReadDataFile does (a whole read would need the terabyte).
+void BM_ReadSparseTerabyteDataFile(benchmark::State& state) {
+    const fs::path file = Folder() / "sparse.dbt";
+    if (SaveFileSafely(file, LargestFile()) != SaveError::None ||
+        ::truncate(file.c_str(), off_t{1} << 40) != 0) {
+        state.SkipWithError("cannot make the sparse file");
+        return;
+    }
+    for (auto _ : state) {
+        const auto contents = ReadDataFile(file);
+        benchmark::DoNotOptimize(contents->Foods.Count());
+    }
+    SetBytes(state);
+    fs::remove(file);
+}
+BENCHMARK(BM_ReadSparseTerabyteDataFile)->Unit(benchmark::kMillisecond);
+
 // The same through a whole-file buffer, parsed: what the start did before.
 void BM_ReadWholeFileThenParse(benchmark::State& state) {
     const fs::path& source = SourceFile();

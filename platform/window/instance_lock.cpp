@@ -38,20 +38,50 @@ InstanceLock::~InstanceLock() {
     Unlock();
 }
 
+InstanceLock::Result InstanceLock::Refuse(Obstacle obstacle, int error) {
+    obstacle_ = obstacle;
+    error_ = obstacle == Obstacle::System ? error : 0;
+    return Result::Impossible;
+}
+
 InstanceLock::Result InstanceLock::TryLock() {
+    obstacle_ = Obstacle::None;
+    error_ = 0;
     if (fd_ >= 0) {
         return Result::Taken;
     }
     // A few rounds at most: each one lost means a holder let go meanwhile.
     for (int round = 0; round < 8; ++round) {
-        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // Never blocks, not even on a FIFO planted at the name.
+        const int fd =
+            ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
-            return Result::Impossible;
+            const int error = errno;
+            struct stat named {};
+            if (::lstat(path_.c_str(), &named) == 0) {
+                if (S_ISDIR(named.st_mode)) {
+                    return Refuse(Obstacle::Folder, error);
+                }
+                if (S_ISLNK(named.st_mode)) {
+                    return Refuse(Obstacle::Link, error);
+                }
+            }
+            return Refuse(Obstacle::System, error);
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return Refuse(Obstacle::System, error);
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return Refuse(Obstacle::NotRegular, 0);
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
+            const int error = errno;
             ::close(fd);
-            return held ? Result::Held : Result::Impossible;
+            return error == EWOULDBLOCK ? Result::Held : Refuse(Obstacle::System, error);
         }
         if (StillNamed(fd, path_)) {
             WriteHolder(fd);

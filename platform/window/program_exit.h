@@ -17,7 +17,9 @@ void SetEndProgramHandler(std::function<void(int)> handler);
 
 /// While it lives, its release runs when EndProgram ends the program (the
 /// newest first), for what must not outlive the process: a lock file, a
-/// socket. Made and ended on the thread that may call EndProgram.
+/// socket. It runs too when anything else ends the process through
+/// std::exit, as Qt's X11 platform does when the display connection breaks.
+/// Made and ended on the thread that may call EndProgram.
 class ReleaseOnEnd {
 public:
     explicit ReleaseOnEnd(std::function<void()> release);
@@ -27,7 +29,26 @@ public:
 
 private:
     friend void EndProgram(int code);
+    friend void RunExitHooks();
     std::function<void()> release_;
+};
+
+/// While it lives, its work runs when something other than EndProgram ends
+/// the process through std::exit (a library that gives up, as Qt's X11
+/// platform does when the display goes away), before any ReleaseOnEnd lets
+/// go: for what a normal end would have done, such as writing the user's
+/// data. The work runs during exit: it may use no window or display, and no
+/// static object made after this one.
+class WorkOnForeignExit {
+public:
+    explicit WorkOnForeignExit(std::function<void()> work);
+    ~WorkOnForeignExit();
+    WorkOnForeignExit(const WorkOnForeignExit&) = delete;
+    WorkOnForeignExit& operator=(const WorkOnForeignExit&) = delete;
+
+private:
+    friend void RunExitHooks();
+    std::function<void()> work_;
 };
 
 } // namespace platform

@@ -2,18 +2,24 @@
 
 #include "platform/window/local_listener.h"
 #include "platform/window/runtime_folder.h"
+#include "resources/main_window_strings.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <QWidget>
 
+#include <cstring>
+#include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 // How long a later copy keeps trying to reach the running one (which may be
 // between taking the lock and listening, or just ending).
@@ -23,44 +29,104 @@ constexpr int RetryPauseMs = 50;
 constexpr int AnswerTimeoutMs = 2000;
 
 // The data file's real path: two paths to one file (a linked folder, a
-// relative path) must meet at the same lock and server.
-QString RealPath(const QString& dataFile) {
-    const QFileInfo file(dataFile);
-    const QString real = file.canonicalFilePath();
-    if (!real.isEmpty()) {
-        return real;
+// relative path) must meet at the same lock and server. Of a missing file,
+// its folder's real path and its name.
+fs::path RealPath(const fs::path& dataFile) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(dataFile, error);
+    if (error) {
+        return dataFile;
     }
-    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    return (folder.isEmpty() ? file.absolutePath() : folder) + QLatin1Char('/') + file.fileName();
+    const fs::path real = fs::weakly_canonical(absolute, error);
+    return error ? absolute : real;
+}
+
+QString Shown(const fs::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// How many names the data file has; 0 when it is not there or is no file.
+// The safe save renames a new file over one of them, which splits the rest
+// off at the first save.
+nlink_t NameCount(const fs::path& dataFile) {
+    struct stat status {};
+    if (::stat(dataFile.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return 0;
+    }
+    return status.st_nlink;
+}
+
+QString LockRefusal(const fs::path& dataFile, const InstanceLock& lock) {
+    const QString lockFile = Shown(lock.Path());
+    QString reason;
+    switch (lock.LastObstacle()) {
+    case InstanceLock::Obstacle::Folder:
+        reason = QString::fromLatin1(resources::LockIsFolder).arg(lockFile);
+        break;
+    case InstanceLock::Obstacle::Link:
+        reason = QString::fromLatin1(resources::LockIsLink).arg(lockFile);
+        break;
+    case InstanceLock::Obstacle::NotRegular:
+        reason = QString::fromLatin1(resources::LockIsNotFile).arg(lockFile);
+        break;
+    case InstanceLock::Obstacle::None:
+    case InstanceLock::Obstacle::System:
+        reason = QString::fromLatin1(resources::LockRefused)
+                     .arg(lockFile, QString::fromLocal8Bit(std::strerror(lock.SystemError())));
+        break;
+    }
+    return QString::fromLatin1(resources::MsgDataFileNotLocked).arg(Shown(dataFile), reason);
 }
 
 // Asks the copy listening at path to come to the front; true when it took
 // the request.
-bool AskToFront(const QString& path) {
-    return !path.isEmpty() && KnockOn(QFile::encodeName(path).toStdString(), AnswerTimeoutMs);
+bool AskToFront(const fs::path& path) {
+    return !path.empty() && KnockOn(path.string(), AnswerTimeoutMs);
+}
+
+fs::path Bytes(const QString& name) {
+    return fs::path(QFile::encodeName(name).toStdString());
 }
 
 } // namespace
 
-QString InstanceLockPath(const QString& dataFile) {
-    return RealPath(dataFile) + QStringLiteral(".lock");
+fs::path InstanceLockFile(const fs::path& dataFile) {
+    fs::path lock = RealPath(dataFile);
+    lock += ".lock";
+    return lock;
 }
 
-QString InstanceSocketPath(const QString& dataFile) {
+QString InstanceLockPath(const QString& dataFile) {
+    return Shown(InstanceLockFile(Bytes(dataFile)));
+}
+
+fs::path InstanceSocketFile(const fs::path& dataFile) {
     // Not in /tmp, where another user could take the name first.
-    const std::filesystem::path folder = UserRuntimeFolder();
+    const fs::path folder = UserRuntimeFolder();
     if (folder.empty()) {
         return {};
     }
-    const QByteArray hash =
-        QCryptographicHash::hash(RealPath(dataFile).toUtf8(), QCryptographicHash::Sha256);
-    return QFile::decodeName(QByteArray::fromStdString(folder.string())) +
-           QStringLiteral("/gramwise-%1").arg(QString::fromLatin1(hash.toHex().left(32)));
+    const QByteArray hash = QCryptographicHash::hash(
+        QByteArray::fromStdString(RealPath(dataFile).string()), QCryptographicHash::Sha256);
+    return folder / ("gramwise-" + hash.toHex().left(32).toStdString());
 }
 
-SingleInstance::SingleInstance(const QString& dataFile)
-    : lock_(QFile::encodeName(InstanceLockPath(dataFile)).toStdString()) {
-    const QString socket = InstanceSocketPath(dataFile);
+QString InstanceSocketPath(const QString& dataFile) {
+    return Shown(InstanceSocketFile(Bytes(dataFile)));
+}
+
+SingleInstance::SingleInstance(const QString& dataFile) : SingleInstance(Bytes(dataFile)) {}
+
+SingleInstance::SingleInstance(const fs::path& dataFile)
+    : lock_(InstanceLockFile(dataFile).string()) {
+    if (const nlink_t names = NameCount(dataFile); names > 1) {
+        // One arg call: a "%2" in the path must stay as it is.
+        refusal_ = QString::fromLatin1(resources::MsgDataFileHasLinks)
+                       .arg(Shown(RealPath(dataFile)), QString::number(names));
+        first_ = false;
+        return;
+    }
+    const fs::path socket = InstanceSocketFile(dataFile);
     QDeadlineTimer deadline(ReachTimeoutMs);
     while (true) {
         const InstanceLock::Result lock = lock_.TryLock();
@@ -69,7 +135,9 @@ SingleInstance::SingleInstance(const QString& dataFile)
             return;
         }
         if (lock == InstanceLock::Result::Impossible) {
-            // No lock can be made here; run unguarded rather than not at all.
+            // Running unguarded would let a second copy save over this one.
+            refusal_ = LockRefusal(RealPath(dataFile), lock_);
+            first_ = false;
             return;
         }
         if (AskToFront(socket) || deadline.hasExpired()) {
@@ -91,13 +159,13 @@ void SingleInstance::Release() {
     lock_.Unlock();
 }
 
-void SingleInstance::Listen(const QString& path) {
-    if (path.isEmpty()) {
+void SingleInstance::Listen(const fs::path& path) {
+    if (path.empty()) {
         return; // later copies still end; they only cannot raise this one
     }
     // A socket left by a copy that crashed is replaced: no running copy uses
     // it, since this one holds the lock.
-    listener_ = std::make_unique<LocalListener>(QFile::encodeName(path).toStdString(), [this] {
+    listener_ = std::make_unique<LocalListener>(path.string(), [this] {
         asked_ = true;
         Answer();
     });

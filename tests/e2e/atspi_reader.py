@@ -15,7 +15,7 @@ import sys
 
 import pyatspi
 
-from atspi_walk import children
+from atspi_walk import children, find, top_window
 from atspi_walk import wait_for as wait_for_with
 
 FOODS_AT = 12920  # totals and the weekly menu come first in the data file
@@ -40,26 +40,8 @@ def wait_for(what, probe, seconds=20):
     return wait_for_with(what, probe, fail, seconds)
 
 
-def find(node, test, depth=0):
-    if node is None or depth > 12:
-        return None
-    if test(node):
-        return node
-    for child in children(node):
-        found = find(child, test, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
 def main_window():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app is None:
-            continue
-        for frame in children(app):
-            if frame is not None and frame.name == "Gramwise":
-                return frame
-    return None
+    return top_window("Gramwise")
 
 
 def focused_items(food_list, first, count):

@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from atspi_walk import children
+from atspi_walk import find_all, top_window
 from atspi_walk import wait_for as wait_for_with
 
 
@@ -27,23 +27,8 @@ def wait_for(what, probe, seconds=20):
     return wait_for_with(what, probe, fail, seconds)
 
 
-def find_all(node, test, depth=0):
-    if node is None or depth > 12:
-        return []
-    found = [node] if test(node) else []
-    for child in children(node):
-        found += find_all(child, test, depth + 1)
-    return found
-
-
 def summary_window():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app is None:
-            continue
-        for frame in children(app):
-            if frame is not None and frame.name == "Week Summary":
-                return frame
-    return None
+    return top_window("Week Summary")
 
 
 def full_table(window):

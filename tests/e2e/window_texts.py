@@ -3,14 +3,16 @@
 # one a line, as a screen reader gets them over the accessibility bus.
 # Waits up to 20 seconds for the window. Usage: window_texts.py PROGRAM NAME
 import sys
-import time
 
 import pyatspi
+
+from atspi_walk import top_window, wait_for
 
 program, name = sys.argv[1], sys.argv[2]
 
 
 def texts(node, out):
+    # A dialog's parts may go while they are read; what is left is printed.
     try:
         role = node.getRole()
         if role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT) and node.name:
@@ -22,15 +24,6 @@ def texts(node, out):
     return out
 
 
-deadline = time.monotonic() + 20
-while time.monotonic() < deadline:
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None or app.name != program:
-            continue
-        for window in app:
-            if window is not None and window.name == name:
-                print("\n".join(texts(window, [])))
-                sys.exit(0)
-    time.sleep(0.2)
-sys.exit("no window '%s' of %s on the accessibility bus" % (name, program))
+window = wait_for("the window '%s' of %s on the accessibility bus" % (name, program),
+                  lambda: top_window(name, program), sys.exit)
+print("\n".join(texts(window, [])))

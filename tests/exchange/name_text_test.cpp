@@ -1,5 +1,7 @@
 #include "exchange/name_text.h"
 
+#include "nutrition/name_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 namespace {
 
 using namespace exchange;
+using nutrition::Latin1ToUtf8;
 
 TEST(NameText, Latin1BecomesUtf8AndBack) {
     const std::string latin1 = "Cr\xE8me br\xFBl\xE9"
@@ -61,30 +64,6 @@ TEST(NameText, CellsAreShownInTheirOwnEncoding) {
                              "b"),
               "a\xEF\xBF\xBD"
               "b");
-}
-
-struct Utf8Case {
-    const char* Text;
-    bool Valid;
-};
-
-const Utf8Case Utf8Cases[] = {
-    {"plain", true},
-    {"\xC3\xA9", true},
-    {"\xE2\x82\xAC", true},
-    {"\xF0\x9F\x98\x80", true},
-    {"\xE9t\xE9", false},        // Latin-1 bytes
-    {"\xC3", false},             // cut short
-    {"\xC0\xAF", false},         // overlong slash
-    {"\xED\xA0\x80", false},     // a surrogate
-    {"\xF4\x90\x80\x80", false}, // past U+10FFFF
-    {"\x80", false},             // a lone continuation byte
-};
-
-TEST(NameText, TellsUtf8FromOtherBytes) {
-    for (const Utf8Case& c : Utf8Cases) {
-        EXPECT_EQ(IsUtf8(c.Text), c.Valid) << c.Text;
-    }
 }
 
 struct GuardCase {

@@ -11,8 +11,12 @@
 #include <QCheckBox>
 #include <QFile>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <iterator>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -338,6 +342,53 @@ TEST_F(FoodExchangeTest, AFailedExportNamesTheFileAndTheReason) {
               0u)
         << messages.Texts()[0];
     EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST_F(FoodExchangeTest, BytesThatAreNoTextAreNotACsvFileAndAHugeHeaderIsQuotedInALine) {
+    Start(Table);
+    const auto before = folder.ReadDataFile();
+    const std::vector<std::uint8_t> noise = testsupport::RandomBytes(100000, 35);
+    const auto random = WriteFile("random.csv", std::string(noise.begin(), noise.end()));
+    // A header that names Name, then a 10 MB cell that names nothing.
+    const auto wide =
+        WriteFile("wide.csv", "Name," + std::string(10 * 1024 * 1024, 'w') + "\r\nKiwi,42\r\n");
+
+    ImportWithoutSummary(random);
+    ImportWithoutSummary(wide);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[0], "The file is not a CSV file: it does not hold text, so no food "
+                                   "is imported from it:\n" +
+                                       random.string());
+    EXPECT_EQ(messages.Texts()[1],
+              "The file's first row names its columns, but not Calories, Fat and Cholesterol, so "
+              "no food is imported from it:\n" +
+                  wide.string() + "\nIts first row as read: \"Name\", \"" +
+                  std::string(120 - 9, 'w') + "\u2026");
+    EXPECT_EQ(folder.ReadDataFile(), before);
+}
+
+TEST_F(FoodExchangeTest, AnExportCutShortByAFileSizeLimitClaimsNoOldFile) {
+    Start(Table);
+    const auto target = folder.Path() / "new.csv";
+    platform::SetNextFileName(PathText(target));
+    // Writes past 16 bytes fail (EFBIG) while the limit stands; the signal
+    // that would end the process is ignored meanwhile.
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+    const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = kept;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    window->Dispatch(resources::CmExportFoods);
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, keptSignal);
+
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "The foods could not be exported to\n" + target.string() +
+                                       "\nThe file could not be written completely; nothing on "
+                                       "disk was changed.");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 } // namespace

@@ -11,10 +11,14 @@
 #include <QDir>
 #include <QTextBrowser>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -198,3 +202,89 @@ TEST_F(PackagedInstall, AStartKeepsDataInTheUsersFolderAndReadsHelpWhereItShips)
 }
 
 } // namespace
+
+namespace {
+
+// Sets or clears environment variables for one test, and puts them back.
+class Environment {
+public:
+    Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* before = std::getenv(name);
+            kept_.push_back({name, before != nullptr, before != nullptr ? before : ""});
+            if (value != nullptr) {
+                ::setenv(name, value, 1);
+            } else {
+                ::unsetenv(name);
+            }
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() {
+        for (const Kept& kept : kept_) {
+            if (kept.set) {
+                ::setenv(kept.name, kept.value.c_str(), 1);
+            } else {
+                ::unsetenv(kept.name);
+            }
+        }
+    }
+
+private:
+    struct Kept {
+        const char* name;
+        bool set;
+        std::string value;
+    };
+    std::vector<Kept> kept_;
+};
+
+TEST(UserDataHome, OnlyAnAbsoluteFolderCounts) {
+    struct Case {
+        const char* what;
+        const char* dataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"an absolute XDG_DATA_HOME", "/srv/ann data", "/home/ann", "/srv/ann data"},
+        {"a relative one is ignored", "rel/data", "/home/ann", "/home/ann/.local/share"},
+        {"so is a dot", ".", "/home/ann", "/home/ann/.local/share"},
+        {"an empty one", "", "/home/ann", "/home/ann/.local/share"},
+        {"none at all", nullptr, "/home/ann", "/home/ann/.local/share"},
+        {"no HOME, but an absolute XDG_DATA_HOME", "/srv/data", nullptr, "/srv/data"},
+        {"no HOME and a relative XDG_DATA_HOME", "rel/data", nullptr, ""},
+        {"neither", nullptr, nullptr, ""},
+        {"a relative HOME", nullptr, "home/ann", ""},
+        {"bytes that are no UTF-8", "/srv/lat\xe9\xff", nullptr, "/srv/lat\xe9\xff"},
+    };
+    for (const Case& c : cases) {
+        const Environment environment{{"XDG_DATA_HOME", c.dataHome}, {"HOME", c.home}};
+        EXPECT_EQ(mainwin::UserDataHome().string(), c.expected) << c.what;
+    }
+}
+
+} // namespace
+
+TEST_F(PackagedInstall, WithNoDataHomeAPackagedStartRefusesNamingTheVariables) {
+    const mainwin::DataLocation location = mainwin::FindDataLocation(Bin(), {});
+    EXPECT_TRUE(location.NoDataHome);
+    EXPECT_FALSE(location.UserCopy);
+    EXPECT_TRUE(mainwin::MakeDataFolder(location));
+    EXPECT_FALSE(mainwin::CanStartAt(location));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string text = messages.Texts()[0];
+    EXPECT_NE(text.find("HOME is not set to an absolute path"), std::string::npos) << text;
+    EXPECT_NE(text.find("XDG_DATA_HOME"), std::string::npos) << text;
+    // Nothing was made anywhere: not at the root, not beside the program.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Bin()), {}), 0);
+
+    // A data file beside the program needs no data home.
+    WriteText(Bin() / "calorie.dbt", "own table");
+    const mainwin::DataLocation own = mainwin::FindDataLocation(Bin(), {});
+    EXPECT_FALSE(own.NoDataHome);
+    EXPECT_TRUE(mainwin::CanStartAt(own));
+    EXPECT_TRUE(mainwin::CanStartAt(Location()));
+    EXPECT_EQ(messages.Texts().size(), 1u);
+}

@@ -17,7 +17,32 @@ namespace {
 
 using testsupport::Food;
 
-class StartUpTest : public MainWindowFixture {};
+namespace fs = std::filesystem;
+
+class StartUpTest : public MainWindowFixture {
+protected:
+    /// The files beside the data file whose names say they keep a damaged one.
+    std::vector<fs::path> KeptFiles() const {
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("calorie.dbt.damaged-")) {
+                kept.push_back(entry.path());
+            }
+        }
+        return kept;
+    }
+};
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+nutrition::FileIdentity IdentityOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
 
 TEST_F(StartUpTest, MissingDataFileIsReportedAndNoStateIsMade) {
     EXPECT_EQ(mainwin::StartUp(folder.Path()), nullptr);
@@ -139,8 +164,104 @@ TEST_F(StartUpTest, ShortFileStartsWithWhatItHolds) {
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->Foods.Count(), 2);
     window = std::make_unique<mainwin::MainWindow>(*state);
-    window->close();
+    window->show();
+    window->Dispatch(resources::CmAdd); // a first save
+    window->close();                    // and a second
     EXPECT_EQ(folder.ReadDataFile().size(), 12920u + 2 * 62);
+
+    // The torn file was kept whole before the first save wrote over it, and
+    // the user was told once, in a box naming both files.
+    const std::vector<fs::path> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), bytes);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string text = messages.Texts()[0];
+    EXPECT_NE(text.find(folder.DataFile().string() + " is damaged: 52 of its bytes"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("kept, whole, as " + kept[0].string() + "."), std::string::npos) << text;
+    EXPECT_TRUE(exits.Codes().empty());
+}
+
+TEST_F(StartUpTest, ASparseTerabyteDataFileStartsWithAFullListAndIsKeptAsItIs) {
+    folder.WriteDataFile({Food("Apple", 95, 0.3)});
+    const nutrition::FileIdentity file = IdentityOf(folder.DataFile());
+    ASSERT_EQ(::truncate(folder.DataFile().c_str(), off_t{1} << 40), 0);
+
+    state = mainwin::StartUp(folder.Path());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->Foods.Count(), 16380);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    window = std::make_unique<mainwin::MainWindow>(*state);
+    window->close();
+
+    // The terabyte of holes is the same file under its kept name; the data
+    // file is a full table again.
+    const std::vector<fs::path> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(IdentityOf(kept[0]), file);
+    EXPECT_EQ(fs::file_size(kept[0]), std::uintmax_t{1} << 40);
+    EXPECT_EQ(fs::file_size(folder.DataFile()), 12920u + 62u * 16380);
+    EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
+TEST_F(StartUpTest, ADamagedFileThatCannotBeKeptIsNotWrittenOver) {
+    folder.WriteDataFile({Food("Apple", 95, 0.3)});
+    auto bytes = folder.ReadDataFile();
+    bytes.resize(5000);
+    ASSERT_EQ(nutrition::SaveFileSafely(folder.DataFile(), bytes), nutrition::SaveError::None);
+    state = mainwin::StartUp(folder.Path());
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->Damaged.has_value());
+    // Something else takes the name between the start and the first save.
+    { std::ofstream(state->Damaged->KeepAs) << "not yours"; }
+
+    window = std::make_unique<mainwin::MainWindow>(*state);
+    window->close();
+    EXPECT_EQ(messages.Texts().back(), "Cannot open Calorie.dbt for output");
+    EXPECT_EQ(exits.Codes(), std::vector<int>{2});
+    EXPECT_EQ(folder.ReadDataFile(), bytes);
+    EXPECT_EQ(ReadBytes(state->Damaged->KeepAs),
+              (std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'y', 'o', 'u', 'r', 's'}));
+}
+
+TEST_F(StartUpTest, AFailedSaveOfADamagedFileLeavesItWithOneName) {
+    folder.WriteDataFile({Food("Apple", 95, 0.3)});
+    auto bytes = folder.ReadDataFile();
+    bytes.resize(5000);
+    ASSERT_EQ(nutrition::SaveFileSafely(folder.DataFile(), bytes), nutrition::SaveError::None);
+    ASSERT_EQ(chmod(folder.DataFile().c_str(), 0444), 0);
+    state = mainwin::StartUp(folder.Path());
+    ASSERT_NE(state, nullptr);
+
+    window = std::make_unique<mainwin::MainWindow>(*state);
+    window->close();
+    EXPECT_EQ(messages.Texts().back(), "Cannot open Calorie.dbt for output");
+    EXPECT_EQ(exits.Codes(), std::vector<int>{2});
+    EXPECT_EQ(folder.ReadDataFile(), bytes);
+    EXPECT_TRUE(KeptFiles().empty());
+    EXPECT_EQ(fs::hard_link_count(folder.DataFile()), 1u);
+    chmod(folder.DataFile().c_str(), 0644);
+}
+
+TEST_F(StartUpTest, ASoundFileIsNeitherKeptNorTold) {
+    Start({Food("Apple", 95, 0.3)});
+    window->Dispatch(resources::CmExit);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(KeptFiles().empty());
+}
+
+TEST_F(StartUpTest, LeftoversOfInterruptedRecipeSavesAreRemoved) {
+    folder.WriteDataFile({Food("Bread", 120, 4.0)});
+    const auto leftover = folder.Path() / ".recipes.json.Ab12Cd";
+    const auto unrelated = folder.Path() / ".recipes.json.Ab12Cd.mine";
+    for (const auto& path : {leftover, unrelated}) {
+        std::ofstream(path) << "half a save";
+    }
+    state = mainwin::StartUp(folder.Path());
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(unrelated));
 }
 
 } // namespace

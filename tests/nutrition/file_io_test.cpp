@@ -176,6 +176,41 @@ TEST(ReadWholeFile, AFileThatGrowsWhileItIsReadIsReadToItsEnd) {
     EXPECT_EQ(bytes, expected);
 }
 
+TEST(ReadFileHead, ReadsNoMoreThanItsLimit) {
+    TempDirectory dir;
+    const std::vector<std::uint8_t> content = RandomBytes(100000, 5);
+    WriteFileBytes(dir / "data", content);
+    struct Case {
+        std::size_t limit;
+        std::size_t got;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{12908, 12908}, Case{99999, 99999},
+                         Case{100000, 100000}, Case{100001, 100000}, Case{1 << 30, 100000}}) {
+        std::size_t asked = 0;
+        const auto bytes =
+            ReadFileHead(dir / "data", c.limit, [&](int fd, void* buffer, std::size_t size) {
+                asked += size;
+                return ::read(fd, buffer, size);
+            });
+        ASSERT_TRUE(bytes.has_value()) << c.limit;
+        EXPECT_EQ(*bytes, std::vector<std::uint8_t>(content.begin(),
+                                                    content.begin() + static_cast<long>(c.got)))
+            << c.limit;
+        // Never asked for a byte past the limit.
+        EXPECT_LE(asked, c.limit + (c.limit > 100000 ? 1 : 0)) << c.limit;
+    }
+    // A gigabyte of holes costs what the limit allows.
+    ASSERT_EQ(::truncate((dir / "data").c_str(), off_t{1} << 30), 0);
+    const auto head = ReadFileHead(dir / "data", 12908);
+    ASSERT_TRUE(head.has_value());
+    EXPECT_EQ(head->size(), 12908u);
+    EXPECT_EQ(head->capacity(), 12909u);
+    // What is no plain file gives nothing, without waiting.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileHead(dir / "pipe", 10).has_value());
+    EXPECT_FALSE(ReadFileHead("/dev/zero", 10).has_value());
+}
+
 TEST(SaveFileSafely, ANewFileGetsTheUsualPermissionsLessTheUmask) {
     struct Case {
         mode_t umask;

@@ -80,6 +80,18 @@ TEST(NutrientValues, PercentFatOfHugeFatSaturatesInsteadOfFailing) {
     EXPECT_EQ(percent, Real48::FromBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
 }
 
+TEST(NutrientValues, SameValuesComparesNumbersWhereEqualityComparesBytes) {
+    const Real48 strayZero = Real48::FromBytes({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A});
+    const NutrientValues held{95, strayZero, 0};
+    const NutrientValues typed{95, Real48(), 0};
+    EXPECT_TRUE(SameValues(held, typed));
+    EXPECT_NE(held, typed);
+    EXPECT_FALSE(SameValues(held, {96, Real48(), 0}));
+    EXPECT_FALSE(SameValues(held, {95, Real48(), 1}));
+    EXPECT_FALSE(SameValues(held, {95, Fat("0.1"), 0}));
+    EXPECT_TRUE(SameValues({1, Fat("2.5"), 3}, {1, Fat("2.50"), 3}));
+}
+
 TEST(NutrientValues, TenStoredBytesRoundTripExactly) {
     const std::array<std::uint8_t, NutrientValues::Size> bytes = {
         0x39, 0x30,                         // calories 12345

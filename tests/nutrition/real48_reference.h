@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nutrition::reference {
 
@@ -225,6 +226,86 @@ inline std::string RealToText(const Bytes& value, int width, int decimals, int c
     if (v.Negative)
         fixed.insert(0, "-");
     return Field(fixed, width, capacity);
+}
+
+/// A natural number as its bits, least significant first: slow and plain.
+using BitString = std::vector<std::uint8_t>;
+
+/// Enough bits for the sum of 2^16 values of any exponent: 254 places of
+/// exponent, 40 of significand, 16 of count and a margin.
+inline constexpr std::size_t MeanBits = 320;
+
+inline void AddTo(BitString& sum, std::uint64_t significand, std::size_t shift) {
+    unsigned carry = 0;
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        const unsigned bit = i >= shift && i - shift < 64
+                                 ? static_cast<unsigned>(significand >> (i - shift)) & 1
+                                 : 0;
+        const unsigned total = sum[i] + bit + carry;
+        sum[i] = static_cast<std::uint8_t>(total & 1);
+        carry = total >> 1;
+    }
+}
+
+inline bool Below(const BitString& a, const BitString& b) {
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] < b[i];
+    return false;
+}
+
+/// a - b for a >= b.
+inline BitString Minus(const BitString& a, const BitString& b) {
+    BitString difference(a.size());
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int bit = a[i] - b[i] - borrow;
+        borrow = bit < 0 ? 1 : 0;
+        difference[i] = static_cast<std::uint8_t>(bit + 2 * borrow);
+    }
+    return difference;
+}
+
+/// The mean of values: their exact sum over their number, rounded once as
+/// Round rounds. Each value is Significand * 2^(Exponent - 1) units of
+/// 2^-167, so the sum is a whole number of those units, added up bit by bit,
+/// the positive and the negative values apart.
+inline Result Mean(const std::vector<Bytes>& values) {
+    if (values.empty())
+        return {};
+    BitString positive(MeanBits);
+    BitString negative(MeanBits);
+    for (const Bytes& value : values) {
+        const Parts p = Decode(value);
+        if (!p.Zero)
+            AddTo(p.Negative ? negative : positive, p.Significand,
+                  static_cast<std::size_t>(p.Exponent - 1));
+    }
+    const bool isNegative = Below(positive, negative);
+    const BitString magnitude = isNegative ? Minus(negative, positive) : Minus(positive, negative);
+    std::size_t length = magnitude.size();
+    while (length > 0 && magnitude[length - 1] == 0)
+        --length;
+    if (length == 0)
+        return {};
+    // Round takes 80 bits and a count of 2^16 with room to spare. What lies
+    // below them only matters by being there: the bits dropped become half
+    // of the last bit kept. Rounding points of the 40-bit mean are whole
+    // numbers on this scale (the mean has 63 bits or more), so the kept
+    // value and the exact one lie on the same side of each and on none.
+    const std::size_t drop = length > 80 ? length - 80 : 0;
+    Wide numerator = 0;
+    for (std::size_t i = length; i-- > drop;)
+        numerator = numerator << 1 | magnitude[i];
+    Wide denominator = values.size();
+    if (drop > 0) {
+        bool sticky = false;
+        for (std::size_t i = 0; i < drop; ++i)
+            sticky = sticky || magnitude[i] != 0;
+        numerator = numerator << 1 | (sticky ? 1 : 0);
+        denominator <<= 1;
+    }
+    return Round(isNegative, numerator, denominator, static_cast<int>(drop) - 167);
 }
 
 } // namespace nutrition::reference

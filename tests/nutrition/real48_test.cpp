@@ -108,6 +108,29 @@ TEST(Real48Test, EqualityComparesStoredBytes) {
     EXPECT_EQ(Real48::Largest(true), LargestNegative);
 }
 
+TEST(Real48Test, SameValueTakesEveryZeroAsOneAndOtherwiseTheBytes) {
+    struct Case {
+        const char* A;
+        const char* B;
+        bool Same;
+    };
+    const Case cases[] = {
+        {"00 12 34 56 78 9A", "00 00 00 00 00 00", true},
+        {"00 00 00 00 00 80", "00 FF FF FF FF 7F", true},
+        {"81 00 00 00 00 00", "81 00 00 00 00 00", true},
+        // 1 and -1, 1 and the next value up, 1 and 2: one bit apart each.
+        {"81 00 00 00 00 00", "81 00 00 00 00 80", false},
+        {"81 00 00 00 00 00", "81 01 00 00 00 00", false},
+        {"81 00 00 00 00 00", "82 00 00 00 00 00", false},
+        // The smallest magnitude is no zero.
+        {"01 00 00 00 00 00", "00 00 00 00 00 00", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameValue(Hex(c.A), Hex(c.B)), c.Same) << c.A << " , " << c.B;
+        EXPECT_EQ(SameValue(Hex(c.B), Hex(c.A)), c.Same) << c.B << " , " << c.A;
+    }
+}
+
 struct OperationCase {
     const char* A;
     const char* B;

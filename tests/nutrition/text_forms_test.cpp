@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -301,6 +302,30 @@ TEST(TextToRealTest, TypedValuesReadBackToTheirText) {
         const std::string shown = RealToText(Read(text), 0, 1, 16);
         EXPECT_EQ(shown, text);
         EXPECT_EQ(Read(shown), Read(text)) << text;
+    }
+}
+
+TEST(TextToInt16Test, KeepsWhatAFoodValueHoldsAndNothingElse) {
+    struct Case {
+        const char* Text;
+        std::optional<std::int16_t> Value;
+    };
+    const Case cases[] = {
+        {"95", 95},
+        {"  -12", -12},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"$7FFF", 32767},
+        {"32768", std::nullopt},
+        {"-32769", std::nullopt},
+        {"$8000", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextToInt16(c.Text), c.Value) << '"' << c.Text << '"';
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -92,6 +93,136 @@ TEST(GoalsStore, SavedGoalsComeBackAndAFolderInTheWayIsAFailure) {
     // A file where the folder should be: nothing can be kept.
     Write(dir.filePath("blocked"), "x");
     EXPECT_FALSE(planner::SaveGoals({1, 1, 1}, dir.filePath("blocked/gramwise/goals.conf")));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(GoalsStore, SavingOpensNothingButAPlainFileAndSaysWhatHappened) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("gramwise");
+    const QString file = folder + "/goals.conf";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool kept;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // With no reader waiting, opening a pipe would block for good.
+        {"a pipe in its place",
+         [&] { ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); }, false,
+         "That name stands for a folder, a pipe or a device"},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", file)); }, false,
+         "That name stands for a folder, a pipe or a device"},
+        {"a folder in its place", [&] { QDir().mkpath(file); }, false,
+         "That name stands for a folder, a pipe or a device"},
+        // Bytes that are no settings are replaced, and nothing is said.
+        {"random bytes", [&] { Write(file, QByteArray("\x00\xff\x01[[=\n\x80\x9d", 9)); }, true,
+         ""},
+        {"a link to a file",
+         [&] {
+             Write(dir.filePath("elsewhere.conf"), "[Goals]\nCalories=1\n");
+             ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.conf"), file));
+         },
+         true, ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(QFile::encodeName(folder).toStdString());
+        QDir().mkpath(folder);
+        c.make();
+        const planner::GoalsKept kept = planner::SaveGoals({1800, 25, 250}, file);
+        EXPECT_EQ(static_cast<bool>(kept), c.kept) << c.what;
+        if (c.kept) {
+            EXPECT_TRUE(kept.Message.isEmpty()) << c.what;
+            EXPECT_EQ(LoadGoals(file), (DailyGoals{1800, 25, 250})) << c.what;
+        } else {
+            EXPECT_TRUE(kept.Message.startsWith("The goals are in use until the program ends, but "
+                                                "could not be kept in\n" +
+                                                file + "\n" + c.reason))
+                << c.what << ": " << kept.Message.toStdString();
+        }
+    }
+    // The link was followed: the file it leads to holds the goals.
+    EXPECT_TRUE(ReadAll(dir.filePath("elsewhere.conf")).contains("Calories=1800"));
+}
+
+TEST(GoalsStore, ReadingIsBoundedAndAHugeFileGivesTheDefaults) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("goals.conf");
+    // The goals first, then keys enough to pass the bound.
+    QByteArray text = "[Goals]\nCalories=1700\nPercentFat=20\nCholesterol=200\n";
+    EXPECT_EQ(LoadGoals((Write(file, text), file)), (DailyGoals{1700, 20, 200}));
+    const QByteArray filler = "Other=1\n";
+    while (text.size() + filler.size() <= static_cast<qsizetype>(planner::MaxGoalsFileSize)) {
+        text += filler;
+    }
+    // A line without "=" makes up the rest: exactly the bound.
+    text +=
+        QByteArray(static_cast<qsizetype>(planner::MaxGoalsFileSize) - text.size() - 1, '#') + '\n';
+    ASSERT_EQ(text.size(), 65536);
+    Write(file, text);
+    EXPECT_EQ(LoadGoals(file), (DailyGoals{1700, 20, 200})) << "at the bound";
+    Write(file, text + "x");
+    EXPECT_EQ(LoadGoals(file), DailyGoals{}) << "a byte past it";
+    // A sparse terabyte is never read whole; saving replaces it.
+    ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), off_t{1} << 40), 0);
+    EXPECT_EQ(LoadGoals(file), DailyGoals{});
+    EXPECT_TRUE(planner::SaveGoals({1, 2, 3}, file));
+    EXPECT_EQ(QFileInfo(file).size(), 46);
+    EXPECT_EQ(ReadAll(file), "[Goals]\nCalories=1\nPercentFat=2\nCholesterol=3\n");
+}
+
+TEST(GoalsStore, ARelativeConfigHomeIsIgnoredAndNoHomeIsSaid) {
+    const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray keptHome = qgetenv("HOME");
+    qputenv("HOME", "/home/ann");
+    qputenv("XDG_CONFIG_HOME", "rel/config");
+    EXPECT_EQ(planner::GoalsFilePath(), "/home/ann/.config/gramwise/goals.conf");
+    qunsetenv("HOME");
+    EXPECT_EQ(planner::GoalsFilePath(), "");
+    qputenv("XDG_CONFIG_HOME", "/srv/config");
+    EXPECT_EQ(planner::GoalsFilePath(), "/srv/config/gramwise/goals.conf");
+
+    const planner::GoalsKept kept = planner::SaveGoals({1, 2, 3}, "");
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(kept.Message.contains("HOME is not set to an absolute path"))
+        << kept.Message.toStdString();
+    EXPECT_TRUE(kept.Message.contains("XDG_CONFIG_HOME")) << kept.Message.toStdString();
+    EXPECT_EQ(LoadGoals(""), DailyGoals{});
+
+    qputenv("HOME", keptHome);
+    if (hadConfig) {
+        qputenv("XDG_CONFIG_HOME", keptConfig);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+}
+
+TEST(GoalsStore, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("goals.conf");
+    Write(file, "[Goals]\nCalories=1700\n");
+    const QString leftover = dir.filePath(".goals.conf.Zq81aB");
+    const QString others[] = {dir.filePath(".goals.conf.Zq81aB.bak"), dir.filePath("goals.conf~"),
+                              dir.filePath(".other.conf.Zq81aB")};
+    Write(leftover, "half");
+    for (const QString& other : others) {
+        Write(other, "theirs");
+    }
+    planner::RemoveGoalsLeftovers(file);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    for (const QString& other : others) {
+        EXPECT_TRUE(QFileInfo::exists(other)) << other.toStdString();
+    }
+    EXPECT_EQ(LoadGoals(file).Calories, 1700);
 }
 
 } // namespace

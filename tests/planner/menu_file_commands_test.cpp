@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +105,18 @@ TEST_F(MenuFileTest, LoadTakesWholeMealsOnlyAndIgnoresBytesAfterTheWeek) {
             EXPECT_EQ(BytesOf(state->Menu[slot]), expected) << c.what << ", slot " << slot + 1;
         }
     }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(MenuFileTest, ASparseTerabyteMenuFileLoadsItsWeekAndNoMore) {
+    Start({Food("Bread", 120, 4.0)});
+    const auto week = RandomBytes(nutrition::MenuFileSize, 12);
+    WriteBytes(InFolder("huge.mnu"), week);
+    // Read whole, this would ask for a terabyte of memory.
+    ASSERT_EQ(::truncate(InFolder("huge.mnu").c_str(), off_t{1} << 40), 0);
+    Choose(InFolder("huge.mnu"));
+    window->Dispatch(CmLoadMenu);
+    EXPECT_EQ(nutrition::SerializeMenuFile(state->Menu), week);
     EXPECT_TRUE(messages.Messages().empty());
 }
 

@@ -22,8 +22,10 @@ std::size_t At(int day, int meal) {
 }
 
 std::string Shown(const planner::SummaryLine& line) {
-    return line.Name + " " + line.Shown.Calories + " " + line.Shown.Fat + " " +
-           line.Shown.Cholesterol + " " + line.Shown.PercentFat;
+    using nutrition::NutrientId;
+    return line.Name + " " + line.Shown.Of(NutrientId::Energy) + " " +
+           line.Shown.Of(NutrientId::TotalFat) + " " + line.Shown.Of(NutrientId::Cholesterol) +
+           " " + line.Shown.PercentFat;
 }
 
 TEST(WeekSummary, DaysAreTheirPrintedDailyLinesAndTheWeekStaysAsItWas) {

@@ -14,11 +14,16 @@
 #include "resources/week_summary_strings.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 
 #include <cstdio>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,6 +225,17 @@ TEST_F(WeekSummaryTest, ADayOverAGoalIsMarkedAndSaidSoButNotOneExactlyAtIt) {
     EXPECT_EQ(SpokenName(0, 2), "Sunday fat in grams 0.0");
 }
 
+TEST_F(WeekSummaryTest, TheColumnsAreTheDayThenCaloriesFatPercentFatAndCholesterol) {
+    Start({});
+    window->Dispatch(resources::CmWeekSummary);
+    ASSERT_NE(Summary(), nullptr);
+    const char* const headings[] = {"Day", "Calories", "Fat (g)", "% Fat", "Cholesterol"};
+    ASSERT_EQ(Table().columnCount(), static_cast<int>(std::size(headings)));
+    for (int c = 0; c < Table().columnCount(); ++c) {
+        EXPECT_EQ(Table().horizontalHeaderItem(c)->text().toStdString(), headings[c]) << c;
+    }
+}
+
 TEST_F(WeekSummaryTest, OneWindowAtATimeAndEscClosesIt) {
     Start({});
     window->Dispatch(resources::CmWeekSummary);
@@ -267,6 +283,35 @@ TEST_F(WeekSummaryTest, GoalsOutOfRangeAreRefusedAndTheRestAreKept) {
     EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
               "Goals a day: 1800 calories, no fat goal, at most 250 mg cholesterol.");
     EXPECT_EQ(planner::LoadGoals(GoalsFile()), (planner::DailyGoals{1800, 0, 250}));
+}
+
+TEST_F(WeekSummaryTest, GoalsThatCannotBeKeptInAPipeAreUsedAndTheBoxSaysWhy) {
+    // A pipe where goals.conf goes: opening it would wait for ever.
+    QDir().mkpath(ConfigFolder() + "/gramwise");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(GoalsFile()).constData(), 0600), 0);
+    Start({});
+    window->Dispatch(resources::CmWeekSummary);
+    ASSERT_NE(Summary(), nullptr);
+    testsupport::MessageRecorder messages;
+    {
+        const testsupport::ModalAnswer answer =
+            testsupport::AnswerModal<planner::GoalsDialog>([&](planner::GoalsDialog& dialog) {
+                dialog.Field(0).setText("1900");
+                PressKey(dialog, Qt::Key_Return);
+            });
+        window->Dispatch(resources::CmDailyGoals);
+        EXPECT_TRUE(answer.Answered());
+    }
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0],
+              "The goals are in use until the program ends, but could not be kept in\n" +
+                  GoalsFile().toStdString() +
+                  "\nThat name stands for a folder, a pipe or a device (or a link to one), not a "
+                  "file; nothing was written to it.");
+    EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
+              "Goals a day: 1900 calories, at most 30% of calories from fat, at most 300 mg "
+              "cholesterol.");
+    EXPECT_TRUE(QFileInfo(GoalsFile()).isSymLink() || !QFileInfo(GoalsFile()).isFile());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace recipes {
@@ -106,6 +108,41 @@ TEST(RecipesFile, ABrokenFileIsNamedWithTheLineWhereReadingStopped) {
         EXPECT_FALSE(reading.Reason.empty());
         EXPECT_TRUE(reading.Recipes.empty());
     }
+}
+
+TEST(RecipesFile, AReasonQuotesAtMostALineOfTheFile) {
+    const std::string huge(10 * 1024 * 1024, 'k');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a key of 10 MB", "{\"recipes\": [{\"" + huge + "\": 1}]}",
+         "\"" + std::string(60, 'k') + "\u2026\" is not expected here"},
+        // The parser's words quote the token it stopped at.
+        {"a string of 10 MB never closed", "{\"recipes\": \"" + huge,
+         "syntax error while parsing value - invalid string: missing closing quote; last read: "
+         "'\"" +
+             std::string(120 - 87, 'k') + "\u2026"},
+    };
+    for (const Case& c : cases) {
+        const RecipesReading reading = ParseRecipes(Bytes(c.text));
+        EXPECT_EQ(reading.Result, Outcome::Broken) << c.what;
+        EXPECT_EQ(reading.Line, 1) << c.what;
+        EXPECT_EQ(reading.Reason, c.reason) << c.what;
+    }
+}
+
+TEST(RecipesFile, AFileLargerThanAnyRecipesIsNotReadWhole) {
+    TempDirectory dir;
+    const auto path = dir / "recipes.json";
+    std::ofstream(path) << "{\"recipes\": []}";
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 40); // a sparse terabyte
+    const RecipesReading reading = ReadRecipesFile(path);
+    EXPECT_EQ(reading.Result, Outcome::Broken);
+    EXPECT_EQ(reading.Reason, "the file is larger than 64 MB");
+    EXPECT_EQ(reading.Line, 0);
 }
 
 TEST(RecipesFile, ThirtyIngredientsAtMost) {

@@ -1,6 +1,7 @@
 // EndProgram ends at once, yet lets go of what the single-instance guard
 // holds: seen from outside, in a program that holds a data file and ends
-// either through EndProgram or by returning from main.
+// through EndProgram, by returning from main, or through an exit() of a
+// library's (which also runs the work a normal end would do).
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -43,15 +44,22 @@ bool Held(QProcess& child) {
     return child.canReadLine() && child.readLine().trimmed() == "held";
 }
 
+/// The marker's text, empty when there is none.
+QByteArray MarkerText(const QString& marker) {
+    QFile file(marker);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TEST(EndProgram, LetsGoOfTheLockFileAndTheSocketAndDoesNothingAfter) {
     struct Case {
         const char* how;
         int exitCode;
-        bool markerWritten;
+        const char* marker; // what the child wrote last, if anything
     };
     const Case cases[] = {
-        {"end", 2, false},   // a failed save: code 2, nothing after it
-        {"return", 0, true}, // a normal end, unwinding the stack
+        {"end", 2, ""},         // a failed save: code 2, nothing after it
+        {"return", 0, "after"}, // a normal end, unwinding the stack
+        {"exit", 1, "foreign"}, // a library's exit: the work of a normal end
     };
     for (const Case& c : cases) {
         QTemporaryDir program;
@@ -92,7 +100,7 @@ TEST(EndProgram, LetsGoOfTheLockFileAndTheSocketAndDoesNothingAfter) {
         EXPECT_EQ(child.exitCode(), c.exitCode) << c.how;
         EXPECT_EQ(Entries(program.path()), std::vector<std::string>{"calorie.dbt"}) << c.how;
         EXPECT_EQ(Entries(runtime.path()), std::vector<std::string>{}) << c.how;
-        EXPECT_EQ(QFile::exists(marker), c.markerWritten) << c.how;
+        EXPECT_EQ(MarkerText(marker), QByteArray(c.marker)) << c.how;
     }
 }
 

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +70,48 @@ TEST_F(InstanceLockTest, NoLockWhereNoFileCanBeMade) {
     fs::create_symlink(Path("elsewhere"), link);
     EXPECT_EQ(InstanceLock(link).TryLock(), InstanceLock::Result::Impossible);
     EXPECT_FALSE(fs::exists(Path("elsewhere")));
+}
+
+TEST_F(InstanceLockTest, SaysWhatStandsInTheWayOfTheLock) {
+    using Obstacle = InstanceLock::Obstacle;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+        Obstacle obstacle;
+        int error;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, Obstacle::Folder,
+         0},
+        {"a dangling link",
+         [this](const std::string& path) { fs::create_symlink(Path("nowhere"), path); },
+         Obstacle::Link, 0},
+        {"a link to a file",
+         [this](const std::string& path) {
+             std::ofstream(Path("target")) << "";
+             fs::create_symlink(Path("target"), path);
+         },
+         Obstacle::Link, 0},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         Obstacle::NotRegular, 0},
+        {"a missing folder", [](const std::string&) {}, Obstacle::System, ENOENT},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = c.obstacle == Obstacle::System
+                                     ? dir.filePath("missing/calorie.dbt.lock").toStdString()
+                                     : dir.filePath("calorie.dbt.lock").toStdString();
+        c.plant(path);
+        InstanceLock lock(path);
+        EXPECT_EQ(lock.TryLock(), InstanceLock::Result::Impossible) << c.what;
+        EXPECT_EQ(lock.LastObstacle(), c.obstacle) << c.what;
+        EXPECT_EQ(lock.SystemError(), c.error) << c.what;
+    }
+    // A lock that was taken says nothing stood in its way.
+    InstanceLock taken(Path("calorie.dbt.lock"));
+    ASSERT_EQ(taken.TryLock(), InstanceLock::Result::Taken);
+    EXPECT_EQ(taken.LastObstacle(), Obstacle::None);
 }
 
 } // namespace
