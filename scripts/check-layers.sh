@@ -43,7 +43,12 @@ ALLOWED = {
     "installer/": ["nutrition/", "platform/", "resources/"],
     "mainwin/": ["nutrition/", "platform/", "resources/"],
     # The rooms above the main window see it only through its face library.
-    "planner/": ["nutrition/", "platform/", "printing/", "resources/"] + MAINWIN_FACE,
+    "planner/": ["nutrition/", "goals/", "goalstore/", "platform/", "printing/",
+                 "resources/"] + MAINWIN_FACE,
+    # The daily goals and their rules, for every room that holds days to
+    # them; their settings file, kept with Qt.
+    "goals/": ["nutrition/"],
+    "goalstore/": ["nutrition/", "goals/", "resources/"],
     # The recipes' dialog and commands, over the recipes and the food table.
     "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
     # Food import and export's commands and summary, over the exchange and
@@ -79,6 +84,8 @@ FORBIDDEN_SYSTEM = {
     "nutrition/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                    ("libcsv", re.compile(r"csv\.h$"))],
     "exchange/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
+    "goals/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
+               ("libcsv", re.compile(r"csv\.h$"))],
     "recipes/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                  ("libcsv", re.compile(r"csv\.h$"))],
 }

@@ -1,9 +1,9 @@
 #include "exchangewin/food_exchange_commands.h"
+#include "goalstore/goals_store.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
 #include "planner/attach_planner.h"
-#include "planner/goals_store.h"
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
 #include "platform/window/session_end.h"
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     // thread of its own beside it (START_UP.md).
     (void)QFontMetrics(QApplication::font()).height();
     const auto state = mainwin::StartUp(location);
-    planner::RemoveGoalsLeftovers();
+    goalstore::RemoveGoalsLeftovers();
     if (!state) {
         return resources::ExitDataFileNotFound;
     }

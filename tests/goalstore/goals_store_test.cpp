@@ -1,6 +1,6 @@
 // The goals' settings file: where it is, the defaults when it is missing or
 // cannot be read, a goal out of range falling back alone, and a round trip.
-#include "planner/goals_store.h"
+#include "goalstore/goals_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,8 @@
 
 namespace {
 
-using planner::DailyGoals;
-using planner::LoadGoals;
+using goals::DailyGoals;
+using goalstore::LoadGoals;
 
 void Write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -31,12 +31,12 @@ TEST(GoalsStore, TheFileIsUnderXdgConfigHomeOrElseDotConfig) {
     const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
     const QByteArray keptHome = qgetenv("HOME");
     qputenv("XDG_CONFIG_HOME", "/tmp/some where");
-    EXPECT_EQ(planner::GoalsFilePath(), "/tmp/some where/gramwise/goals.conf");
+    EXPECT_EQ(goalstore::GoalsFilePath(), "/tmp/some where/gramwise/goals.conf");
     qputenv("XDG_CONFIG_HOME", "");
     qputenv("HOME", "/home/ann");
-    EXPECT_EQ(planner::GoalsFilePath(), "/home/ann/.config/gramwise/goals.conf");
+    EXPECT_EQ(goalstore::GoalsFilePath(), "/home/ann/.config/gramwise/goals.conf");
     qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(planner::GoalsFilePath(), "/home/ann/.config/gramwise/goals.conf");
+    EXPECT_EQ(goalstore::GoalsFilePath(), "/home/ann/.config/gramwise/goals.conf");
     qputenv("HOME", keptHome);
     if (!keptConfig.isNull()) {
         qputenv("XDG_CONFIG_HOME", keptConfig);
@@ -85,14 +85,14 @@ TEST(GoalsStore, WhatCannotBeReadGivesTheDefaults) {
 TEST(GoalsStore, SavedGoalsComeBackAndAFolderInTheWayIsAFailure) {
     QTemporaryDir dir;
     const QString file = dir.filePath("new/gramwise/goals.conf");
-    ASSERT_TRUE(planner::SaveGoals({1500, 0, 9999}, file));
+    ASSERT_TRUE(goalstore::SaveGoals({1500, 0, 9999}, file));
     EXPECT_EQ(LoadGoals(file), (DailyGoals{1500, 0, 9999}));
-    ASSERT_TRUE(planner::SaveGoals({9999, 100, 0}, file));
+    ASSERT_TRUE(goalstore::SaveGoals({9999, 100, 0}, file));
     EXPECT_EQ(LoadGoals(file), (DailyGoals{9999, 100, 0}));
 
     // A file where the folder should be: nothing can be kept.
     Write(dir.filePath("blocked"), "x");
-    EXPECT_FALSE(planner::SaveGoals({1, 1, 1}, dir.filePath("blocked/gramwise/goals.conf")));
+    EXPECT_FALSE(goalstore::SaveGoals({1, 1, 1}, dir.filePath("blocked/gramwise/goals.conf")));
 }
 
 } // namespace
@@ -137,7 +137,7 @@ TEST(GoalsStore, SavingOpensNothingButAPlainFileAndSaysWhatHappened) {
         std::filesystem::remove_all(QFile::encodeName(folder).toStdString());
         QDir().mkpath(folder);
         c.make();
-        const planner::GoalsKept kept = planner::SaveGoals({1800, 25, 250}, file);
+        const goalstore::GoalsKept kept = goalstore::SaveGoals({1800, 25, 250}, file);
         EXPECT_EQ(static_cast<bool>(kept), c.kept) << c.what;
         if (c.kept) {
             EXPECT_TRUE(kept.Message.isEmpty()) << c.what;
@@ -160,12 +160,12 @@ TEST(GoalsStore, ReadingIsBoundedAndAHugeFileGivesTheDefaults) {
     QByteArray text = "[Goals]\nCalories=1700\nPercentFat=20\nCholesterol=200\n";
     EXPECT_EQ(LoadGoals((Write(file, text), file)), (DailyGoals{1700, 20, 200}));
     const QByteArray filler = "Other=1\n";
-    while (text.size() + filler.size() <= static_cast<qsizetype>(planner::MaxGoalsFileSize)) {
+    while (text.size() + filler.size() <= static_cast<qsizetype>(goalstore::MaxGoalsFileSize)) {
         text += filler;
     }
     // A line without "=" makes up the rest: exactly the bound.
-    text +=
-        QByteArray(static_cast<qsizetype>(planner::MaxGoalsFileSize) - text.size() - 1, '#') + '\n';
+    text += QByteArray(static_cast<qsizetype>(goalstore::MaxGoalsFileSize) - text.size() - 1, '#') +
+            '\n';
     ASSERT_EQ(text.size(), 65536);
     Write(file, text);
     EXPECT_EQ(LoadGoals(file), (DailyGoals{1700, 20, 200})) << "at the bound";
@@ -174,7 +174,7 @@ TEST(GoalsStore, ReadingIsBoundedAndAHugeFileGivesTheDefaults) {
     // A sparse terabyte is never read whole; saving replaces it.
     ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), off_t{1} << 40), 0);
     EXPECT_EQ(LoadGoals(file), DailyGoals{});
-    EXPECT_TRUE(planner::SaveGoals({1, 2, 3}, file));
+    EXPECT_TRUE(goalstore::SaveGoals({1, 2, 3}, file));
     EXPECT_EQ(QFileInfo(file).size(), 46);
     EXPECT_EQ(ReadAll(file), "[Goals]\nCalories=1\nPercentFat=2\nCholesterol=3\n");
 }
@@ -185,13 +185,13 @@ TEST(GoalsStore, ARelativeConfigHomeIsIgnoredAndNoHomeIsSaid) {
     const QByteArray keptHome = qgetenv("HOME");
     qputenv("HOME", "/home/ann");
     qputenv("XDG_CONFIG_HOME", "rel/config");
-    EXPECT_EQ(planner::GoalsFilePath(), "/home/ann/.config/gramwise/goals.conf");
+    EXPECT_EQ(goalstore::GoalsFilePath(), "/home/ann/.config/gramwise/goals.conf");
     qunsetenv("HOME");
-    EXPECT_EQ(planner::GoalsFilePath(), "");
+    EXPECT_EQ(goalstore::GoalsFilePath(), "");
     qputenv("XDG_CONFIG_HOME", "/srv/config");
-    EXPECT_EQ(planner::GoalsFilePath(), "/srv/config/gramwise/goals.conf");
+    EXPECT_EQ(goalstore::GoalsFilePath(), "/srv/config/gramwise/goals.conf");
 
-    const planner::GoalsKept kept = planner::SaveGoals({1, 2, 3}, "");
+    const goalstore::GoalsKept kept = goalstore::SaveGoals({1, 2, 3}, "");
     EXPECT_FALSE(kept);
     EXPECT_TRUE(kept.Message.contains("HOME is not set to an absolute path"))
         << kept.Message.toStdString();
@@ -217,7 +217,7 @@ TEST(GoalsStore, LeftoversOfInterruptedSavesAreRemovedAndNothingElse) {
     for (const QString& other : others) {
         Write(other, "theirs");
     }
-    planner::RemoveGoalsLeftovers(file);
+    goalstore::RemoveGoalsLeftovers(file);
     EXPECT_FALSE(QFileInfo::exists(leftover));
     for (const QString& other : others) {
         EXPECT_TRUE(QFileInfo::exists(other)) << other.toStdString();

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace planner {
+namespace goals {
 
 /// What a day is held to: calories a day, the percent of calories from fat
 /// at most, and milligrams of cholesterol at most. 0 means no goal.
@@ -52,4 +52,4 @@ std::optional<int> ReadGoal(const GoalField& field, std::string_view text);
 /// not when it equals the goal.
 bool IsOverGoal(double shown, int goal);
 
-} // namespace planner
+} // namespace goals

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "planner/daily_goals.h"
+#include "goals/daily_goals.h"
 
 #include <QString>
 
 #include <cstddef>
 
-namespace planner {
+namespace goalstore {
 
 /// Where the user's goals are kept, whatever the program is called:
 /// $XDG_CONFIG_HOME/gramwise/goals.conf, with $HOME/.config for an
@@ -23,7 +23,7 @@ inline constexpr std::size_t MaxGoalsFileSize = 64 * 1024;
 /// file (never opened so that it could block) or is larger than
 /// MaxGoalsFileSize (never read past that); so does any goal that is
 /// missing, not a number or out of its range, alone.
-DailyGoals LoadGoals(const QString& path);
+goals::DailyGoals LoadGoals(const QString& path);
 
 /// What became of goals that were to be kept.
 struct GoalsKept {
@@ -39,10 +39,10 @@ struct GoalsKept {
 /// once it is whole. Only a plain file is ever replaced, and nothing is
 /// opened that could block (a pipe, a device): such a name, an empty path
 /// (see GoalsFilePath) or a failed write gives the message saying which.
-GoalsKept SaveGoals(const DailyGoals& goals, const QString& path);
+GoalsKept SaveGoals(const goals::DailyGoals& goals, const QString& path);
 
 /// Removes what interrupted saves of the goals file at path left (see
 /// nutrition::RemoveLeftoverTemporaries); nothing for an empty path.
 void RemoveGoalsLeftovers(const QString& path = GoalsFilePath());
 
-} // namespace planner
+} // namespace goalstore

@@ -1,4 +1,4 @@
-#include "planner/goals_store.h"
+#include "goalstore/goals_store.h"
 
 #include "nutrition/file_io.h"
 #include "resources/week_summary_strings.h"
@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-namespace planner {
+namespace goalstore {
 namespace {
 
 constexpr std::string_view Group = "[Goals]";
@@ -56,8 +56,8 @@ QString GoalsFilePath() {
     return base + QStringLiteral("/gramwise/goals.conf");
 }
 
-DailyGoals LoadGoals(const QString& path) {
-    DailyGoals goals;
+goals::DailyGoals LoadGoals(const QString& path) {
+    goals::DailyGoals goals;
     // A byte past the largest file tells one that is larger; the reader opens
     // only a plain file, without waiting on a pipe.
     const auto bytes = path.isEmpty()
@@ -83,11 +83,11 @@ DailyGoals LoadGoals(const QString& path) {
             continue;
         }
         const std::string_view key = Trimmed(line.substr(0, equals));
-        for (const GoalField& field : GoalFields) {
+        for (const goals::GoalField& field : goals::GoalFields) {
             if (key != field.Key) {
                 continue;
             }
-            if (const std::optional<int> value = ReadGoal(field, line.substr(equals + 1))) {
+            if (const std::optional<int> value = goals::ReadGoal(field, line.substr(equals + 1))) {
                 goals.*field.Value = *value;
             }
         }
@@ -95,7 +95,7 @@ DailyGoals LoadGoals(const QString& path) {
     return goals;
 }
 
-GoalsKept SaveGoals(const DailyGoals& goals, const QString& path) {
+GoalsKept SaveGoals(const goals::DailyGoals& goals, const QString& path) {
     if (path.isEmpty()) {
         return {QString::fromLatin1(resources::MsgGoalsNoConfigHome)};
     }
@@ -110,7 +110,7 @@ GoalsKept SaveGoals(const DailyGoals& goals, const QString& path) {
     }
     std::string text(Group);
     text += '\n';
-    for (const GoalField& field : GoalFields) {
+    for (const goals::GoalField& field : goals::GoalFields) {
         text += std::string(field.Key) + '=' + std::to_string(goals.*field.Value) + '\n';
     }
     const nutrition::SaveError error = nutrition::SaveFileSafely(
@@ -128,4 +128,4 @@ void RemoveGoalsLeftovers(const QString& path) {
     }
 }
 
-} // namespace planner
+} // namespace goalstore

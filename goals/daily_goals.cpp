@@ -1,10 +1,10 @@
-#include "planner/daily_goals.h"
+#include "goals/daily_goals.h"
 
 #include "nutrition/blanks.h"
 
 #include <charconv>
 
-namespace planner {
+namespace goals {
 
 std::optional<int> ReadGoal(const GoalField& field, std::string_view text) {
     text = nutrition::Trim(text);
@@ -34,4 +34,4 @@ bool IsOverGoal(double shown, int goal) {
     return goal != 0 && shown > goal;
 }
 
-} // namespace planner
+} // namespace goals
