@@ -61,9 +61,14 @@ ReadItemNumbers(std::string_view calories, std::string_view fat, std::string_vie
 ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
                              PaneSelection& selection, std::string_view name,
                              const nutrition::NutrientValues& values) {
-    const nutrition::FoodItem item =
+    return AddOrReplaceItem(
+        mode, foods, selection,
         nutrition::FoodItem::Make(name.substr(0, nutrition::FoodItem::NameLength), values.Calories,
-                                  values.Fat, values.Cholesterol);
+                                  values.Fat, values.Cholesterol));
+}
+
+ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
+                             PaneSelection& selection, const nutrition::FoodItem& item) {
     const bool replacing = mode == ItemDialogMode::Edit;
     if (replacing) {
         if (selection.SelectedItem(foods) == nullptr) {
@@ -73,6 +78,13 @@ ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
         // one would lose the food: refuse before anything changes.
         if (NameTakenByAnother(foods, item.Name(), selection.SelectedIndex)) {
             return ItemOutcome::NameInUse;
+        }
+        // A name equal by the list's comparison keeps the food's place, also
+        // in a list a data file left out of order: other foods keep theirs.
+        if (foods.Compare(foods.At(selection.SelectedIndex), item.Name()) == 0) {
+            foods.ReplaceAt(selection.SelectedIndex, item);
+            SelectAtTop(selection, selection.SelectedIndex, foods.Count());
+            return ItemOutcome::Replaced;
         }
         foods.AtDelete(selection.SelectedIndex);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwin/pane_selection.h"
+#include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
 #include "nutrition/nutrient_values.h"
 
@@ -46,10 +47,15 @@ enum class ItemOutcome {
 /// from name (at most 33 characters) and values by the food list's column
 /// rule. Afterwards the selection is the new food (or the equal food that
 /// refused it) and stands in the pane's first row, unless it is among the
-/// last fifteen.
+/// last fifteen. An edited food whose name compares equal to its old one
+/// keeps its place.
 ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
                              PaneSelection& selection, std::string_view name,
                              const nutrition::NutrientValues& values);
+
+/// AddOrReplaceItem with the food item as it is, its bytes kept.
+ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
+                             PaneSelection& selection, const nutrition::FoodItem& item);
 
 /// Removes the selected food. The food that followed it becomes selected,
 /// or the new last food when the last one was removed.

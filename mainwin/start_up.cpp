@@ -2,7 +2,6 @@
 
 #include "mainwin/save_or_end.h"
 #include "platform/window/message_box.h"
-#include "recipes/recipe_file.h"
 #include "resources/main_window_strings.h"
 
 #include <QFile>
@@ -35,7 +34,9 @@ std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory,
     std::filesystem::current_path(directory, ignored);
     const std::filesystem::path dataFile = DataFilePath(directory);
     nutrition::RemoveLeftoverTemporaries(dataFile);
-    nutrition::RemoveLeftoverTemporaries(recipes::RecipesFilePath(dataFile));
+    // Saves of the other files kept beside it leave the same kind of
+    // leftovers (the recipes file's).
+    nutrition::RemoveLeftoverTemporaries(directory / resources::RecipesFileName);
     auto state = LoadProgramState(directory, read);
     if (!state) {
         platform::ShowMessage({nullptr, QString::fromLatin1(resources::MsgDataFileNotFound),

@@ -15,17 +15,17 @@ namespace {
 
 using namespace resources;
 
-constexpr std::array<int, GoalFields.size()> FieldIds{IdGoalCalories, IdGoalPercentFat,
-                                                      IdGoalCholesterol};
+constexpr std::array<int, goals::GoalFields.size()> FieldIds{IdGoalCalories, IdGoalPercentFat,
+                                                             IdGoalCholesterol};
 
 } // namespace
 
-GoalsDialog::GoalsDialog(QWidget* parent, const DailyGoals& goals)
+GoalsDialog::GoalsDialog(QWidget* parent, const goals::DailyGoals& goals)
     : QDialog(parent), goals_(goals) {
     platform::BuildDialog(resources::GoalsDialog(), *this);
-    for (std::size_t i = 0; i < GoalFields.size(); ++i) {
+    for (std::size_t i = 0; i < goals::GoalFields.size(); ++i) {
         fields_[i] = platform::FindControlAs<QLineEdit>(this, FieldIds[i]);
-        fields_[i]->setText(QString::number(goals.*GoalFields[i].Value));
+        fields_[i]->setText(QString::number(goals.*goals::GoalFields[i].Value));
     }
     fields_[0]->selectAll();
     fields_[0]->setFocus();
@@ -36,10 +36,10 @@ GoalsDialog::GoalsDialog(QWidget* parent, const DailyGoals& goals)
 }
 
 void GoalsDialog::Ok() {
-    DailyGoals read;
-    for (std::size_t i = 0; i < GoalFields.size(); ++i) {
+    goals::DailyGoals read;
+    for (std::size_t i = 0; i < goals::GoalFields.size(); ++i) {
         const std::optional<int> value =
-            ReadGoal(GoalFields[i], fields_[i]->text().toLatin1().toStdString());
+            goals::ReadGoal(goals::GoalFields[i], fields_[i]->text().toLatin1().toStdString());
         if (!value) {
             platform::ShowMessage({this, QString::fromLatin1(MsgGoalOutOfRange),
                                    QString::fromLatin1(ErrorCaption), platform::MessageIcon::Stop});
@@ -48,13 +48,13 @@ void GoalsDialog::Ok() {
             fields_[i]->selectAll();
             return;
         }
-        read.*GoalFields[i].Value = *value;
+        read.*goals::GoalFields[i].Value = *value;
     }
     goals_ = read;
     accept();
 }
 
-bool AskGoals(QWidget* parent, DailyGoals& goals) {
+bool AskGoals(QWidget* parent, goals::DailyGoals& goals) {
     GoalsDialog dialog(parent, goals);
     if (dialog.exec() != QDialog::Accepted) {
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/daily_goals.h"
+#include "goals/daily_goals.h"
 
 #include <QDialog>
 
@@ -18,10 +18,10 @@ class GoalsDialog : public QDialog {
     Q_OBJECT
 public:
     /// Opens showing goals.
-    GoalsDialog(QWidget* parent, const DailyGoals& goals);
+    GoalsDialog(QWidget* parent, const goals::DailyGoals& goals);
 
     /// The goals Ok accepted (the ones shown at first before that).
-    const DailyGoals& Goals() const { return goals_; }
+    const goals::DailyGoals& Goals() const { return goals_; }
     /// The field of the goal at index (0 calories, 1 percent fat, 2
     /// cholesterol).
     QLineEdit& Field(int index) const { return *fields_[static_cast<std::size_t>(index)]; }
@@ -29,11 +29,11 @@ public:
 private:
     void Ok();
 
-    DailyGoals goals_;
-    std::array<QLineEdit*, GoalFields.size()> fields_{};
+    goals::DailyGoals goals_;
+    std::array<QLineEdit*, goals::GoalFields.size()> fields_{};
 };
 
 /// Shows the dialog on goals; Ok changes goals and gives true.
-bool AskGoals(QWidget* parent, DailyGoals& goals);
+bool AskGoals(QWidget* parent, goals::DailyGoals& goals);
 
 } // namespace planner

@@ -31,7 +31,7 @@ WeekChart::WeekChart(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(180);
 }
 
-void WeekChart::Show(const WeekSummary& summary, const DailyGoals& goals) {
+void WeekChart::Show(const WeekSummary& summary, const goals::DailyGoals& goals) {
     summary_ = summary;
     goals_ = goals;
     update();

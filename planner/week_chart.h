@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/daily_goals.h"
+#include "goals/daily_goals.h"
 #include "planner/week_summary.h"
 
 #include <QWidget>
@@ -19,7 +19,7 @@ public:
     explicit WeekChart(QWidget* parent);
 
     /// Draws summary against goals from now on.
-    void Show(const WeekSummary& summary, const DailyGoals& goals);
+    void Show(const WeekSummary& summary, const goals::DailyGoals& goals);
 
     QSize sizeHint() const override;
 
@@ -28,7 +28,7 @@ protected:
 
 private:
     WeekSummary summary_;
-    DailyGoals goals_;
+    goals::DailyGoals goals_;
 };
 
 } // namespace planner

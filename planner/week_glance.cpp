@@ -1,8 +1,8 @@
 #include "planner/week_glance.h"
 
+#include "goalstore/goals_store.h"
 #include "mainwin/main_window_face.h"
 #include "planner/goals_dialog.h"
-#include "planner/goals_store.h"
 #include "planner/meal_planner.h"
 #include "planner/week_summary.h"
 #include "platform/window/message_box.h"
@@ -20,25 +20,25 @@ WeekGlance::WeekGlance(MealPlanner& planner, QString goalsPath)
 
 const QString& WeekGlance::GoalsPath() {
     if (goalsPath_.isEmpty()) {
-        goalsPath_ = GoalsFilePath();
+        goalsPath_ = goalstore::GoalsFilePath();
     }
     return goalsPath_;
 }
 
-const DailyGoals& WeekGlance::Goals() {
+const goals::DailyGoals& WeekGlance::Goals() {
     if (!goals_) {
-        goals_ = LoadGoals(GoalsPath());
+        goals_ = goalstore::LoadGoals(GoalsPath());
     }
     return *goals_;
 }
 
 void WeekGlance::ChooseGoals() {
-    DailyGoals goals = Goals();
+    goals::DailyGoals goals = Goals();
     if (!AskGoals(&planner_.Main().Widget(), goals)) {
         return;
     }
     goals_ = goals;
-    if (const GoalsKept kept = SaveGoals(goals, GoalsPath()); !kept) {
+    if (const goalstore::GoalsKept kept = goalstore::SaveGoals(goals, GoalsPath()); !kept) {
         platform::ShowMessage({&planner_.Main().Widget(), kept.Message,
                                QString::fromLatin1(resources::ErrorCaption),
                                platform::MessageIcon::Stop});

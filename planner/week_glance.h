@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/daily_goals.h"
+#include "goals/daily_goals.h"
 #include "planner/week_summary_window.h"
 
 #include <QObject>
@@ -21,7 +21,7 @@ class WeekGlance : public QObject {
     Q_OBJECT
 public:
     /// Goals kept in the settings file at goalsPath; an empty path stands
-    /// for GoalsFilePath(), worked out when first needed.
+    /// for goalstore::GoalsFilePath(), worked out when first needed.
     explicit WeekGlance(MealPlanner& planner, QString goalsPath = {});
 
     /// Daily Goals: the dialog on the goals; Ok keeps them in the settings
@@ -37,7 +37,7 @@ public:
     void CloseSummary();
 
     /// The goals, read on the first call.
-    const DailyGoals& Goals();
+    const goals::DailyGoals& Goals();
     /// The open summary window, or null.
     WeekSummaryWindow* Window() const { return window_; }
 
@@ -47,7 +47,7 @@ private:
 
     MealPlanner& planner_;
     QString goalsPath_;
-    std::optional<DailyGoals> goals_;
+    std::optional<goals::DailyGoals> goals_;
     QPointer<WeekSummaryWindow> window_;
 };
 

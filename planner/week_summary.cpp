@@ -22,16 +22,16 @@ std::int16_t AverageOfSeven(std::int32_t sum) {
     return static_cast<std::int16_t>(nutrition::DivideHalfAway(sum, DaysInWeekCount));
 }
 
-// A line's flag for each goal, in the order of GoalFields.
+// A line's flag for each goal, in the order of goals::GoalFields.
 constexpr bool SummaryLine::*OverFlags[] = {
     &SummaryLine::CaloriesOver, &SummaryLine::PercentFatOver, &SummaryLine::CholesterolOver};
-static_assert(std::size(OverFlags) == GoalFields.size());
+static_assert(std::size(OverFlags) == goals::GoalFields.size());
 
-std::size_t GoalIndex(const GoalField& goal) {
-    return static_cast<std::size_t>(&goal - GoalFields.data());
+std::size_t GoalIndex(const goals::GoalField& goal) {
+    return static_cast<std::size_t>(&goal - goals::GoalFields.data());
 }
 
-SummaryLine LineOf(std::string name, const DaySums& sums, const DailyGoals& goals) {
+SummaryLine LineOf(std::string name, const DaySums& sums, const goals::DailyGoals& goals) {
     SummaryLine line;
     line.Name = std::move(name);
     line.Sums = sums;
@@ -41,9 +41,9 @@ SummaryLine LineOf(std::string name, const DaySums& sums, const DailyGoals& goal
         line.Shown.Amounts[i] = Trimmed(fields.Amounts[i]);
     }
     line.Shown.PercentFat = Trimmed(fields.PercentFat);
-    for (const GoalField& goal : GoalFields) {
+    for (const goals::GoalField& goal : goals::GoalFields) {
         line.*OverFlags[GoalIndex(goal)] =
-            IsOverGoal(ShownNumber(ShownIn(line, {goal.Nutrient})), goals.*goal.Value);
+            goals::IsOverGoal(ShownNumber(ShownIn(line, {goal.Nutrient})), goals.*goal.Value);
     }
     return line;
 }
@@ -68,7 +68,7 @@ const std::string& ShownIn(const SummaryLine& line, const SummaryColumn& column)
 }
 
 bool OverIn(const SummaryLine& line, const SummaryColumn& column) {
-    const GoalField* goal = GoalFor(column.Nutrient);
+    const goals::GoalField* goal = goals::GoalFor(column.Nutrient);
     return goal != nullptr && line.*OverFlags[GoalIndex(*goal)];
 }
 
@@ -76,7 +76,7 @@ double ShownNumber(const std::string& field) {
     return nutrition::TextToReal(Trimmed(field)).Value.ToDouble();
 }
 
-WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const DailyGoals& goals) {
+WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const goals::DailyGoals& goals) {
     WeekSummary summary;
     std::int32_t calories = 0;
     std::int32_t cholesterol = 0;

@@ -4,8 +4,8 @@
 // page works it out, an average of the seven, and which numbers are over the
 // user's goals.
 
+#include "goals/daily_goals.h"
 #include "nutrition/meal_record.h"
-#include "planner/daily_goals.h"
 #include "planner/daily_lines.h"
 
 #include <array>
@@ -45,7 +45,7 @@ std::vector<SummaryColumn> SummaryColumns();
 const std::string& ShownIn(const SummaryLine& line, const SummaryColumn& column);
 
 /// Whether the number of column on line is over the goal that holds it
-/// (GoalFor); never for a column no goal holds.
+/// (goals::GoalFor); never for a column no goal holds.
 bool OverIn(const SummaryLine& line, const SummaryColumn& column);
 
 /// Sunday to Saturday, then the average.
@@ -56,9 +56,9 @@ using WeekSummary = std::array<SummaryLine, SummaryLines>;
 /// the average's calories and cholesterol are the seven days' sums taken
 /// exactly, divided by 7 and rounded half away from zero, its fat the exact
 /// mean of the seven fats, its percent fat computed from those. A number is
-/// over its goal when the number as shown is (IsOverGoal). The week is not
-/// changed.
-WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const DailyGoals& goals);
+/// over its goal when the number as shown is (goals::IsOverGoal). The week
+/// is not changed.
+WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const goals::DailyGoals& goals);
 
 /// The number a shown field stands for (blanks around it allowed).
 double ShownNumber(const std::string& field);

@@ -44,10 +44,10 @@ QTableWidgetItem* Cell(const QString& text, const QString& name, Qt::Alignment a
 
 } // namespace
 
-QString GoalsSentence(const DailyGoals& goals) {
+QString GoalsSentence(const goals::DailyGoals& goals) {
     QStringList parts;
-    for (std::size_t i = 0; i < GoalFields.size(); ++i) {
-        const int goal = goals.*GoalFields[i].Value;
+    for (std::size_t i = 0; i < goals::GoalFields.size(); ++i) {
+        const int goal = goals.*goals::GoalFields[i].Value;
         parts << (goal == 0 ? QString::fromLatin1(GoalTexts[i].None)
                             : QString::fromLatin1(GoalTexts[i].Goal).arg(goal));
     }
@@ -111,7 +111,7 @@ void WeekSummaryWindow::SetOnClose(std::function<void()> onClose) {
     onClose_ = std::move(onClose);
 }
 
-void WeekSummaryWindow::Show(const WeekSummary& summary, const DailyGoals& goals,
+void WeekSummaryWindow::Show(const WeekSummary& summary, const goals::DailyGoals& goals,
                              const QString& note) {
     for (int row = 0; row < SummaryLines; ++row) {
         const SummaryLine& line = summary[static_cast<std::size_t>(row)];
@@ -121,7 +121,7 @@ void WeekSummaryWindow::Show(const WeekSummary& summary, const DailyGoals& goals
             const SummaryColumn& column = columns_[c];
             const std::string& shown = ShownIn(line, column);
             const bool over = OverIn(line, column);
-            const GoalField* goal = GoalFor(column.Nutrient);
+            const goals::GoalField* goal = goals::GoalFor(column.Nutrient);
             table_->setItem(row, static_cast<int>(c) + 1,
                             Cell(SummaryCellText(shown, over),
                                  SummaryCellName(line.Name, SpokenOf(column), shown, over,

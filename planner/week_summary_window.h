@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/daily_goals.h"
+#include "goals/daily_goals.h"
 #include "planner/week_summary.h"
 
 #include <QWidget>
@@ -31,7 +31,7 @@ public:
     void SetOnClose(std::function<void()> onClose);
 
     /// Shows summary against goals, with note under the table.
-    void Show(const WeekSummary& summary, const DailyGoals& goals, const QString& note);
+    void Show(const WeekSummary& summary, const goals::DailyGoals& goals, const QString& note);
 
     QTableWidget& Table() const { return *table_; }
     QLabel& Note() const { return *note_; }
@@ -54,7 +54,7 @@ private:
 /// The goals as a sentence: "Goals a day: 2000 calories, at most 30% of
 /// calories from fat, at most 300 mg cholesterol."; a goal of 0 is "no ...
 /// goal".
-QString GoalsSentence(const DailyGoals& goals);
+QString GoalsSentence(const goals::DailyGoals& goals);
 
 /// A cell's text: the number as shown, with "▲ over" beside it when over.
 QString SummaryCellText(const std::string& shown, bool over);

@@ -2,6 +2,7 @@
 
 #include "nutrition/file_io.h"
 #include "recipes/recipe.h"
+#include "resources/main_window_strings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@
 namespace recipes {
 
 /// The recipes file's name; it lives beside the data file.
-inline constexpr const char* RecipesFileName = "recipes.json";
+inline constexpr const char* RecipesFileName = resources::RecipesFileName;
 
 /// The recipes file beside the data file at dataFile.
 std::filesystem::path RecipesFilePath(const std::filesystem::path& dataFile);

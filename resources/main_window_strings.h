@@ -38,6 +38,8 @@ inline constexpr const char* MsgDataFileHasLinks =
 
 /// File names, without a directory.
 inline constexpr const char* DataFileName = "calorie.dbt";
+/// The recipes, kept beside the data file.
+inline constexpr const char* RecipesFileName = "recipes.json";
 inline constexpr const char* HelpFileName = "gramwise.hlp";
 /// The sample week that ships with the program.
 inline constexpr const char* SampleMenuFileName = "sample.mnu";

@@ -19,14 +19,18 @@ import sys
 # Of the core, the platform sees only the safe writer's header: file_io.h
 # today, safe_writer.h should the writer move to a file of its own.
 SAFE_WRITER = ["nutrition/file_io.h", "nutrition/safe_writer.h"]
+# What the rooms above the main window see of it: its face, the food table
+# it hands out, and the totals display.
+MAINWIN_FACE = ["mainwin/main_window_face.h", "mainwin/food_table.h", "mainwin/value_labels.h"]
 ALLOWED = {
     # The core both programs share: the standard library and POSIX only.
     "nutrition/": [],
     # Food import and export as CSV, over libcsv.
     "exchange/": ["nutrition/"],
     # Menus, dialog templates and string tables as plain data.
-    # Recipes and their file, over nlohmann's JSON.
-    "recipes/": ["nutrition/"],
+    # Recipes and their file, over nlohmann's JSON; the file's name is the
+    # program's, with the data file's.
+    "recipes/": ["nutrition/", "resources/"],
     "resources/": [],
     # The reference tables of foods and what a serving of one holds.
     "reference/": ["nutrition/"],
@@ -37,10 +41,19 @@ ALLOWED = {
     "platform/desktop/": ["resources/"] + SAFE_WRITER,
     "printing/": ["platform/", "resources/"],
     "installer/": ["nutrition/", "platform/", "resources/"],
-    "mainwin/": ["nutrition/", "exchange/", "recipes/", "platform/", "resources/"],
-    # The planner sees the main window only through its face library.
-    "planner/": ["nutrition/", "platform/", "printing/", "resources/",
-                 "mainwin/main_window_face.h", "mainwin/value_labels.h"],
+    "mainwin/": ["nutrition/", "platform/", "resources/"],
+    # The rooms above the main window see it only through its face library.
+    "planner/": ["nutrition/", "goals/", "goalstore/", "platform/", "printing/",
+                 "resources/"] + MAINWIN_FACE,
+    # The daily goals and their rules, for every room that holds days to
+    # them; their settings file, kept with Qt.
+    "goals/": ["nutrition/"],
+    "goalstore/": ["nutrition/", "goals/", "resources/"],
+    # The recipes' dialog and commands, over the recipes and the food table.
+    "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
+    # Food import and export's commands and summary, over the exchange and
+    # the food table.
+    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
@@ -59,7 +72,10 @@ MIRRORS = ["tests/", "bench/", "fuzz/"]
 SHARED_TEST_SUPPORT = "tests/support/"
 # The planner's window tests attach the planner to a real main window, as
 # app/grws does, so they see the whole of mainwin/.
-MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"]}
+# The recipes' window tests stand on the main window's item dialog fixture.
+MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
+                 "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
+                 "tests/exchangewin/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.
@@ -68,6 +84,8 @@ FORBIDDEN_SYSTEM = {
     "nutrition/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                    ("libcsv", re.compile(r"csv\.h$"))],
     "exchange/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
+    "goals/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
+               ("libcsv", re.compile(r"csv\.h$"))],
     "recipes/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                  ("libcsv", re.compile(r"csv\.h$"))],
     "reference/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],

@@ -1,14 +1,14 @@
-#include "mainwin/food_exchange_commands.h"
+#include "exchangewin/food_exchange_commands.h"
+#include "goalstore/goals_store.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
-#include "mainwin/recipe_commands.h"
 #include "mainwin/start_up.h"
 #include "planner/attach_planner.h"
-#include "planner/goals_store.h"
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
 #include "platform/window/session_end.h"
 #include "platform/window/single_instance.h"
+#include "recipewin/recipe_commands.h"
 #include "resources/application_id.h"
 #include "resources/command_ids.h"
 #include "resources/main_window_layout.h"
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     // thread of its own beside it (START_UP.md).
     (void)QFontMetrics(QApplication::font()).height();
     const auto state = mainwin::StartUp(location);
-    planner::RemoveGoalsLeftovers();
+    goalstore::RemoveGoalsLeftovers();
     if (!state) {
         return resources::ExitDataFileNotFound;
     }
@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     }
     mainwin::MainWindow window(*state);
     planner::AttachPlanner(window);
-    mainwin::AttachItemCommands(window, mainwin::AttachRecipeCommands(window));
-    mainwin::AttachFoodExchangeCommands(window);
+    mainwin::AttachItemCommands(window);
+    recipewin::AttachRecipeCommands(window);
+    exchangewin::AttachFoodExchangeCommands(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
 

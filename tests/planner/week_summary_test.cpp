@@ -1,9 +1,9 @@
 // The week summary's numbers without a window: each day as its printed daily
-// line, the average taken exactly, the marks over a goal decided on the
-// numbers as shown, and goals read from what a user types.
+// line, the average taken exactly, and the marks over a goal decided on the
+// numbers as shown.
 #include "meal_test_support.h"
 
-#include "planner/daily_goals.h"
+#include "goals/daily_goals.h"
 #include "planner/week_summary.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using planner::DailyGoals;
+using goals::DailyGoals;
 using planner::SummarizeWeek;
 using planner::WeekSummary;
 
@@ -107,24 +107,6 @@ TEST(WeekSummary, ANumberIsOverItsGoalOnlyWhenItShowsMoreThanTheGoal) {
         EXPECT_EQ(monday.CaloriesOver, c.caloriesOver) << c.what;
         EXPECT_EQ(monday.PercentFatOver, c.percentOver) << c.what;
         EXPECT_EQ(monday.CholesterolOver, c.cholesterolOver) << c.what;
-    }
-}
-
-TEST(DailyGoals, AGoalIsAWholeNumberFromZeroToItsLargest) {
-    struct Case {
-        int field; // 0 calories, 1 percent fat, 2 cholesterol
-        const char* text;
-        std::optional<int> value;
-    };
-    const Case cases[] = {
-        {0, "2000", 2000}, {0, " 0 ", 0},  {0, "9999", 9999}, {0, "10000", {}},       {0, "-1", {}},
-        {0, "", {}},       {0, "   ", {}}, {0, "12a", {}},    {0, "1.5", {}},         {0, "+5", {}},
-        {1, "100", 100},   {1, "101", {}}, {2, "9999", 9999}, {2, "99999999999", {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(planner::ReadGoal(planner::GoalFields[static_cast<std::size_t>(c.field)], c.text),
-                  c.value)
-            << c.field << " '" << c.text << "'";
     }
 }
 

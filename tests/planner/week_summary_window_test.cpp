@@ -5,10 +5,10 @@
 #include "copy_fixture.h"
 #include "printed_page.h"
 
+#include "goalstore/goals_store.h"
 #include "nutrition/file_io.h"
 #include "nutrition/menu_file.h"
 #include "planner/goals_dialog.h"
-#include "planner/goals_store.h"
 #include "planner/week_glance.h"
 #include "planner/week_summary_window.h"
 #include "resources/week_summary_strings.h"
@@ -282,7 +282,7 @@ TEST_F(WeekSummaryTest, GoalsOutOfRangeAreRefusedAndTheRestAreKept) {
     EXPECT_TRUE(focusOnFat);
     EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
               "Goals a day: 1800 calories, no fat goal, at most 250 mg cholesterol.");
-    EXPECT_EQ(planner::LoadGoals(GoalsFile()), (planner::DailyGoals{1800, 0, 250}));
+    EXPECT_EQ(goalstore::LoadGoals(GoalsFile()), (goals::DailyGoals{1800, 0, 250}));
 }
 
 TEST_F(WeekSummaryTest, GoalsThatCannotBeKeptInAPipeAreUsedAndTheBoxSaysWhy) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "goals/daily_goals.h"
+
+#include <QString>
+
+#include <cstddef>
+
+namespace goalstore {
+
+/// Where the user's goals are kept, whatever the program is called:
+/// $XDG_CONFIG_HOME/gramwise/goals.conf, with $HOME/.config for an
+/// XDG_CONFIG_HOME that is unset, empty or not an absolute path (a relative
+/// one means nothing to the desktop either). Empty when HOME is not an
+/// absolute path either: there is then no place for them.
+QString GoalsFilePath();
+
+/// The largest goals file read: the three goals take a few dozen bytes.
+inline constexpr std::size_t MaxGoalsFileSize = 64 * 1024;
+
+/// The goals kept in the settings file at path. A missing or unreadable
+/// file gives the defaults (2000, 30, 300), as does one that is not a plain
+/// file (never opened so that it could block) or is larger than
+/// MaxGoalsFileSize (never read past that); so does any goal that is
+/// missing, not a number or out of its range, alone.
+goals::DailyGoals LoadGoals(const QString& path);
+
+/// What became of goals that were to be kept.
+struct GoalsKept {
+    /// Empty when the goals were kept; else the message for the user: that
+    /// they were not kept, where, and why.
+    QString Message;
+
+    explicit operator bool() const { return Message.isEmpty(); }
+};
+
+/// Keeps goals in the settings file at path (QSettings' INI form, other
+/// keys kept), making its folder when needed; the file is replaced only once
+/// the new one is whole. Only a plain file is ever opened (never a pipe or a
+/// device, which could block); one larger than MaxGoalsFileSize holds no
+/// settings and is replaced whole without being read. Such a name, an empty
+/// path (see GoalsFilePath) or a failed write gives the message saying which;
+/// a file that held no settings is replaced and nothing is said.
+GoalsKept SaveGoals(const goals::DailyGoals& goals, const QString& path);
+
+/// Removes what interrupted saves of the goals file at path left (see
+/// nutrition::RemoveLeftoverTemporaries); nothing for an empty path.
+void RemoveGoalsLeftovers(const QString& path = GoalsFilePath());
+
+} // namespace goalstore
