@@ -73,6 +73,7 @@ FORBIDDEN_SYSTEM = {
     "exchange/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
     "recipes/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                  ("libcsv", re.compile(r"csv\.h$"))],
+    "reference/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")

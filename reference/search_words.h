@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reference {
+
+/// The words of a search text or a name, split as the reference's name index
+/// splits names: a word is a run of letters and digits (ASCII letters and
+/// digits, and every character outside ASCII); every other character
+/// separates words. ASCII letters are folded to lower case. Any text splits
+/// without failing: quotes, '*', '-', OR, NEAR(, line breaks, bytes that are
+/// not UTF-8 and very long texts are all just characters.
+std::vector<std::string> SplitWords(std::string_view text);
+
+/// The full-text expression that finds names holding every word, each as the
+/// start of a word of the name, in any order: "w1"* "w2"* ... with any '"' in
+/// a word doubled. With wholeWords, each word must be a whole word of the
+/// name: "w1" "w2" .... Repeated words are given once. Empty for no words (no
+/// query is made then).
+std::string MatchExpression(const std::vector<std::string>& words, bool wholeWords);
+
+/// How a name answers a search's words.
+enum class NameMatch {
+    None,       ///< some word starts no word of the name
+    Prefixes,   ///< every word starts a word of the name, not all whole
+    WholeWords, ///< every word is a whole word of the name
+};
+
+/// Matches a name against the words of a search (SplitWords of the text),
+/// as the name index would: no words match nothing.
+NameMatch MatchName(std::string_view name, const std::vector<std::string>& words);
+
+} // namespace reference
