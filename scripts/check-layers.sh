@@ -42,6 +42,10 @@ ALLOWED = {
     # The planner sees the main window only through its face library.
     "planner/": ["nutrition/", "platform/", "printing/", "resources/",
                  "mainwin/main_window_face.h", "mainwin/value_labels.h"],
+    # Find Food searches the reference tables and stores through the food
+    # table; it sees the main window only through its face library.
+    "findfood/": ["nutrition/", "reference/", "platform/", "resources/",
+                  "mainwin/main_window_face.h", "mainwin/food_table.h"],
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
@@ -59,10 +63,11 @@ ALLOWED = {
 MIRRORS = ["tests/", "bench/", "fuzz/"]
 SHARED_TEST_SUPPORT = "tests/support/"
 # The planner's window tests attach the planner to a real main window, as
-# app/grws does, so they see the whole of mainwin/.
+# app/grws does, so they see the whole of mainwin/; Find Food's likewise.
 # The exchange's round trip builds the shipped data file as the build does,
 # with the build's own table reader, an independent way to the same bytes.
-MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/exchange/": ["tools/"]}
+MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/findfood/": ["mainwin/"],
+                 "tests/exchange/": ["tools/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.
