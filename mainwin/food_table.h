@@ -71,9 +71,9 @@ public:
     virtual void FoodDeleted(std::string_view name) { (void)name; }
 
     /// Asked before the food named name is deleted, ahead of any change: the
-    /// question to put to the user (answered Yes to go on), or an empty text
-    /// when this follower has nothing to say. A follower that cannot tell
-    /// (its file cannot be read) says so in its question.
+    /// question to put to the user, in UTF-8 (answered Yes to go on), or an
+    /// empty text when this follower has nothing to say. A follower that
+    /// cannot tell (its file cannot be read) says so in its question.
     virtual std::string DeleteQuestion(std::string_view name) {
         (void)name;
         return {};
@@ -93,6 +93,9 @@ class FoodTable {
 public:
     /// The foods, in the list's order.
     virtual const nutrition::FoodList& Foods() const = 0;
+    /// The index of the food selected in the pane; -1 while the list is
+    /// empty.
+    virtual int SelectedIndex() const = 0;
 
     /// The folder of the data file calorie.dbt (and of the files kept beside
     /// it, such as the recipes).
@@ -125,10 +128,10 @@ public:
                                     FoodWrite write = FoodWrite::Now) = 0;
 
     /// Deletes the food at index as Delete Item does. First every follower's
-    /// question is put, in a Yes/No box owned by asker; the first No ends it
-    /// with nothing changed or written. Then the food goes, the one after it
-    /// (or the new last one) is selected, the data file is written and
-    /// followers hear FoodDeleted.
+    /// question is put, in a Yes/No box owned by asker under its title; the
+    /// first No ends it with nothing changed or written. Then the food goes,
+    /// the one after it (or the new last one) is selected, the data file is
+    /// written and followers hear FoodDeleted.
     virtual FoodChangeResult Delete(int index, QWidget* asker,
                                     FoodWrite write = FoodWrite::Now) = 0;
 

@@ -1,8 +1,6 @@
 #include "mainwin/item_dialog.h"
 
-#include "mainwin/food_list_pane.h"
 #include "mainwin/main_window.h"
-#include "mainwin/save_or_end.h"
 #include "nutrition/text_forms.h"
 #include "platform/window/control_id.h"
 #include "platform/window/dialog_builder.h"
@@ -97,12 +95,16 @@ void ItemDialog::ShowNumber(int id, const std::string& text) {
 void ItemDialog::Ok() {
     valid_ = true;
     if (mode_ == ItemDialogMode::Delete) {
-        DeleteFood();
+        if (!DeleteFood()) {
+            // A No to a question about the food: nothing changed, nothing
+            // is written, and the dialog stays for another choice.
+            return;
+        }
     } else {
         ChangeFood();
     }
     // The file is written after every OK, a refused one included.
-    if (!SaveOrEnd(window_.State())) {
+    if (!window_.Table().Save()) {
         return;
     }
     if (CanClose()) {
@@ -123,33 +125,25 @@ void ItemDialog::ChangeFood() {
         Refuse(MsgNumberFieldError);
         return;
     }
-    ProgramState& state = window_.State();
-    switch (
-        AddOrReplaceItem(mode_, state.Foods, state.Selection, FieldBytes(IdItemName), *numbers)) {
-    case ItemOutcome::NameInUse:
-        Refuse(MsgNameInUse);
-        return;
-    case ItemOutcome::ListFull:
+    const nutrition::FoodItem item = nutrition::FoodItem::Make(
+        std::string_view(FieldBytes(IdItemName)).substr(0, nutrition::FoodItem::NameLength),
+        numbers->Calories, numbers->Fat, numbers->Cholesterol);
+    FoodTable& table = window_.Table();
+    // Written by the Save that follows every OK, after any refusal's box.
+    const FoodChangeResult result =
+        mode_ == ItemDialogMode::Add
+            ? table.Store(item, FoodWrite::WithNextSave)
+            : table.Replace(window_.State().Selection.SelectedIndex, item, FoodWrite::WithNextSave);
+    if (result == FoodChangeResult::ListFull) {
         Refuse(MsgFoodListFull);
-        return;
-    case ItemOutcome::NoSelection:
-        return;
-    case ItemOutcome::Added:
-    case ItemOutcome::AlreadyListed:
-    case ItemOutcome::Replaced:
-    case ItemOutcome::Deleted:
-        break;
+    } else if (result == FoodChangeResult::NameInUse && mode_ == ItemDialogMode::Edit) {
+        Refuse(MsgNameInUse);
     }
-    window_.Pane()->ShowAtTop(state.Selection.SelectedIndex);
-    window_.Pane()->ResetRange();
 }
 
-void ItemDialog::DeleteFood() {
-    ProgramState& state = window_.State();
-    if (DeleteSelectedItem(state.Foods, state.Selection) == ItemOutcome::Deleted) {
-        window_.Pane()->RepaintNow();
-        window_.Pane()->ResetRange();
-    }
+bool ItemDialog::DeleteFood() {
+    return window_.Table().Delete(window_.State().Selection.SelectedIndex, this,
+                                  FoodWrite::WithNextSave) != FoodChangeResult::Declined;
 }
 
 void ItemDialog::Refuse(const char* text) {

@@ -44,7 +44,8 @@ private:
     void SetUp();
     void ShowNumber(int id, const std::string& text);
     void ChangeFood();
-    void DeleteFood();
+    /// False when a question about the food was answered No.
+    bool DeleteFood();
     void Refuse(const char* text);
     QLineEdit* Field(int id) const;
     std::string FieldBytes(int id) const;

@@ -61,9 +61,14 @@ ReadItemNumbers(std::string_view calories, std::string_view fat, std::string_vie
 ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
                              PaneSelection& selection, std::string_view name,
                              const nutrition::NutrientValues& values) {
-    const nutrition::FoodItem item =
+    return AddOrReplaceItem(
+        mode, foods, selection,
         nutrition::FoodItem::Make(name.substr(0, nutrition::FoodItem::NameLength), values.Calories,
-                                  values.Fat, values.Cholesterol);
+                                  values.Fat, values.Cholesterol));
+}
+
+ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
+                             PaneSelection& selection, const nutrition::FoodItem& item) {
     const bool replacing = mode == ItemDialogMode::Edit;
     if (replacing) {
         if (selection.SelectedItem(foods) == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwin/pane_selection.h"
+#include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
 #include "nutrition/nutrient_values.h"
 
@@ -50,6 +51,10 @@ enum class ItemOutcome {
 ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
                              PaneSelection& selection, std::string_view name,
                              const nutrition::NutrientValues& values);
+
+/// AddOrReplaceItem with the food item as it is, its bytes kept.
+ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
+                             PaneSelection& selection, const nutrition::FoodItem& item);
 
 /// Removes the selected food. The food that followed it becomes selected,
 /// or the new last food when the last one was removed.

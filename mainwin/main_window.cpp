@@ -26,7 +26,7 @@ namespace mainwin {
 
 using namespace resources;
 
-MainWindow::MainWindow(ProgramState& state) : state_(state) {
+MainWindow::MainWindow(ProgramState& state) : state_(state), table_(state) {
     setWindowTitle(QString::fromLatin1(MainWindowTitle));
     setWindowIcon(QIcon(QPixmap::fromImage(platform::ProgramIconImage())));
     auto* client = new QWidget(this);
@@ -52,6 +52,7 @@ void MainWindow::CreateChildren() {
     // The one Custom row is the food list pane.
     const auto makePane = [this](const WindowControl& row, QWidget& parent) {
         pane_ = new FoodListPane(state_.Foods, state_.Selection, &parent);
+        table_.SetPane(pane_);
         // The pane's title is not shown; a screen reader names the list by
         // it (the pane's accessible interface reads it).
         pane_->setWindowTitle(QString::fromLatin1(row.Text));
@@ -102,10 +103,6 @@ void MainWindow::SetBeforeClose(std::function<void()> beforeClose) {
 
 QScrollBar* MainWindow::FoodScrollBar() const {
     return pane_->ScrollBar();
-}
-
-void MainWindow::ShowFoodAtTop(int index) {
-    pane_->ShowAtTop(index);
 }
 
 void MainWindow::FocusFoodList() {

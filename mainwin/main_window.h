@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/food_table_service.h"
 #include "mainwin/main_window_face.h"
 #include "mainwin/program_state.h"
 #include "mainwin/totals_reading.h"
@@ -33,8 +34,7 @@ public:
     // The face the subsystems see.
     QWidget& Widget() override { return *this; }
     nutrition::WeeklyMenu& Menu() override { return state_.Menu; }
-    const nutrition::FoodList& Foods() const override { return state_.Foods; }
-    void ShowFoodAtTop(int index) override;
+    FoodTable& Table() override { return table_; }
     /// Gives the keyboard focus back to the food list's scroll bar.
     void FocusFoodList() override;
     void SetCommand(int command, std::function<void()> handler) override;
@@ -70,6 +70,7 @@ private:
     void EndTotalsCommand();
 
     ProgramState& state_;
+    FoodTableService table_;
     FoodListPane* pane_ = nullptr;
     ValueLabels valueLabels_;
     TotalsReading totalsReading_;

@@ -1,11 +1,11 @@
 #pragma once
 
-// What the subsystems above the main window (the menu planner) may use of
-// it: this interface and the totals display in value_labels.h, nothing else
-// of mainwin/.
+// What the subsystems above the main window may use of it: this interface,
+// the food table it hands out (food_table.h) and the totals display in
+// value_labels.h, nothing else of mainwin/.
 
+#include "mainwin/food_table.h"
 #include "nutrition/food_item.h"
-#include "nutrition/food_list.h"
 #include "nutrition/meal_record.h"
 
 #include <functional>
@@ -15,8 +15,8 @@ class QWidget;
 namespace mainwin {
 
 /// The main window as a subsystem sees it: the window that owns their
-/// windows and message boxes, the week and the food table it keeps, the
-/// food list, and the hooks through which commands reach the subsystem.
+/// windows and message boxes, the week and the food table it keeps, and the
+/// hooks through which commands reach the subsystem.
 class MainWindowFace {
 public:
     /// The main window itself: the owner of a subsystem's windows, dialogs
@@ -25,12 +25,10 @@ public:
 
     /// The week of meals the data file keeps.
     virtual nutrition::WeeklyMenu& Menu() = 0;
-    /// The food table, in the food list's order.
-    virtual const nutrition::FoodList& Foods() const = 0;
+    /// The food table: the list, its changes and their followers, and the
+    /// data file.
+    virtual FoodTable& Table() = 0;
 
-    /// Selects the food at index and puts it in the food list's first row
-    /// (the last fifteen foods still fill the list), then repaints.
-    virtual void ShowFoodAtTop(int index) = 0;
     /// Gives the keyboard focus back to the food list.
     virtual void FocusFoodList() = 0;
 

@@ -102,11 +102,11 @@ void MealPlanner::DeleteSelectedEntry() {
         MealEntries entries = window_->Entries();
         const nutrition::FoodItem* food = nullptr;
         if (const std::optional<int> index =
-                FindMealFood(main_.Foods(), entries[static_cast<std::size_t>(selected)])) {
+                FindMealFood(main_.Table().Foods(), entries[static_cast<std::size_t>(selected)])) {
             // The deleted food becomes the selected one, at the top of the
             // food list, so that Add puts it straight back.
-            main_.ShowFoodAtTop(*index);
-            food = &main_.Foods().At(*index);
+            main_.Table().ShowAtTop(*index);
+            food = &main_.Table().Foods().At(*index);
         }
         RemoveEntry(selection_.CurrentMeal, entries, selected, food);
         window_->ShowValues(selection_.CurrentMeal);

@@ -26,12 +26,34 @@ void RecipeBook::Store(const Recipe& recipe) {
 }
 
 bool RecipeBook::Rename(std::string_view from, std::string_view to) {
-    const auto place = Place(from);
-    if (place == recipes_.end()) {
-        return false;
+    const std::string renamed = TrimmedFoodName(to);
+    bool changed = false;
+    for (Recipe& recipe : recipes_) {
+        if (SameFoodName(recipe.Name, from)) {
+            recipe.Name = renamed;
+            changed = true;
+        }
+        for (Ingredient& ingredient : recipe.Ingredients) {
+            if (SameFoodName(ingredient.Food, from)) {
+                ingredient.Food = renamed;
+                changed = true;
+            }
+        }
     }
-    place->Name = TrimmedFoodName(to);
-    return true;
+    return changed;
+}
+
+std::vector<std::string> RecipeBook::UsersOf(std::string_view food) const {
+    std::vector<std::string> users;
+    for (const Recipe& recipe : recipes_) {
+        if (std::any_of(recipe.Ingredients.begin(), recipe.Ingredients.end(),
+                        [food](const Ingredient& ingredient) {
+                            return SameFoodName(ingredient.Food, food);
+                        })) {
+            users.push_back(recipe.Name);
+        }
+    }
+    return users;
 }
 
 bool RecipeBook::Remove(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "recipes/recipe.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,14 @@ public:
     /// last.
     void Store(const Recipe& recipe);
 
-    /// Gives the recipe named from the name to; false when there is none.
+    /// The food named from is now named to: its recipe takes the name, and
+    /// every ingredient of that food names it so, byte for byte (trailing
+    /// blanks dropped). False when no recipe has or uses the food.
     bool Rename(std::string_view from, std::string_view to);
+
+    /// The names of the recipes that list the food named food among their
+    /// ingredients, in the book's order.
+    std::vector<std::string> UsersOf(std::string_view food) const;
 
     /// Removes the recipe named name; false when there is none.
     bool Remove(std::string_view name);

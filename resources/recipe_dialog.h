@@ -48,10 +48,30 @@ inline constexpr const char* MsgRecipeTooLarge =
     "One serving of this recipe holds more than a food can: calories and cholesterol must lie "
     "between -32768 and 32767. Make more servings or use less of an ingredient.";
 inline constexpr const char* MsgRecipeItself = "A recipe cannot use its own food as an ingredient.";
+/// The recipes file and why it cannot be read: %1 its path, %2 the line, %3
+/// the reason. It begins the sentences below that name an unreadable file.
+inline constexpr const char* RecipesUnreadable = "The recipes file %1 cannot be read (line %2: %3)";
 inline constexpr const char* MsgRecipesUnreadable =
-    "The recipes file %1 cannot be read (line %2: %3). It is left as it is: no recipe can be "
-    "stored until it is mended or moved away.";
-inline constexpr const char* MsgRecipesUnwritable =
-    "The recipes file %1 cannot be written: %2. The food is stored in the food list.";
+    "%1. It is left as it is: no recipe can be stored until it is mended or moved away.";
+/// %1 the path, %2 the reason, %3 what the failure leaves where (one of the
+/// three texts that follow).
+inline constexpr const char* MsgRecipesUnwritable = "The recipes file %1 cannot be written: %2. %3";
+inline constexpr const char* RecipeFoodKept =
+    "The food %1 is stored in the food list; its recipe is not stored.";
+inline constexpr const char* RecipesKeepOldName = "Its recipes still name %1 as before.";
+inline constexpr const char* RecipesKeepDeleted = "The recipe of %1 is still in it.";
+
+/// The question before Delete Item removes a food that recipes use: the
+/// sentences that apply, then DeleteAnyway. %1 is the food's name.
+inline constexpr const char* DeleteHasRecipe = "%1 has a recipe, which is deleted with it.";
+/// %2 is the count (RecipeCountOne or RecipeCountMany), %3 the recipes'
+/// names.
+inline constexpr const char* DeleteIsIngredient = "%1 is an ingredient of %2: %3.";
+inline constexpr const char* RecipeCountOne = "1 recipe";
+inline constexpr const char* RecipeCountMany = "%1 recipes";
+inline constexpr const char* RecipeNameSeparator = ", ";
+/// %1 is RecipesUnreadable's text, %2 the food's name.
+inline constexpr const char* DeleteUseUnknown = "%1, so whether recipes use %2 cannot be told.";
+inline constexpr const char* DeleteAnyway = "Delete it anyway?";
 
 } // namespace resources

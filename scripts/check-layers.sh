@@ -19,6 +19,9 @@ import sys
 # Of the core, the platform sees only the safe writer's header: file_io.h
 # today, safe_writer.h should the writer move to a file of its own.
 SAFE_WRITER = ["nutrition/file_io.h", "nutrition/safe_writer.h"]
+# What the rooms above the main window see of it: its face, the food table
+# it hands out, and the totals display.
+MAINWIN_FACE = ["mainwin/main_window_face.h", "mainwin/food_table.h", "mainwin/value_labels.h"]
 ALLOWED = {
     # The core both programs share: the standard library and POSIX only.
     "nutrition/": [],
@@ -38,14 +41,14 @@ ALLOWED = {
     "platform/desktop/": ["resources/"] + SAFE_WRITER,
     "printing/": ["platform/", "resources/"],
     "installer/": ["nutrition/", "platform/", "resources/"],
-    "mainwin/": ["nutrition/", "exchange/", "recipes/", "platform/", "resources/"],
-    # The planner sees the main window only through its face library.
-    "planner/": ["nutrition/", "platform/", "printing/", "resources/",
-                 "mainwin/main_window_face.h", "mainwin/value_labels.h"],
+    "mainwin/": ["nutrition/", "exchange/", "platform/", "resources/"],
+    # The rooms above the main window see it only through its face library.
+    "planner/": ["nutrition/", "platform/", "printing/", "resources/"] + MAINWIN_FACE,
+    # The recipes' dialog and commands, over the recipes and the food table.
+    "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
     # Find Food searches the reference tables and stores through the food
-    # table; it sees the main window only through its face library.
-    "findfood/": ["nutrition/", "reference/", "platform/", "resources/",
-                  "mainwin/main_window_face.h", "mainwin/food_table.h"],
+    # table.
+    "findfood/": ["nutrition/", "reference/", "platform/", "resources/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
@@ -66,8 +69,10 @@ SHARED_TEST_SUPPORT = "tests/support/"
 # app/grws does, so they see the whole of mainwin/; Find Food's likewise.
 # The exchange's round trip builds the shipped data file as the build does,
 # with the build's own table reader, an independent way to the same bytes.
-MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/findfood/": ["mainwin/"],
-                 "tests/exchange/": ["tools/"]}
+# The recipes' window tests stand on the main window's item dialog fixture.
+MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/exchange/": ["tools/"],
+                 "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
+                 "tests/findfood/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.

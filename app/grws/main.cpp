@@ -1,10 +1,10 @@
 #include "mainwin/food_exchange_commands.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
-#include "mainwin/recipe_commands.h"
 #include "mainwin/start_up.h"
 #include "planner/attach_planner.h"
 #include "platform/window/single_instance.h"
+#include "recipewin/recipe_commands.h"
 #include "resources/application_id.h"
 #include "resources/main_window_layout.h"
 #include "resources/main_window_strings.h"
@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     }
     mainwin::MainWindow window(*state);
     planner::AttachPlanner(window);
-    mainwin::AttachItemCommands(window, mainwin::AttachRecipeCommands(window));
+    mainwin::AttachItemCommands(window);
+    recipewin::AttachRecipeCommands(window);
     mainwin::AttachFoodExchangeCommands(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });

@@ -3,7 +3,10 @@
 # openbox, and finds its food, with the values worked out here, in
 # calorie.dbt and the recipe in recipes.json. Before that, shows that the
 # recipes file is not read at start: a broken one beside the data file
-# brings no box until Recipe is first chosen, and is left as it was.
+# brings no box until Recipe is first chosen, and is left as it was. After
+# it, the recipe follows its foods: Delete Item of its food asks first and
+# No changes nothing, Edit Item's rename of an ingredient renames it in the
+# recipe, and Delete Item of the recipe's food on Yes takes the recipe too.
 # Usage: recipe_e2e.sh DIST_DIR (holding grws and calorie.dbt)
 set -uo pipefail
 
@@ -57,6 +60,67 @@ xdotool key --clearmodifiers Tab Return Tab Tab Return
 wait_window_gone Recipe
 wait_file "$program/recipes.json"
 echo "recipe stored"
+# The data file is written before the recipes file.
+cp "$program/calorie.dbt" "$work/with-supper.dbt"
+cp "$program/recipes.json" "$work/with-supper.json"
+
+# Delete Item on Supper (selected since its recipe stored it): after OK a
+# question of the same title asks; No (Esc) leaves the dialog open and
+# nothing written.
+open_menu "$window" "$pid" f
+xdotool key --clearmodifiers d
+wait_window "Delete Item"
+dialog=$window_id
+xdotool key --clearmodifiers Return
+wait_another_window "Delete Item" "$dialog"
+xdotool key --clearmodifiers Escape
+wait_for "the Delete Item dialog to have the focus again" 20 active_is "$dialog"
+xdotool key --clearmodifiers Escape
+wait_window_gone "Delete Item"
+cmp -s "$program/calorie.dbt" "$work/with-supper.dbt" || fail "No to the question wrote calorie.dbt"
+cmp -s "$program/recipes.json" "$work/with-supper.json" || fail "No to the question wrote recipes.json"
+echo "Delete Item of Supper: asked, No changed nothing"
+
+# Edit Item renames "Edam cheese, 1 oz" (the first food with E): the recipe
+# lists the new name.
+wait_for "the main window to have the focus" 20 active_is "$window"
+xdotool key --clearmodifiers e
+open_menu "$window" "$pid" f
+xdotool key --clearmodifiers e
+wait_window "Edit Item"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "Edam cheese, one oz"
+xdotool key --clearmodifiers Return
+wait_window_gone "Edit Item"
+wait_for "recipes.json to name the renamed ingredient" 20 \
+  grep -q '"Edam cheese, one oz"' "$program/recipes.json"
+echo "Edit Item: the recipe follows the renamed ingredient"
+
+# Supper's place among the foods with S, as the list orders them (a-z
+# folded to capitals), counted from the data file as it is now.
+downs=$(python3 - "$program/calorie.dbt" <<'PYTHON'
+import sys
+data = open(sys.argv[1], "rb").read()
+head = 12 + 28 * 461
+names = [data[i:i + 33].upper() for i in range(head, len(data), 62)]
+print(sum(1 for n in names if n[:1] == b"S" and n < b"SUPPER".ljust(33)))
+PYTHON
+)
+wait_for "the main window to have the focus" 20 active_is "$window"
+xdotool key --clearmodifiers s
+[ "$downs" -gt 0 ] && xdotool key --clearmodifiers --repeat "$downs" Down
+open_menu "$window" "$pid" f
+xdotool key --clearmodifiers d
+wait_window "Delete Item"
+dialog=$window_id
+xdotool key --clearmodifiers Return
+wait_another_window "Delete Item" "$dialog"
+xdotool key --clearmodifiers Return
+wait_window_gone "Delete Item"
+wait_for "recipes.json to hold no recipe" 20 \
+  python3 -c 'import json, sys; sys.exit(json.load(open(sys.argv[1]))["recipes"] != [])' \
+  "$program/recipes.json"
+echo "Delete Item of Supper: Yes took its recipe too"
 
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
@@ -64,7 +128,7 @@ wait_exit "$pid" 0
 # Worked out here in hundredths: calories 150 x 101 + 25 x 287 = 22325, over
 # 3 servings 74.42 -> 74; cholesterol 150 x 25 + 25 x 212 = 9050 -> 30.17
 # -> 30; fat (1.5 x 7.9 + 0.25 x 12.2) / 3 = 14.9 / 3, shown as 5.0.
-python3 - "$program/calorie.dbt" "$program/recipes.json" <<'PYTHON' || fail "the recipe's food or file is not as worked out"
+python3 - "$work/with-supper.dbt" "$work/with-supper.json" "$program/calorie.dbt" <<'PYTHON' || fail "the recipe's food or file is not as worked out"
 import json
 import sys
 
@@ -90,4 +154,12 @@ assert kept == {"recipes": [{"name": "Supper", "servings": 3, "ingredients": [
     {"food": "Edam cheese, 1 oz", "amount": 1.5},
     {"food": "Egg and bacon English muffin", "amount": 0.25}]}]}, kept
 print("calorie.dbt: Supper 74 calories, %.4f g fat, 30 mg; recipes.json as made" % fat)
+
+# At the end: Edam under its new name, Supper gone.
+data = open(sys.argv[3], "rb").read()
+names = [data[i:i + 33] for i in range(head, len(data), 62)]
+assert b"Edam cheese, one oz".ljust(33) in names, "the renamed food is missing"
+assert b"Edam cheese, 1 oz".ljust(33) not in names, "the old name is still listed"
+assert name not in names, "Supper is still listed"
+print("calorie.dbt at the end: Edam renamed, Supper deleted")
 PYTHON

@@ -27,5 +27,23 @@ TEST(RecipeBook, FindsStoresRenamesAndRemovesByFoodName) {
     EXPECT_EQ(book.Recipes().size(), 2u);
 }
 
+TEST(RecipeBook, ARenamedFoodIsRenamedInEveryRecipeThatHasOrListsIt) {
+    RecipeBook book({{"Soup", 4, {{"Leek", 100}, {"Stock", 50}}},
+                     {"Stock", 2, {{"Leek", 200}}},
+                     {"Toast", 1, {{"Bread", 100}}}});
+    EXPECT_EQ(book.UsersOf("LEEK"), (std::vector<std::string>{"Soup", "Stock"}));
+    EXPECT_EQ(book.UsersOf("Stock   "), std::vector<std::string>{"Soup"});
+    EXPECT_TRUE(book.UsersOf("Soup").empty());
+
+    // The new bytes are kept, a change of case included; blanks padding
+    // the list's name are dropped.
+    EXPECT_TRUE(book.Rename("leek", "LEEK, raw                        "));
+    EXPECT_TRUE(book.Rename("STOCK", "Broth"));
+    EXPECT_EQ(book.Recipes(), (std::vector<Recipe>{{"Soup", 4, {{"LEEK, raw", 100}, {"Broth", 50}}},
+                                                   {"Broth", 2, {{"LEEK, raw", 200}}},
+                                                   {"Toast", 1, {{"Bread", 100}}}}));
+    EXPECT_FALSE(book.Rename("Butter", "Ghee"));
+}
+
 } // namespace
 } // namespace recipes

@@ -1,14 +1,14 @@
 // The Recipe command through its real dialog: a new recipe, an opened one
 // whose ingredient changed, a food replaced or kept, an ingredient no longer
-// listed, the recipes file unreadable, and Edit and Delete Item following
-// the recipes.
+// listed, the recipes file unreadable or unwritable, and the recipes
+// following Edit and Delete Item of their foods.
 #include "item_dialog_fixture.h"
 #include "modal_answer.h"
 #include "real48_hex.h"
 
-#include "mainwin/recipe_commands.h"
-#include "mainwin/recipe_dialog.h"
 #include "recipes/recipe_file.h"
+#include "recipewin/recipe_commands.h"
+#include "recipewin/recipe_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/recipe_dialog.h"
 
@@ -34,7 +34,8 @@ std::string ReadText(const std::filesystem::path& path) {
 class RecipeDialogTest : public ItemDialogFixture {
 protected:
     void Attach(mainwin::MainWindow& main) override {
-        mainwin::AttachItemCommands(main, mainwin::AttachRecipeCommands(main));
+        mainwin::AttachItemCommands(main);
+        recipewin::AttachRecipeCommands(main);
     }
 
     // Oats: fat 3; Milk: fat 1.5.
@@ -69,21 +70,22 @@ protected:
         return found.Found ? &state->Foods.At(found.Index) : nullptr;
     }
 
-    bool InRecipe(const std::function<void(mainwin::RecipeDialog&)>& act) {
+    bool InRecipe(const std::function<void(recipewin::RecipeDialog&)>& act) {
         const testsupport::ModalAnswer answer =
-            testsupport::AnswerModal<mainwin::RecipeDialog>(act);
+            testsupport::AnswerModal<recipewin::RecipeDialog>(act);
         window->Dispatch(CmRecipe);
         return answer.LeftOpen();
     }
 
-    static void AddIngredient(mainwin::RecipeDialog& dialog, const char* food, const char* amount) {
+    static void AddIngredient(recipewin::RecipeDialog& dialog, const char* food,
+                              const char* amount) {
         auto* chooser = platform::FindControlAs<QComboBox>(&dialog, IdRecipeFood);
         chooser->setCurrentIndex(chooser->findText(QString::fromLatin1(food)));
         Type(dialog, IdRecipeAmount, QString::fromLatin1(amount));
         QTest::mouseClick(DialogButton(dialog, IdRecipeAdd), Qt::LeftButton);
     }
 
-    static std::vector<std::string> Rows(const mainwin::RecipeDialog& dialog) {
+    static std::vector<std::string> Rows(const recipewin::RecipeDialog& dialog) {
         auto* list = platform::FindControlAs<QListWidget>(&dialog, IdRecipeIngredients);
         std::vector<std::string> rows;
         for (int i = 0; i < list->count(); ++i) {
@@ -92,12 +94,34 @@ protected:
         return rows;
     }
 
-    static std::string ServingLine(const mainwin::RecipeDialog& dialog) {
+    static std::string ServingLine(const recipewin::RecipeDialog& dialog) {
         return platform::FindControlAs<QLabel>(&dialog, IdRecipePerServing)->text().toStdString();
     }
 
-    static void PressOk(mainwin::RecipeDialog& dialog) {
+    static void PressOk(recipewin::RecipeDialog& dialog) {
         QTest::mouseClick(DialogButton(dialog, IdRecipeOk), Qt::LeftButton);
+    }
+
+    struct DeleteRun {
+        std::string Question;
+        std::string Caption;
+        bool LeftOpen = false;
+    };
+    /// Delete Item of food, the question about its recipes (if one comes)
+    /// answered with answer.
+    DeleteRun DeleteAnswering(const char* food, QMessageBox::StandardButton answer) {
+        SelectFood(food);
+        DeleteRun run;
+        run.LeftOpen = InDialog(CmDeleteItem, [&](mainwin::ItemDialog& dialog) {
+            const testsupport::ModalAnswer question =
+                testsupport::AnswerModal<QMessageBox>([&](QMessageBox& box) {
+                    run.Question = box.text().toStdString();
+                    run.Caption = box.windowTitle().toStdString();
+                    QTest::mouseClick(box.button(answer), Qt::LeftButton);
+                });
+            QTest::mouseClick(DialogButton(dialog, IdItemOk), Qt::LeftButton);
+        });
+        return run;
     }
 
     const recipes::Recipe Porridge{"Porridge", 2, {{"Oats", 50}, {"Milk", 225}}};
@@ -108,7 +132,7 @@ protected:
 TEST_F(RecipeDialogTest, ANewRecipeStoresItsFoodAndItsRecipe) {
     StartWithFoods();
     EXPECT_FALSE(std::filesystem::exists(RecipesFile()));
-    EXPECT_FALSE(InRecipe([&](mainwin::RecipeDialog& dialog) {
+    EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Recipe");
         Type(dialog, IdRecipeName, "Porridge");
         Type(dialog, IdRecipeServings, "2");
@@ -138,7 +162,7 @@ TEST_F(RecipeDialogTest, AnOpenedRecipeShowsTheValuesNowAndStoredAndStoresTheNew
                            Food("Oats", 200, 3.0, 11));
     Keep({Porridge, {"Other", 1, {{"Milk", 100}}}});
     SelectFood("Porridge");
-    EXPECT_FALSE(InRecipe([&](mainwin::RecipeDialog& dialog) {
+    EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
         EXPECT_EQ(Field(dialog, IdRecipeName)->text(), "Porridge");
         EXPECT_EQ(Field(dialog, IdRecipeServings)->text(), "2");
         EXPECT_EQ(Rows(dialog),
@@ -178,7 +202,7 @@ TEST_F(RecipeDialogTest, AFoodOfTheSameNameIsReplacedOnlyOnYes) {
         SCOPED_TRACE(c.what);
         StartWithFoods({Food("Soup", 90, 1.0, 5)});
         QString asked;
-        const bool stillOpen = InRecipe([&](mainwin::RecipeDialog& dialog) {
+        const bool stillOpen = InRecipe([&](recipewin::RecipeDialog& dialog) {
             Type(dialog, IdRecipeName, "soup");
             Type(dialog, IdRecipeServings, "1");
             AddIngredient(dialog, "Milk", "1");
@@ -204,7 +228,7 @@ TEST_F(RecipeDialogTest, AnIngredientNoLongerListedCountsForNothingUntilRemoved)
     StartWithFoods({Food("Porridge", 306, 2.4375, 3)});
     Keep({{"Porridge", 1, {{"Oats", 100}, {"Raisins", 50}}}});
     SelectFood("Porridge");
-    EXPECT_FALSE(InRecipe([&](mainwin::RecipeDialog& dialog) {
+    EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
         EXPECT_EQ(Rows(dialog),
                   (std::vector<std::string>{"1 \xc3\x97 Oats",
                                             "0.5 \xc3\x97 Raisins (not in the food list)"}));
@@ -227,7 +251,7 @@ TEST_F(RecipeDialogTest, AnIngredientNoLongerListedCountsForNothingUntilRemoved)
 
 TEST_F(RecipeDialogTest, ARecipeBeyondAFoodsRangeIsRefusedAndTheDialogStaysOpen) {
     StartWithFoods({Food("Lard", 30000, 99.0, 0)});
-    EXPECT_TRUE(InRecipe([&](mainwin::RecipeDialog& dialog) {
+    EXPECT_TRUE(InRecipe([&](recipewin::RecipeDialog& dialog) {
         Type(dialog, IdRecipeName, "Heavy");
         Type(dialog, IdRecipeServings, "1");
         AddIngredient(dialog, "Lard", "1.1"); // 33000 calories
@@ -243,7 +267,7 @@ TEST_F(RecipeDialogTest, ARecipeBeyondAFoodsRangeIsRefusedAndTheDialogStaysOpen)
 
 TEST_F(RecipeDialogTest, EscStoresNothing) {
     StartWithFoods();
-    EXPECT_FALSE(InRecipe([&](mainwin::RecipeDialog& dialog) {
+    EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
         Type(dialog, IdRecipeName, "Porridge");
         Type(dialog, IdRecipeServings, "2");
         AddIngredient(dialog, "Oats", "1");
@@ -253,32 +277,107 @@ TEST_F(RecipeDialogTest, EscStoresNothing) {
     EXPECT_FALSE(std::filesystem::exists(RecipesFile()));
 }
 
-TEST_F(RecipeDialogTest, EditAndDeleteItemRenameAndDeleteTheRecipe) {
-    StartWithFoods({Food("Porridge", 306, 2.4375, 3)});
-    Keep({Porridge, {"Other", 1, {{"Milk", 100}}}});
-    SelectFood("Porridge");
+TEST_F(RecipeDialogTest, EditItemRenamesTheFoodInEveryRecipeThatHasOrListsIt) {
+    StartWithFoods({Food("Porridge", 306, 2.4375, 3), Food("Trail mix", 500, 20.0, 0)});
+    const recipes::Recipe trail{"Trail mix", 1, {{"Oats", 100}, {"Porridge", 50}}};
+    Keep({Porridge, trail, {"Other", 1, {{"Milk", 100}}}});
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    // A change of letter case only is a rename too: the recipes take the
+    // new bytes.
+    const Case cases[] = {
+        {"Oats", "Rolled oats"}, {"Rolled oats", "ROLLED OATS"}, {"Porridge", "Oat porridge"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        SelectFood(c.from);
+        EXPECT_FALSE(InDialog(CmEditItem, [&](mainwin::ItemDialog& dialog) {
+            Type(dialog, IdItemName, QString::fromLatin1(c.to));
+            QTest::mouseClick(DialogButton(dialog, IdItemOk), Qt::LeftButton);
+        }));
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+    const std::vector<recipes::Recipe> expected = {
+        {"Oat porridge", 2, {{"ROLLED OATS", 50}, {"Milk", 225}}},
+        {"Trail mix", 1, {{"ROLLED OATS", 100}, {"Oat porridge", 50}}},
+        {"Other", 1, {{"Milk", 100}}}};
+    EXPECT_EQ(Kept(), expected);
+
+    // The opened recipe finds every ingredient under its new name.
+    SelectFood("Trail mix");
+    EXPECT_TRUE(InRecipe([&](recipewin::RecipeDialog& dialog) {
+        EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"1 \xc3\x97 ROLLED OATS",
+                                                          "0.5 \xc3\x97 Oat porridge"}));
+    }));
+
+    // Values alone change nothing in the recipes file.
+    const std::string before = ReadText(RecipesFile());
+    SelectFood("Milk");
     EXPECT_FALSE(InDialog(CmEditItem, [&](mainwin::ItemDialog& dialog) {
-        Type(dialog, IdItemName, "Oat porridge");
+        Type(dialog, IdItemCalories, "260");
         QTest::mouseClick(DialogButton(dialog, IdItemOk), Qt::LeftButton);
     }));
-    recipes::Recipe renamed = Porridge;
-    renamed.Name = "Oat porridge";
-    EXPECT_EQ(Kept(), (std::vector<recipes::Recipe>{renamed, {"Other", 1, {{"Milk", 100}}}}));
+    EXPECT_EQ(ReadText(RecipesFile()), before);
+}
 
-    SelectFood("Oat porridge");
+TEST_F(RecipeDialogTest, DeleteItemAsksAfterOkAndNoLeavesEverythingAsItWas) {
+    struct Case {
+        const char* food;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Milk", "Milk is an ingredient of 2 recipes: Porridge, Other. Delete it anyway?"},
+        {"Oats", "Oats is an ingredient of 1 recipe: Porridge. Delete it anyway?"},
+        {"Porridge", "Porridge has a recipe, which is deleted with it. Porridge is an ingredient "
+                     "of 1 recipe: Trail mix. Delete it anyway?"},
+        {"Trail mix", "Trail mix has a recipe, which is deleted with it. Delete it anyway?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.food);
+        StartWithFoods({Food("Porridge", 306, 2.4375, 3), Food("Trail mix", 500, 20.0, 0)});
+        const std::vector<recipes::Recipe> kept = {
+            Porridge, {"Other", 1, {{"Milk", 100}}}, {"Trail mix", 1, {{"Porridge", 100}}}};
+        Keep(kept);
+        const std::string recipesBefore = ReadText(RecipesFile());
+        MarkDataFile();
+        const int count = state->Foods.Count();
+        const DeleteRun run = DeleteAnswering(c.food, QMessageBox::No);
+        EXPECT_TRUE(run.LeftOpen);
+        EXPECT_EQ(run.Question, c.question);
+        EXPECT_EQ(run.Caption, "Delete Item");
+        EXPECT_EQ(state->Foods.Count(), count);
+        EXPECT_NE(FoodNamed(c.food), nullptr);
+        EXPECT_FALSE(DataFileRewritten());
+        EXPECT_EQ(ReadText(RecipesFile()), recipesBefore);
+        TearDown();
+    }
+}
+
+TEST_F(RecipeDialogTest, DeleteItemOnYesDeletesTheFoodAndItsOwnRecipeOnly) {
+    StartWithFoods({Food("Porridge", 306, 2.4375, 3)});
+    Keep({Porridge, {"Other", 1, {{"Milk", 100}}}});
+    const DeleteRun porridge = DeleteAnswering("Porridge", QMessageBox::Yes);
+    EXPECT_FALSE(porridge.LeftOpen);
+    EXPECT_EQ(porridge.Question,
+              "Porridge has a recipe, which is deleted with it. Delete it anyway?");
+    EXPECT_EQ(FoodNamed("Porridge"), nullptr);
+    EXPECT_EQ(FoodsOnDisk(), FoodsInMemory());
+    EXPECT_EQ(Kept(), (std::vector<recipes::Recipe>{{"Other", 1, {{"Milk", 100}}}}));
+
+    // An ingredient's food goes; its recipe keeps the line, now unlisted.
+    const DeleteRun milk = DeleteAnswering("Milk", QMessageBox::Yes);
+    EXPECT_FALSE(milk.LeftOpen);
+    EXPECT_EQ(milk.Question, "Milk is an ingredient of 1 recipe: Other. Delete it anyway?");
+    EXPECT_EQ(FoodNamed("Milk"), nullptr);
+    EXPECT_EQ(Kept(), (std::vector<recipes::Recipe>{{"Other", 1, {{"Milk", 100}}}}));
+
+    // A food no recipe has or uses goes without a question.
+    SelectFood("Oats");
     EXPECT_FALSE(InDialog(CmDeleteItem, [&](mainwin::ItemDialog& dialog) {
         QTest::mouseClick(DialogButton(dialog, IdItemOk), Qt::LeftButton);
     }));
-    EXPECT_EQ(FoodNamed("Oat porridge"), nullptr);
-    EXPECT_EQ(Kept(), (std::vector<recipes::Recipe>{{"Other", 1, {{"Milk", 100}}}}));
-
-    // Deleting a food without a recipe leaves the file as it was.
-    const std::string before = ReadText(RecipesFile());
-    SelectFood("Milk");
-    InDialog(CmDeleteItem, [&](mainwin::ItemDialog& dialog) {
-        QTest::mouseClick(DialogButton(dialog, IdItemOk), Qt::LeftButton);
-    });
-    EXPECT_EQ(ReadText(RecipesFile()), before);
+    EXPECT_EQ(FoodNamed("Oats"), nullptr);
     EXPECT_TRUE(messages.Texts().empty());
 }
 
@@ -286,11 +385,13 @@ TEST_F(RecipeDialogTest, AnUnreadableRecipesFileIsNamedAndNeverWrittenOver) {
     StartWithFoods({Food("Porridge", 306, 2.4375, 3)});
     const std::string broken = "{\"recipes\": [\n  {\"name\": \"Porridge\",\n   \"servings\": 0,\n";
     std::ofstream(RecipesFile(), std::ios::binary) << broken;
-    const std::string box = "The recipes file " + RecipesFile().string() +
-                            " cannot be read (line 3: servings are a whole number from 1 to "
-                            "99). It is left as it is: no recipe can be stored until it is "
+    const std::string unreadable = "The recipes file " + RecipesFile().string() +
+                                   " cannot be read (line 3: servings are a whole number from 1 "
+                                   "to 99)";
+    const std::string box = unreadable +
+                            ". It is left as it is: no recipe can be stored until it is "
                             "mended or moved away.";
-    EXPECT_TRUE(InRecipe([&](mainwin::RecipeDialog& dialog) {
+    EXPECT_TRUE(InRecipe([&](recipewin::RecipeDialog& dialog) {
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{box});
         Type(dialog, IdRecipeName, "Milky");
         Type(dialog, IdRecipeServings, "1");
@@ -300,19 +401,20 @@ TEST_F(RecipeDialogTest, AnUnreadableRecipesFileIsNamedAndNeverWrittenOver) {
     }));
     EXPECT_EQ(FoodNamed("Milky"), nullptr);
 
-    // Delete Item still deletes the food, and the file stays as it is.
-    SelectFood("Porridge");
-    EXPECT_FALSE(InDialog(CmDeleteItem, [&](mainwin::ItemDialog& dialog) {
-        QTest::mouseClick(DialogButton(dialog, IdItemOk), Qt::LeftButton);
-    }));
+    // Delete Item asks, saying the recipes cannot be told; Yes deletes the
+    // food, and the file stays as it is.
+    const DeleteRun run = DeleteAnswering("Porridge", QMessageBox::Yes);
+    EXPECT_FALSE(run.LeftOpen);
+    EXPECT_EQ(run.Question,
+              unreadable + ", so whether recipes use Porridge cannot be told. Delete it anyway?");
     EXPECT_EQ(FoodNamed("Porridge"), nullptr);
     EXPECT_EQ(ReadText(RecipesFile()), broken);
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{box, box, box}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{box, box}));
 }
 
 TEST_F(RecipeDialogTest, AnUnwritableRecipesFileIsNamedAndTheFoodStaysStored) {
     StartWithFoods();
-    EXPECT_FALSE(InRecipe([&](mainwin::RecipeDialog& dialog) {
+    EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
         Type(dialog, IdRecipeName, "Porridge");
         Type(dialog, IdRecipeServings, "2");
         AddIngredient(dialog, "Oats", "1");
@@ -323,18 +425,31 @@ TEST_F(RecipeDialogTest, AnUnwritableRecipesFileIsNamedAndTheFoodStaysStored) {
         PressOk(dialog);
     }));
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0].rfind(
-                  "The recipes file " + RecipesFile().string() + " cannot be written: ", 0),
+    const std::string box = messages.Texts()[0];
+    EXPECT_EQ(box.rfind("The recipes file " + RecipesFile().string() + " cannot be written: ", 0),
               0u)
-        << messages.Texts()[0];
+        << box;
+    const std::string kept = "The food Porridge is stored in the food list; its recipe is not "
+                             "stored.";
+    ASSERT_GE(box.size(), kept.size());
+    EXPECT_EQ(box.substr(box.size() - kept.size()), kept);
     EXPECT_NE(FoodNamed("Porridge"), nullptr);
     EXPECT_EQ(FoodsOnDisk(), FoodsInMemory());
+
+    // Nothing of the lost recipe lingers: once the file can be written, the
+    // Recipe command on the food opens empty.
+    std::filesystem::remove_all(RecipesFile());
+    SelectFood("Porridge");
+    EXPECT_TRUE(InRecipe([&](recipewin::RecipeDialog& dialog) {
+        EXPECT_TRUE(Rows(dialog).empty());
+        EXPECT_EQ(Field(dialog, IdRecipeName)->text(), "");
+    }));
 }
 
 // A screen reader meets the fields in this order, each read by its caption.
 TEST_F(RecipeDialogTest, FieldsAreReadInOrderByTheirCaptions) {
     StartWithFoods();
-    InRecipe([&](mainwin::RecipeDialog& dialog) {
+    InRecipe([&](recipewin::RecipeDialog& dialog) {
         EXPECT_EQ(testsupport::TabOrder(dialog),
                   (std::vector<int>{IdRecipeName, IdRecipeServings, IdRecipeIngredients,
                                     IdRecipeFood, IdRecipeAmount, IdRecipeAdd, IdRecipeRemove,
