@@ -12,6 +12,8 @@ struct sqlite3;
 
 namespace reference {
 
+class Statement;
+
 /// The name of the reference table of foods, beside grws in every install.
 inline constexpr const char* ReferenceFileName = "reference.db";
 
@@ -124,10 +126,13 @@ public:
 
 private:
     ReferenceFile(std::filesystem::path path, sqlite3* db);
+    /// Reads the nutrients and every food's summary: nothing, or why not.
     std::optional<std::string> LoadTables();
+    void Fail(const char* what) const;
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
+    std::unique_ptr<Statement> match_;
     std::vector<ReferenceSummary> summaries_;
     std::vector<Nutrient> nutrients_;
     mutable std::string lastError_;

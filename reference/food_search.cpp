@@ -1,0 +1,140 @@
+#include "reference/food_search.h"
+
+#include "nutrition/food_list.h"
+#include "reference/search_words.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace reference {
+
+namespace {
+
+/// More distinct words than a name can hold can match no name: the longest
+/// name (200 characters) has at most 100 words.
+constexpr std::size_t MostWordsOfAName = 100;
+
+/// The words that a prefix search needs: a word that starts another word of
+/// the search matches wherever that one does, so it adds nothing.
+std::vector<std::string> LongestWords(std::vector<std::string> words) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        // Sorted, a word that starts another comes right before one it starts.
+        if (i + 1 < words.size() && words[i + 1].starts_with(words[i])) {
+            continue;
+        }
+        kept.push_back(std::move(words[i]));
+    }
+    return kept;
+}
+
+std::string TrimmedName(std::string_view name) {
+    const auto end = name.find_last_not_of(' ');
+    return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+} // namespace
+
+FoodSearch::FoodSearch(std::filesystem::path referenceFile) : path_(std::move(referenceFile)) {}
+
+FoodSearch::~FoodSearch() = default;
+
+const ReferenceFile* FoodSearch::Reference() {
+    if (!file_) {
+        auto opened = ReferenceFile::Open(path_);
+        file_ = std::move(opened.File);
+        error_ = std::move(opened.Error);
+    }
+    return file_.get();
+}
+
+std::optional<ReferenceFood> FoodSearch::Food(std::string_view ndb) {
+    const auto* file = Reference();
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    return file->Food(ndb);
+}
+
+SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodList& userFoods) {
+    SearchResults results;
+    const auto words = SplitWords(text);
+    if (words.empty()) {
+        return results;
+    }
+
+    std::vector<int> userWhole;
+    std::vector<int> userPrefixes;
+    for (int i = 0; i < userFoods.Count(); ++i) {
+        switch (MatchName(userFoods.At(i).Name(), words)) {
+        case NameMatch::WholeWords:
+            userWhole.push_back(i);
+            break;
+        case NameMatch::Prefixes:
+            userPrefixes.push_back(i);
+            break;
+        case NameMatch::None:
+            break;
+        }
+    }
+
+    std::vector<int> referenceWhole;
+    std::vector<int> referencePrefixes;
+    const auto* file = Reference();
+    const auto longest = LongestWords(words);
+    if (file == nullptr) {
+        results.ReferenceError = error_;
+    } else if (longest.size() <= MostWordsOfAName) {
+        const auto matched = file->Match(MatchExpression(longest, false));
+        if (!matched) {
+            results.ReferenceError = file->LastError();
+        } else if (!matched->empty()) {
+            std::vector<std::string> distinct = words;
+            std::sort(distinct.begin(), distinct.end());
+            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+            // As many distinct whole words as a name can hold, or none match.
+            std::optional<std::vector<int>> whole;
+            if (distinct.size() <= MostWordsOfAName) {
+                whole = file->Match(MatchExpression(distinct, true));
+            } else {
+                whole.emplace();
+            }
+            if (!whole) {
+                results.ReferenceError = file->LastError();
+            } else {
+                referenceWhole = std::move(*whole);
+                std::set_difference(matched->begin(), matched->end(), referenceWhole.begin(),
+                                    referenceWhole.end(), std::back_inserter(referencePrefixes));
+            }
+        }
+    }
+
+    results.UserCount = static_cast<int>(userWhole.size() + userPrefixes.size());
+    results.Count =
+        results.UserCount + static_cast<int>(referenceWhole.size() + referencePrefixes.size());
+    const auto room = [&] { return results.Foods.size() < static_cast<std::size_t>(MaxResults); };
+    for (const auto* group : {&userWhole, &userPrefixes}) {
+        for (std::size_t k = 0; k < group->size() && room(); ++k) {
+            const auto& item = userFoods.At((*group)[k]);
+            results.Foods.push_back({FoundFood::Kind::UserFood,
+                                     TrimmedName(item.Name()),
+                                     {},
+                                     (*group)[k],
+                                     item.Calories,
+                                     nullptr});
+        }
+    }
+    for (const auto* group : {&referenceWhole, &referencePrefixes}) {
+        for (std::size_t k = 0; k < group->size() && room(); ++k) {
+            const auto& summary = file->Summary((*group)[k]);
+            results.Foods.push_back(
+                {FoundFood::Kind::Reference, summary.LongName, summary.Group, -1, 0, &summary});
+        }
+    }
+    return results;
+}
+
+} // namespace reference
