@@ -10,7 +10,8 @@
 namespace findfood {
 namespace {
 
-/// Grams of a serving are shown to a tenth, as the source gives most weights.
+/// Grams of a serving are shown to a tenth at most, as the source gives most
+/// weights.
 constexpr int WeightDecimals = 1;
 
 } // namespace
@@ -78,7 +79,9 @@ std::string FoodFinder::PortionGrams() const {
         return {};
     }
     const auto weight = WeightOf(*food_, portion_);
-    return weight ? reference::ServingGramsText(*weight, WeightDecimals) : std::string();
+    const auto grams =
+        weight ? ReadDecimal(reference::ServingGramsText(*weight, WeightDecimals)) : std::nullopt;
+    return grams ? DecimalText(*grams) : std::string();
 }
 
 std::optional<std::vector<reference::NutrientAmount>> FoodFinder::Amounts() {

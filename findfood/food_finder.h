@@ -48,9 +48,7 @@ public:
     /// UserFood: the food's index in the food list.
     int ChosenListIndex() const { return listIndex_; }
     /// ReferenceFood: everything the source gives about it.
-    const reference::ReferenceFood* ChosenFood() const {
-        return food_ ? &*food_ : nullptr;
-    }
+    const reference::ReferenceFood* ChosenFood() const { return food_ ? &*food_ : nullptr; }
     /// The reference's nutrients, in its order; empty when it is not open.
     const std::vector<reference::Nutrient>& Nutrients();
 
@@ -59,7 +57,8 @@ public:
     void SetPortion(reference::Portion portion) { portion_ = std::move(portion); }
     /// Whether the portion's count is an amount ReadAmount takes.
     bool PortionReadable() const;
-    /// The portion's weight as text ("264", "14.2"), empty when unreadable.
+    /// The portion's weight to a tenth of a gram, without trailing zeros
+    /// ("264", "14.2"); empty when unreadable.
     std::string PortionGrams() const;
     /// Every nutrient in the portion, in the reference's order; nothing when
     /// no reference food is chosen or the portion is unreadable.

@@ -4,9 +4,8 @@
 
 namespace findfood {
 
-AddPlan PlanAdd(const nutrition::FoodList& foods, std::string_view name,
-                const KeptValues& per100g, const reference::ServingWeight& weight,
-                bool cholesterolAgreed) {
+AddPlan PlanAdd(const nutrition::FoodList& foods, std::string_view name, const KeptValues& per100g,
+                const reference::ServingWeight& weight, bool cholesterolAgreed) {
     name = name.substr(0, std::min(name.size(), NameLimit));
     if (name.find_first_not_of(' ') == std::string_view::npos) {
         return {AddStop::NoName, {}, {}};

@@ -46,8 +46,7 @@ struct AddPlan {
 /// Checks name (Latin-1 bytes, at most 33 count) against foods, then the
 /// values, then works out the serving as the shipped food table's are worked
 /// out. With cholesterolAgreed, a food without cholesterol stores 0 mg.
-AddPlan PlanAdd(const nutrition::FoodList& foods, std::string_view name,
-                const KeptValues& per100g, const reference::ServingWeight& weight,
-                bool cholesterolAgreed);
+AddPlan PlanAdd(const nutrition::FoodList& foods, std::string_view name, const KeptValues& per100g,
+                const reference::ServingWeight& weight, bool cholesterolAgreed);
 
 } // namespace findfood

@@ -1,3 +1,4 @@
+#include "findfood/attach_find_food.h"
 #include "mainwin/food_exchange_commands.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);
     mainwin::AttachFoodExchangeCommands(window);
+    findfood::AttachFindFood(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
     return QApplication::exec();

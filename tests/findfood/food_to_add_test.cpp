@@ -61,9 +61,10 @@ TEST(ServingChoice, WeighsAndLabelsEachKindOfMeasure) {
 
 TEST(ServingChoice, FindsTheKeptValuesByTheirNumbers) {
     reference::ReferenceFood food = Butter();
-    const std::vector<reference::Nutrient> nutrients = {
-        {203, "Protein", "g", 2}, {204, "Total lipid (fat)", "g", 2},
-        {208, "Energy", "kcal", 0}, {601, "Cholesterol", "mg", 0}};
+    const std::vector<reference::Nutrient> nutrients = {{203, "Protein", "g", 2},
+                                                        {204, "Total lipid (fat)", "g", 2},
+                                                        {208, "Energy", "kcal", 0},
+                                                        {601, "Cholesterol", "mg", 0}};
     food.Per100g = {"0.85", "81.11", "717", std::nullopt};
     const findfood::KeptValues kept = findfood::KeptValuesOf(food, nutrients);
     EXPECT_EQ(kept.Calories, "717");
@@ -128,11 +129,16 @@ TEST(FoodToAdd, StopsInTheOrderTheWindowAsks) {
         {"no cholesterol", &listed, "New", noCholesterol, false, AddStop::CholesterolUnknown},
         {"no cholesterol, agreed", &listed, "New", noCholesterol, true, AddStop::None},
         {"too many calories", &listed, "New", {"900000", "1", "1"}, false, AddStop::DoesNotFit},
-        {"name checked before values", &listed, "Butter", {std::nullopt, std::nullopt, {}}, false,
+        {"name checked before values",
+         &listed,
+         "Butter",
+         {std::nullopt, std::nullopt, {}},
+         false,
          AddStop::NameInUse},
     };
     for (const Case& c : cases) {
-        const findfood::AddPlan plan = findfood::PlanAdd(*c.foods, c.name, c.values, tbsp, c.agreed);
+        const findfood::AddPlan plan =
+            findfood::PlanAdd(*c.foods, c.name, c.values, tbsp, c.agreed);
         EXPECT_EQ(plan.Stop, c.stop) << c.what;
     }
     // Agreed, the unknown cholesterol is stored as 0.

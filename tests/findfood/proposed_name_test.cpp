@@ -39,8 +39,7 @@ TEST(ProposedName, KeepsWholePartsOfTheFoodAndAShortServing) {
         {"Kiwi, \xe2\x80\x98Gold3\xe2\x80\x99", "", "1 fruit", "Kiwi, 'Gold3', 1 fruit"},
         // Parts after one that does not fit are left out too.
         {"Kiwifruit, ZESPRI SunGold, raw", "", "1 fruit", "Kiwifruit, 1 fruit"},
-        {"Caf\xc3\xa9 latte \xe2\x80\x94 \xe6\xbc\xa2", "", "1 cup",
-         "Caf\xe9 latte - ?, 1 cup"},
+        {"Caf\xc3\xa9 latte \xe2\x80\x94 \xe6\xbc\xa2", "", "1 cup", "Caf\xe9 latte - ?, 1 cup"},
     };
     for (const Case& c : cases) {
         const std::string name = findfood::ProposeName(c.longName, c.shortName, c.serving);
