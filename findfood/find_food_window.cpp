@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace findfood {
@@ -76,8 +77,15 @@ FindFoodWindow::FindFoodWindow(mainwin::MainWindowFace& window, std::filesystem:
     Field(IdFindText)->installEventFilter(this);
 
     auto* results = platform::FindControlAs<QListWidget>(this, IdFindResults);
+    results->installEventFilter(this);
+    // Long names wrap rather than run past the list's edge.
+    for (const int id : {IdFindResults, IdFindNutrients}) {
+        auto* list = platform::FindControlAs<QListWidget>(this, id);
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     connect(results, &QListWidget::currentRowChanged, this, &FindFoodWindow::ChooseRow);
-    connect(results, &QListWidget::itemActivated, this,
+    connect(results, &QListWidget::itemDoubleClicked, this,
             [this, results](QListWidgetItem* item) { Activate(results->row(item)); });
 
     auto* measure = platform::FindControlAs<QComboBox>(this, IdFindMeasure);
@@ -122,19 +130,26 @@ void FindFoodWindow::Open() {
 }
 
 bool FindFoodWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    auto* results = platform::FindControlAs<QListWidget>(this, IdFindResults);
     // Down or Enter in the search text goes on to the foods found, as a
     // reader of the list expects.
-    if (watched == Field(IdFindText) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* results = platform::FindControlAs<QListWidget>(this, IdFindResults);
-        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            results->count() > 0) {
-            results->setFocus();
-            if (results->currentRow() < 0) {
-                results->setCurrentRow(0);
-            }
-            return true;
-        }
+    if (watched == Field(IdFindText) && (key == Qt::Key_Down || enter) && results->count() > 0) {
+        // Chosen before the focus comes, which would make the first row
+        // current without showing it chosen.
+        results->setCurrentRow(std::max(results->currentRow(), 0),
+                               QItemSelectionModel::ClearAndSelect);
+        results->setFocus();
+        return true;
+    }
+    // Enter on a food found takes it, rather than adding what was chosen.
+    if (watched == results && enter) {
+        Activate(results->currentRow());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

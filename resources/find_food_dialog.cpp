@@ -32,7 +32,8 @@ constexpr DialogControl FindFoodControls[] = {
     {IdFindClose, PushButton, "Close", 262, 255, 60, 14, StyleTabStop},
 };
 
-constexpr DialogTemplate FindFood{"FindFood", FindFoodCaption, 20, 10, 330, 276, FindFoodControls};
+// Placed to the right of the food list, which shows the user's food chosen.
+constexpr DialogTemplate FindFood{"FindFood", FindFoodCaption, 250, 10, 330, 276, FindFoodControls};
 
 } // namespace
 

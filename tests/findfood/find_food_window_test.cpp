@@ -238,6 +238,32 @@ TEST_F(FindFoodTest, AddToFoodListStoresThePortionAndListsItAmongTheUsersFoods) 
               "Butter, salted, 2 tbsp (your food list): 204 kcal per serving");
 }
 
+TEST_F(FindFoodTest, TheKeyboardAloneFindsChoosesAndAdds) {
+    StartWithReference({});
+    ASSERT_NE(Open(), nullptr);
+    Search("emu grou cook");
+    auto* results = Control<QListWidget>(IdFindResults);
+    // Enter in the search text goes to the first food found, chosen and shown
+    // as chosen; Enter there goes on to its measures and stores nothing.
+    QTest::keyClick(Control<QLineEdit>(IdFindText), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), results);
+    EXPECT_EQ(results->currentRow(), 0);
+    EXPECT_EQ(results->selectedItems().size(), 1);
+    QTest::keyClick(results, Qt::Key_Return);
+    auto* measure = Control<QComboBox>(IdFindMeasure);
+    EXPECT_EQ(QApplication::focusWidget(), measure);
+    EXPECT_EQ(state->Foods.Count(), 0);
+    QTest::keyClick(measure, Qt::Key_Down);
+    EXPECT_EQ(measure->currentText(), "1 serving ( 3 oz ) (85 g)");
+    SetAmount("2");
+    // Enter in a field gives Add to Food List.
+    QTest::keyClick(Control<QLineEdit>(IdFindAmount), Qt::Key_Return);
+    EXPECT_TRUE(messages.Texts().empty());
+    // 170 g of 163 kcal, 4.65 g fat and 87 mg: 277.1, 7.905, 147.9.
+    EXPECT_EQ(StoredFood("Emu, ground, cooked, 2 serving"),
+              nutrition::FoodItem::Make("Emu, ground, cooked, 2 serving", 277, Fat("7.9"), 148));
+}
+
 TEST_F(FindFoodTest, ANameAlreadyListedIsRefusedWithTheFocusOnTheName) {
     StartWithReference({testsupport::Food("BUTTER, SALTED, 1 PAT", 1, 0.1)});
     auto* find = Open();
