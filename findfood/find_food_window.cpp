@@ -5,6 +5,7 @@
 #include "platform/window/dialog_builder.h"
 #include "platform/window/message_box.h"
 #include "platform/window/question_box.h"
+#include "reference/search_words.h"
 #include "resources/find_food_dialog.h"
 #include "resources/item_dialogs.h"
 
@@ -78,12 +79,14 @@ FindFoodWindow::FindFoodWindow(mainwin::MainWindowFace& window, std::filesystem:
 
     auto* results = platform::FindControlAs<QListWidget>(this, IdFindResults);
     results->installEventFilter(this);
-    // Long names wrap rather than run past the list's edge.
+    // Long names wrap rather than run past the list's edge; the rows' shades
+    // tell where a wrapped row ends.
     for (const int id : {IdFindResults, IdFindNutrients}) {
         auto* list = platform::FindControlAs<QListWidget>(this, id);
         list->setWordWrap(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    results->setAlternatingRowColors(true);
     connect(results, &QListWidget::currentRowChanged, this, &FindFoodWindow::ChooseRow);
     connect(results, &QListWidget::itemDoubleClicked, this,
             [this, results](QListWidgetItem* item) { Activate(results->row(item)); });
@@ -167,7 +170,10 @@ void FindFoodWindow::ShowResults() {
     for (const reference::FoundFood& found : results.Foods) {
         list->addItem(RowText(found));
     }
-    platform::FindControlAs<QLabel>(this, IdFindCount)->setText(CountText(results));
+    // Without a word nothing was searched, and nothing is counted.
+    const bool searched = !reference::SplitWords(finder_.Text()).empty();
+    platform::FindControlAs<QLabel>(this, IdFindCount)
+        ->setText(searched ? CountText(results) : QString());
     ShowMeasures();
 }
 

@@ -37,6 +37,8 @@ public:
     /// nothing chosen.
     const reference::SearchResults& SearchAgain();
     const reference::SearchResults& Results() const { return results_; }
+    /// The text last searched.
+    const std::string& Text() const { return text_; }
 
     /// What a row of the results is.
     enum class Choice { Nothing, UserFood, ReferenceFood };

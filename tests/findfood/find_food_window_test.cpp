@@ -144,6 +144,7 @@ TEST_F(FindFoodTest, ResultsFollowEveryKeyWithTheUsersFoodsFirst) {
         {testsupport::Food("Apple", 50, 0.2), testsupport::Food("Salted butter, 1 pat", 36, 4.1)});
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(Rows(IdFindResults).isEmpty()); // no word, no query
+    EXPECT_EQ(CountLine(), "");
     Search("b");
     const QStringList one = Rows(IdFindResults);
     ASSERT_EQ(one.size(), 100);
