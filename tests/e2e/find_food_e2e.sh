@@ -57,7 +57,6 @@ rows() { /usr/bin/python3 "$here/list_rows.py" GramWise "Find Food" "$@"; }
 
 xdotool key --clearmodifiers ctrl+f
 wait_window "Find Food"
-finder=$window_id
 wait_for "reference.db to be opened" 20 test -s "$work/opens"
 xdotool type --delay 40 "emu grou cook"
 found=$(rows "Foods found" "$food (") || fail "$found"
@@ -82,9 +81,15 @@ listed=$(rows "Foods found" "$stored (your food list)") || fail "$listed"
 echo "listed first: $(head -n 1 <<<"$listed")"
 shot find-food-added
 
+# Esc closes the window; Ctrl+F brings it back as it was left. The program
+# then ends from the main window with Find Food still open.
 xdotool key --clearmodifiers Escape
 wait_window_gone "Find Food"
 wait_for "the main window to have the focus" 20 active_is "$window"
+xdotool key --clearmodifiers ctrl+f
+wait_window "Find Food"
+rows "Foods found" "$stored (your food list)" >/dev/null || fail "Find Food came back empty"
+xdotool windowactivate --sync "$window"
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
 
