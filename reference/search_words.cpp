@@ -42,7 +42,7 @@ Character NextCharacter(std::string_view text, std::size_t at) {
 /// in the index; every other character (letters, in the scripts names use)
 /// is part of a word. Bytes that are not UTF-8 separate words, so they never
 /// reach SQLite.
-bool IsWordCharacter(std::int32_t code) {
+constexpr bool IsWordCharacter(std::int32_t code) {
     if (code < 0) {
         return false;
     }
@@ -122,12 +122,36 @@ std::string MatchExpression(const std::vector<std::string>& words, bool wholeWor
     return expression;
 }
 
-NameMatch MatchName(std::string_view name, const std::vector<std::string>& words) {
-    if (words.empty()) {
+namespace {
+
+/// What each byte is to the name index's words: a separator, a letter or
+/// digit of ASCII, or part of a character outside ASCII.
+enum ByteKind : std::uint8_t { Separator, AsciiWord, NotAscii };
+
+constexpr std::array<ByteKind, 256> ByteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (int b = 0; b < 256; ++b) {
+        kinds[b] = b >= 0x80 ? NotAscii : IsWordCharacter(b) ? AsciiWord : Separator;
+    }
+    return kinds;
+}();
+
+/// How one word of a search meets a name: not at all, as the start of one
+/// of its words, or as a whole word.
+NameMatch MatchWord(std::string_view token, std::string_view word) {
+    if (token.size() < word.size()) {
         return NameMatch::None;
     }
-    // A name's words, found once and compared with every word of the search
-    // without copying (the food list may hold thousands of names).
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (Lower(token[i]) != word[i]) {
+            return NameMatch::None;
+        }
+    }
+    return token.size() == word.size() ? NameMatch::WholeWords : NameMatch::Prefixes;
+}
+
+/// Any name: its words found as SplitWords finds them.
+NameMatch MatchAnyName(std::string_view name, const std::vector<std::string>& words) {
     std::array<std::string_view, 128> tokens;
     std::size_t count = 0;
     ForEachWord(name, [&](std::size_t start, std::size_t length) {
@@ -137,26 +161,62 @@ NameMatch MatchName(std::string_view name, const std::vector<std::string>& words
     });
     bool allWhole = true;
     for (const auto& word : words) {
-        bool prefix = false;
-        bool whole = false;
-        for (std::size_t t = 0; t < count && !whole; ++t) {
-            const auto token = tokens[t];
-            if (token.size() < word.size()) {
-                continue;
-            }
-            bool same = true;
-            for (std::size_t i = 0; i < word.size() && same; ++i) {
-                same = Lower(token[i]) == word[i];
-            }
-            if (same) {
-                prefix = true;
-                whole = token.size() == word.size();
-            }
+        NameMatch best = NameMatch::None;
+        for (std::size_t t = 0; t < count && best != NameMatch::WholeWords; ++t) {
+            best = std::max(best, MatchWord(tokens[t], word));
         }
-        if (!prefix) {
+        if (best == NameMatch::None) {
             return NameMatch::None;
         }
-        allWhole = allWhole && whole;
+        allWhole = allWhole && best == NameMatch::WholeWords;
+    }
+    return allWhole ? NameMatch::WholeWords : NameMatch::Prefixes;
+}
+
+} // namespace
+
+NameMatch MatchName(std::string_view name, const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return NameMatch::None;
+    }
+    // The food list may hold 16,380 names and is searched at every key: an
+    // ASCII name is matched in place, word starts found by a table, and
+    // only a name with other characters is split the careful way.
+    bool allWhole = true;
+    for (const auto& word : words) {
+        NameMatch best = NameMatch::None;
+        bool inWord = false;
+        for (std::size_t i = 0; i < name.size() && best != NameMatch::WholeWords; ++i) {
+            const auto kind = ByteKinds[static_cast<unsigned char>(name[i])];
+            if (kind == NotAscii) {
+                return MatchAnyName(name, words);
+            }
+            if (kind == AsciiWord && !inWord && Lower(name[i]) == word[0]) {
+                std::size_t end = i + 1;
+                while (end < name.size()) {
+                    const auto next = ByteKinds[static_cast<unsigned char>(name[end])];
+                    if (next == NotAscii) {
+                        return MatchAnyName(name, words);
+                    }
+                    if (next != AsciiWord) {
+                        break;
+                    }
+                    ++end;
+                }
+                best = std::max(best, MatchWord(name.substr(i, end - i), word));
+            }
+            inWord = kind == AsciiWord;
+        }
+        if (best == NameMatch::None) {
+            // A byte outside ASCII after the last look may start a word.
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                if (ByteKinds[static_cast<unsigned char>(name[i])] == NotAscii) {
+                    return MatchAnyName(name, words);
+                }
+            }
+            return NameMatch::None;
+        }
+        allWhole = allWhole && best == NameMatch::WholeWords;
     }
     return allWhole ? NameMatch::WholeWords : NameMatch::Prefixes;
 }

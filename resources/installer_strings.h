@@ -17,12 +17,15 @@ struct InstallFile {
 };
 
 /// The files the installer copies, in the order it measures and copies them.
-/// The first is the program that the desktop menu item starts.
-inline constexpr std::array<InstallFile, 4> InstallFiles = {{
+/// The first is the program that the desktop menu item starts. The reference
+/// table of foods is the program's own, never the user's: a new install
+/// always brings the new one.
+inline constexpr std::array<InstallFile, 5> InstallFiles = {{
     {"grws", false, true},
     {"gramwise.hlp", false, false},
     {"calorie.dbt", true, false},
     {"sample.mnu", true, false},
+    {"reference.db", false, false},
 }};
 
 /// Added to the user's home folder to make the Directory field's first text.

@@ -67,10 +67,8 @@ MIRRORS = ["tests/", "bench/", "fuzz/"]
 SHARED_TEST_SUPPORT = "tests/support/"
 # The planner's window tests attach the planner to a real main window, as
 # app/grws does, so they see the whole of mainwin/; Find Food's likewise.
-# The exchange's round trip builds the shipped data file as the build does,
-# with the build's own table reader, an independent way to the same bytes.
 # The recipes' window tests stand on the main window's item dialog fixture.
-MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"], "tests/exchange/": ["tools/"],
+MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
                  "tests/findfood/": ["mainwin/"]}
 

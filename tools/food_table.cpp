@@ -1,10 +1,12 @@
 #include "tools/food_table.h"
 
 #include "nutrition/food_item.h"
-#include "nutrition/text_forms.h"
+#include "reference/serving_values.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
-#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -13,19 +15,9 @@ namespace tools {
 namespace {
 
 constexpr std::string_view Blanks = " \t";
-// What the food item dialog lets a user type into a number field.
-constexpr std::size_t FieldLength = 5;
-constexpr std::size_t FieldCount = 4;
-
-std::string_view TrimRight(std::string_view text) {
-    const auto end = text.find_last_not_of(Blanks);
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto begin = text.find_first_not_of(Blanks);
-    return begin == std::string_view::npos ? std::string_view{} : TrimRight(text.substr(begin));
-}
+constexpr std::array<std::string_view, 4> NeededColumns = {"name", "ndb", "seq", "count"};
+// Weights are kept to a hundredth of a gram, finer than any measure's grams.
+constexpr int GramsDecimals = 2;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -46,22 +38,26 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
     while (true) {
-        const auto bar = line.find('|', start);
-        if (bar == std::string_view::npos) {
+        const auto tab = line.find('\t', start);
+        if (tab == std::string_view::npos) {
             fields.push_back(line.substr(start));
             return fields;
         }
-        fields.push_back(line.substr(start, bar - start));
-        start = bar + 1;
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
     }
 }
 
-std::optional<std::string> CheckName(std::string_view rawName, std::string_view name) {
-    if (!rawName.empty() && (rawName.front() == ' ' || rawName.front() == '\t')) {
-        return "name starts with a blank";
-    }
+std::optional<std::string> CheckName(std::string_view name) {
     if (name.empty()) {
         return "name is empty";
+    }
+    if (name.front() == ' ') {
+        return "name starts with a blank";
+    }
+    // The list pads names with blanks: a trailing one would make two names one.
+    if (name.back() == ' ') {
+        return "name ends with a blank";
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
@@ -77,84 +73,118 @@ std::optional<std::string> CheckName(std::string_view rawName, std::string_view 
     return std::nullopt;
 }
 
-std::optional<std::string> CheckFieldText(std::string_view what, std::string_view text) {
-    if (text.empty()) {
-        return std::string(what) + " is missing";
+std::optional<int> ReadSeq(std::string_view text) {
+    int seq = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seq);
+    if (text.empty() || problem != std::errc{} || end != text.data() + text.size() || seq < 0) {
+        return std::nullopt;
     }
-    if (text.size() > FieldLength) {
-        return std::string(what) + " " + Quoted(text) + " is longer than the " +
-               std::to_string(FieldLength) + " characters a dialog field takes";
-    }
-    return std::nullopt;
+    return seq;
 }
 
-std::optional<std::string> ReadWhole(std::string_view what, std::string_view text,
-                                     std::int16_t& out) {
-    if (auto error = CheckFieldText(what, text)) {
-        return error;
-    }
-    const auto reading = nutrition::TextToInt(text);
-    if (reading.Position != 0) {
-        return std::string(what) + " " + Quoted(text) +
-               " is not a whole number (reading stops at character " +
-               std::to_string(reading.Position) + ")";
-    }
-    if (reading.Value < std::numeric_limits<std::int16_t>::min() ||
-        reading.Value > std::numeric_limits<std::int16_t>::max()) {
-        return std::string(what) + " " + std::to_string(reading.Value) +
-               " is outside -32768..32767";
-    }
-    out = static_cast<std::int16_t>(reading.Value);
-    return std::nullopt;
-}
+// Where each needed column stands in a line's fields.
+struct Header {
+    std::array<std::size_t, NeededColumns.size()> Columns{};
+    std::size_t Width = 0;
+};
 
-std::optional<std::string> ReadFat(std::string_view text, nutrition::Real48& out) {
-    if (auto error = CheckFieldText("fat", text)) {
-        return error;
-    }
-    const auto reading = nutrition::TextToReal(text);
-    if (reading.Position != 0) {
-        return "fat " + Quoted(text) + " is not a number (reading stops at character " +
-               std::to_string(reading.Position) + ")";
-    }
-    // The list shows one decimal; a finer figure would show rounded but be
-    // stored exact, and an exponent hides how many decimals there are.
-    if (text.find_first_of("eE") != std::string_view::npos) {
-        return "fat " + Quoted(text) + " must be written without an exponent";
-    }
-    const auto point = text.find('.');
-    if (point != std::string_view::npos && text.size() - point - 1 > 1) {
-        return "fat " + Quoted(text) + " has more than one decimal";
-    }
-    out = reading.Value;
-    return std::nullopt;
-}
-
-// Reads one food line; the error message when it cannot be used.
-std::optional<std::string> ReadFood(std::string_view line, FoodTableEntry& food) {
+std::optional<std::string> ReadHeader(std::string_view line, Header& header) {
     const auto fields = SplitFields(line);
-    if (fields.size() != FieldCount) {
-        return "expected 4 fields \"name | calories | fat | cholesterol\", found " +
-               std::to_string(fields.size());
+    header.Width = fields.size();
+    for (std::size_t i = 0; i < NeededColumns.size(); ++i) {
+        const auto found = std::find(fields.begin(), fields.end(), NeededColumns[i]);
+        if (found == fields.end()) {
+            return "the header names no column \"" + std::string(NeededColumns[i]) +
+                   "\" (it needs name, ndb, seq and count, separated by tabs)";
+        }
+        header.Columns[i] = static_cast<std::size_t>(found - fields.begin());
     }
-    const auto name = TrimRight(fields[0]);
-    if (auto error = CheckName(fields[0], name)) {
+    return std::nullopt;
+}
+
+// The serving's weight as the reference tables measure it.
+std::optional<std::string> FindWeight(const SourceFood& food, const FoodTableEntry& entry,
+                                      reference::ServingWeight& weight) {
+    if (entry.Seq == 0) {
+        weight = {entry.Count, "100", "1"};
+        return std::nullopt;
+    }
+    const auto measure = food.Measures.find(entry.Seq);
+    if (measure == food.Measures.end()) {
+        return "food " + entry.Ndb + " has no measure " + std::to_string(entry.Seq) +
+               " in weights.tsv";
+    }
+    weight = {entry.Count, measure->second.Grams, measure->second.Amount};
+    return std::nullopt;
+}
+
+std::optional<std::string> MissingValues(const SourceFood& food, const std::string& ndb) {
+    std::string missing;
+    const std::pair<const std::optional<std::string>*, const char*> values[] = {
+        {&food.Calories, "energy (208)"},
+        {&food.Fat, "fat (204)"},
+        {&food.Cholesterol, "cholesterol (601)"}};
+    for (const auto& [value, what] : values) {
+        if (!*value) {
+            missing += (missing.empty() ? "" : ", ") + std::string(what);
+        }
+    }
+    if (missing.empty()) {
+        return std::nullopt;
+    }
+    return "food " + ndb + " has no " + missing + " in values.tsv";
+}
+
+std::optional<std::string> ReadFood(const std::vector<std::string_view>& fields,
+                                    const Header& header, const SourceFoods& source,
+                                    FoodTableEntry& entry) {
+    if (fields.size() != header.Width) {
+        return "expected " + std::to_string(header.Width) +
+               " tab-separated fields as the header names, found " + std::to_string(fields.size());
+    }
+    const auto field = [&](std::size_t i) { return fields[header.Columns[i]]; };
+    if (auto error = CheckName(field(0))) {
         return error;
     }
-    food.Name = std::string(name);
-    if (auto error = ReadWhole("calories", Trim(fields[1]), food.Calories)) {
+    entry.Name = std::string(field(0));
+    entry.Ndb = std::string(field(1));
+    const auto food = source.find(entry.Ndb);
+    if (food == source.end()) {
+        return "food " + Quoted(entry.Ndb) + " is not in foods.tsv";
+    }
+    const auto seq = ReadSeq(field(2));
+    if (!seq) {
+        return "seq " + Quoted(field(2)) + " is not a measure number (0 for 100 g)";
+    }
+    entry.Seq = *seq;
+    entry.Count = std::string(field(3));
+    reference::ServingWeight weight;
+    if (auto error = FindWeight(food->second, entry, weight)) {
         return error;
     }
-    if (auto error = ReadFat(Trim(fields[2]), food.Fat)) {
+    if (auto error = MissingValues(food->second, entry.Ndb)) {
         return error;
     }
-    return ReadWhole("cholesterol", Trim(fields[3]), food.Cholesterol);
+    entry.Grams = reference::ServingGramsText(weight, GramsDecimals);
+    if (entry.Grams.find_first_not_of("0.") == std::string::npos) {
+        return "count " + Quoted(entry.Count) + " is not a decimal number above zero";
+    }
+    const auto result = reference::ServingValuesFor(
+        {*food->second.Calories, *food->second.Fat, *food->second.Cholesterol}, weight);
+    if (!result.Values) {
+        return result.Error;
+    }
+    entry.Calories = result.Values->Calories;
+    entry.Fat = result.Values->Fat;
+    entry.Cholesterol = result.Values->Cholesterol;
+    return std::nullopt;
 }
 
 } // namespace
 
-FoodTable ParseFoodTable(std::string_view text) {
+FoodTable ParseFoodTable(std::string_view text, const SourceFoods& source) {
     FoodTable table;
+    std::optional<Header> header;
     // Folded name -> the line that used it first.
     std::map<std::string, int> seen;
     int lineNumber = 0;
@@ -170,12 +200,20 @@ FoodTable ParseFoodTable(std::string_view text) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (Trim(line).empty() || line.front() == '#') {
+        if (line.find_first_not_of(Blanks) == std::string_view::npos || line.front() == '#') {
+            continue;
+        }
+        if (!header) {
+            header.emplace();
+            if (auto error = ReadHeader(line, *header)) {
+                table.Errors.push_back({lineNumber, *error});
+                return table;
+            }
             continue;
         }
         FoodTableEntry food;
         food.Line = lineNumber;
-        if (auto error = ReadFood(line, food)) {
+        if (auto error = ReadFood(SplitFields(line), *header, source, food)) {
             table.Errors.push_back({lineNumber, *error});
             continue;
         }
@@ -188,6 +226,9 @@ FoodTable ParseFoodTable(std::string_view text) {
             continue;
         }
         table.Foods.push_back(std::move(food));
+    }
+    if (!header) {
+        table.Errors.push_back({lineNumber, "the table has no header line"});
     }
     return table;
 }

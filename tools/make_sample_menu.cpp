@@ -1,18 +1,17 @@
-// make_sample_menu FOODS.txt WEEK.txt OUT/sample.mnu
+// make_sample_menu CALORIE.dbt WEEK.txt OUT/sample.mnu
 //
 // Turns the reviewable sample week into the menu file that ships with the
-// program. Each meal is filled the way a user fills it: the meal is opened,
-// its foods are appended one by one with the program's own meal operation,
-// and the meal is written back. Any bad line stops the build with
-// "FILE:LINE: message".
+// program, its foods taken from the data file that ships beside it. Each meal is filled the way a
+// user fills it: the meal is opened, its foods are appended one by one with the program's own meal
+// operation, and the meal is written back. Any bad line stops the build with "FILE:LINE: message".
 
+#include "nutrition/data_file.h"
 #include "nutrition/file_io.h"
 #include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
 #include "nutrition/menu_file.h"
 #include "planner/meal_ops.h"
 #include "resources/meal_titles.h"
-#include "tools/food_table.h"
 
 #include <array>
 #include <cstring>
@@ -50,16 +49,6 @@ int SlotOfTitle(std::string_view title) {
     return 0;
 }
 
-/// The foods of the table, as the data file holds them.
-nutrition::FoodList MakeFoodList(const std::vector<tools::FoodTableEntry>& table) {
-    nutrition::FoodList foods;
-    for (const auto& entry : table) {
-        foods.Insert(
-            nutrition::FoodItem::Make(entry.Name, entry.Calories, entry.Fat, entry.Cholesterol));
-    }
-    return foods;
-}
-
 /// One food of the week: which meal, which food, and where it was written.
 struct WeekLine {
     int Line = 0;
@@ -71,26 +60,19 @@ struct WeekLine {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: make_sample_menu FOODS.txt WEEK.txt OUT/sample.mnu\n";
+        std::cerr << "usage: make_sample_menu CALORIE.dbt WEEK.txt OUT/sample.mnu\n";
         return 2;
     }
     const std::string foodsPath = argv[1];
     const std::string weekPath = argv[2];
     const std::string outPath = argv[3];
 
-    const auto foodsText = ReadText(foodsPath);
-    if (!foodsText) {
+    const auto shipped = nutrition::ReadDataFile(foodsPath);
+    if (!shipped) {
         std::cerr << foodsPath << ": cannot be read\n";
         return 1;
     }
-    const tools::FoodTable table = tools::ParseFoodTable(*foodsText);
-    for (const auto& error : table.Errors) {
-        std::cerr << foodsPath << ':' << error.Line << ": " << error.Message << '\n';
-    }
-    if (!table.Errors.empty()) {
-        return 1;
-    }
-    const nutrition::FoodList foods = MakeFoodList(table.Foods);
+    const nutrition::FoodList& foods = shipped->Foods;
 
     const auto weekText = ReadText(weekPath);
     if (!weekText) {

@@ -1,10 +1,12 @@
 #include "tools/reference_builder.h"
 
-#include "reference/exact_decimal.h"
+#include "nutrition/file_io.h"
 #include "reference/reference_file.h"
 #include "reference/reference_schema.h"
+#include "reference/source_table.h"
 #include "reference/sqlite_handles.h"
-#include "tools/tsv_table.h"
+#include "tools/food_table.h"
+#include "tools/source_foods.h"
 
 #include <algorithm>
 #include <array>
@@ -27,17 +29,25 @@ namespace {
 /// A source table with the columns the build reads, found by header name.
 struct Source {
     fs::path Path;
-    TsvTable Table;
+    reference::SourceTable Table;
     std::vector<std::size_t> Columns;
 };
 
 std::optional<Source> ReadSource(const fs::path& path, std::initializer_list<const char*> names,
                                  std::vector<std::string>& errors) {
-    Source source{path, TsvTable(path), {}};
-    if (!source.Table.Error().empty()) {
-        errors.push_back(source.Table.Error());
+    const auto bytes = nutrition::ReadWholeFile(path);
+    if (!bytes) {
+        errors.push_back(path.string() + ": cannot be read");
         return std::nullopt;
     }
+    std::string error;
+    auto table = reference::SourceTable::Parse(
+        std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &error);
+    if (!table) {
+        errors.push_back(path.string() + ": " + error);
+        return std::nullopt;
+    }
+    Source source{path, std::move(*table), {}};
     for (const char* name : names) {
         const auto column = source.Table.Column(name);
         if (!column) {
@@ -50,7 +60,7 @@ std::optional<Source> ReadSource(const fs::path& path, std::initializer_list<con
 }
 
 std::string_view Cell(const Source& s, std::size_t row, std::size_t column) {
-    return s.Table.Cell(row, s.Columns[column]);
+    return s.Table.Field(row, s.Columns[column]);
 }
 
 std::string Folded(std::string_view name) {
@@ -138,8 +148,9 @@ public:
                 integers.end()) {
                 const auto number = WholeNumber(text);
                 if (!number) {
-                    errors_.push_back(Where(source.Path, source.Table.LineOf(r)) +
-                                      "not a whole number: " + std::string(text));
+                    errors_.push_back(
+                        Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) +
+                        "not a whole number: " + std::string(text));
                     return false;
                 }
                 insert.Bind(parameter, *number);
@@ -150,7 +161,8 @@ public:
         const int step = insert.Step();
         insert.Reset();
         if (step != SQLITE_DONE) {
-            errors_.push_back(Where(source.Path, source.Table.LineOf(r)) + sqlite3_errmsg(db_));
+            errors_.push_back(Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) +
+                              sqlite3_errmsg(db_));
             return false;
         }
         return true;
@@ -168,64 +180,49 @@ private:
     std::vector<std::string>& errors_;
 };
 
-/// A measure's weight and amount, by food number and seq.
-using MeasureMap = std::map<std::pair<std::string_view, std::int64_t>,
-                            std::pair<reference::Fraction, reference::Fraction>>;
-
-bool InsertShipped(Builder& builder, const fs::path& path, const Source& shipped,
-                   const std::map<std::string_view, std::size_t>& foods, const MeasureMap& measures,
+/// Each line of the shipped food table, read as the data file's build reads
+/// it, so that both take the same foods and weights or both stop.
+bool InsertShipped(Builder& builder, const fs::path& path, const fs::path& sourceFolder,
                    std::vector<std::string>& errors) {
+    const auto text = nutrition::ReadWholeFile(path);
+    if (!text) {
+        errors.push_back(path.string() + ": cannot be read");
+        return false;
+    }
+    const auto source = ReadSourceFoods(sourceFolder);
+    if (!source.Error.empty()) {
+        errors.push_back(source.Error);
+        return false;
+    }
+    const auto table = ParseFoodTable(
+        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), source.Foods);
+    for (const auto& error : table.Errors) {
+        errors.push_back(Where(path, static_cast<std::size_t>(error.Line)) + error.Message);
+    }
+    if (!errors.empty()) {
+        return false;
+    }
     Statement insert(builder.Db(), "INSERT INTO shipped_food(line, name, ndb, seq, count, grams) "
                                    "VALUES (?, ?, ?, ?, ?, ?)");
     if (!insert.Ok()) {
         return builder.Failed("INSERT INTO shipped_food");
     }
-    for (std::size_t r = 0; r < shipped.Table.RowCount(); ++r) {
-        const auto line = shipped.Table.LineOf(r);
-        const auto ndb = Cell(shipped, r, 1);
-        const auto seqText = Cell(shipped, r, 2);
-        const auto count = reference::ParseDecimal(Cell(shipped, r, 3));
-        const auto seq = reference::ParseDecimal(seqText, 4);
-        if (!foods.contains(ndb)) {
-            errors.push_back(Where(path, line) + "the source has no food " + std::string(ndb));
-            continue;
-        }
-        if (!seq || seq->Denominator != 1) {
-            errors.push_back(Where(path, line) +
-                             "seq is not a whole number: " + std::string(seqText));
-            continue;
-        }
-        if (!count || count->Numerator == 0) {
-            errors.push_back(Where(path, line) +
-                             "count is not a positive number: " + std::string(Cell(shipped, r, 3)));
-            continue;
-        }
-        reference::Fraction grams{100, 1};
-        const auto seqNumber = static_cast<std::int64_t>(seq->Numerator);
-        if (seqNumber != 0) {
-            const auto measure = measures.find({ndb, seqNumber});
-            if (measure == measures.end()) {
-                errors.push_back(Where(path, line) + "food " + std::string(ndb) +
-                                 " has no measure " + std::string(seqText));
-                continue;
-            }
-            grams = reference::Divide(measure->second.first, measure->second.second);
-        }
-        grams = reference::Multiply(grams, *count);
-        insert.Bind(1, static_cast<std::int64_t>(line));
-        insert.Bind(2, Cell(shipped, r, 0));
-        insert.Bind(3, ndb);
-        insert.Bind(4, seqNumber);
-        insert.Bind(5, Cell(shipped, r, 3));
-        insert.BindReal(6, static_cast<double>(grams.Numerator) /
-                               static_cast<double>(grams.Denominator));
+    for (const auto& food : table.Foods) {
+        insert.Bind(1, static_cast<std::int64_t>(food.Line));
+        insert.Bind(2, food.Name);
+        insert.Bind(3, food.Ndb);
+        insert.Bind(4, static_cast<std::int64_t>(food.Seq));
+        insert.Bind(5, food.Count);
+        insert.BindReal(6, std::stod(food.Grams));
         const int step = insert.Step();
         insert.Reset();
         if (step != SQLITE_DONE) {
-            errors.push_back(Where(path, line) + sqlite3_errmsg(builder.Db()));
+            errors.push_back(Where(path, static_cast<std::size_t>(food.Line)) +
+                             sqlite3_errmsg(builder.Db()));
+            return false;
         }
     }
-    return errors.empty();
+    return true;
 }
 
 bool Fill(Builder& builder, const fs::path& sourceFolder, const fs::path& shippedTable,
@@ -244,7 +241,6 @@ bool Fill(Builder& builder, const fs::path& sourceFolder, const fs::path& shippe
                                     {"ndb", "seq", "amount", "measure", "grams"}, errors);
     const auto values =
         ReadSource(sourceFolder / "values.tsv", {"ndb", "nutrient", "per_100g"}, errors);
-    const auto shipped = ReadSource(shippedTable, {"name", "ndb", "seq", "count"}, errors);
     if (!errors.empty()) {
         return false;
     }
@@ -266,14 +262,12 @@ bool Fill(Builder& builder, const fs::path& sourceFolder, const fs::path& shippe
     if (!food.Ok()) {
         return builder.Failed("INSERT INTO food");
     }
-    std::map<std::string_view, std::size_t> foodRows;
     std::int64_t place = 0;
     for (const std::size_t r : FoodOrder(*foods)) {
         food.Bind(1, place++);
         if (!builder.InsertRow(food, *foods, r, {}, 2)) {
             return false;
         }
-        foodRows.emplace(Cell(*foods, r, 0), r);
     }
 
     if (!builder.InsertRows(*weights,
@@ -284,17 +278,7 @@ bool Fill(Builder& builder, const fs::path& sourceFolder, const fs::path& shippe
             *values, "INSERT INTO nutrient_value(ndb, nutrient, per_100g) VALUES (?, ?, ?)", {1})) {
         return false;
     }
-    MeasureMap measures;
-    for (std::size_t r = 0; r < weights->Table.RowCount(); ++r) {
-        const auto amount = reference::ParseDecimal(Cell(*weights, r, 2));
-        const auto grams = reference::ParseDecimal(Cell(*weights, r, 4));
-        if (amount && grams && amount->Numerator != 0) {
-            // The seq was checked when the row went in.
-            measures[{Cell(*weights, r, 0), *WholeNumber(Cell(*weights, r, 1))}] = {*grams,
-                                                                                    *amount};
-        }
-    }
-    if (!InsertShipped(builder, shippedTable, *shipped, foodRows, measures, errors)) {
+    if (!InsertShipped(builder, shippedTable, sourceFolder, errors)) {
         return false;
     }
     return builder.Run("INSERT INTO food_name(food_name) VALUES ('rebuild')") &&

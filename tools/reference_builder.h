@@ -9,13 +9,13 @@ namespace tools {
 /// Builds the reference file of every food at out from the source's tables
 /// in sourceFolder (groups.tsv, nutrients.tsv, foods.tsv, weights.tsv,
 /// values.tsv, each with its header line) and, for each line of the shipped
-/// food table (columns name, ndb, seq, count found by their header names),
-/// its food's number and serving weight. The file is written beside out
-/// and renamed into place only when whole.
+/// food table (read as ParseFoodTable reads it), its food's number and
+/// serving weight. The file is written beside out and renamed into place
+/// only when whole.
 ///
 /// Returns the errors as "file:line: why" or "file: why"; none when out was
-/// made. A shipped line whose food or measure the source lacks, or whose
-/// count is not a positive decimal number, is an error.
+/// made. A shipped line that the data file's build refuses is refused here
+/// too.
 std::vector<std::string> BuildReferenceFile(const std::filesystem::path& sourceFolder,
                                             const std::filesystem::path& shippedTable,
                                             const std::filesystem::path& out);

@@ -84,10 +84,12 @@ done
 lpadmin -d gw-e2e || fail "lpadmin -d failed"
 
 # --- What the page must say: each meal's totals and each day's daily line,
-# summed here in tenths of a gram from data/foods.txt and data/sample_week.txt.
+# summed here in tenths of a gram from the shipped calorie.dbt and
+# data/sample_week.txt.
 expected="$work/expected.txt"
-awk -F'|' -f "$(dirname "$0")/sample_week_lines.awk" "$source_dir/data/foods.txt" \
-  "$source_dir/data/sample_week.txt" >"$expected"
+python3 "$source_dir/tests/support/data_file_foods.py" "$dist/calorie.dbt" |
+  awk -F'|' -f "$(dirname "$0")/sample_week_lines.awk" - "$source_dir/data/sample_week.txt" \
+    >"$expected"
 [ "$(grep -c '^Totals' "$expected")" -gt 0 ] || fail "no totals worked out from the sample week"
 
 # Waits for a shown top-level window with exactly this title; prints its id.

@@ -70,10 +70,11 @@ for mask in 022 077; do
     mkdir -p "$HOME"
     disk="$work/disk-$mask-$mode"
     mkdir -p "$disk"
-    for f in grws gramwise.hlp calorie.dbt sample.mnu install; do
+    for f in grws gramwise.hlp calorie.dbt sample.mnu reference.db install; do
       cp "$dist/$f" "$disk/" || fail "$f is missing from $dist"
     done
-    chmod "$mode" "$disk/grws" "$disk/gramwise.hlp" "$disk/calorie.dbt" "$disk/sample.mnu"
+    chmod "$mode" "$disk/grws" "$disk/gramwise.hlp" "$disk/calorie.dbt" "$disk/sample.mnu" \
+      "$disk/reference.db"
     # A read-only medium: not even its folder can be written.
     chmod 0555 "$disk"
 
@@ -93,7 +94,7 @@ for mask in 022 077; do
     file_mode=$(printf '%o' $((0666 & ~0$mask)))
     [ "$(stat -c %a "$target/grws")" = "$exec_mode" ] ||
       fail "$what: grws has mode $(stat -c %a "$target/grws"), expected $exec_mode"
-    for f in gramwise.hlp calorie.dbt sample.mnu; do
+    for f in gramwise.hlp calorie.dbt sample.mnu reference.db; do
       [ "$(stat -c %a "$target/$f")" = "$file_mode" ] ||
         fail "$what: $f has mode $(stat -c %a "$target/$f"), expected $file_mode"
     done

@@ -18,7 +18,7 @@ mkdir -p "$HOME"
 # The "installation disk": a copy of the build's folder.
 disk="$work/disk"
 mkdir -p "$disk"
-for f in grws gramwise.hlp calorie.dbt sample.mnu install; do
+for f in grws gramwise.hlp calorie.dbt sample.mnu reference.db install; do
   cp -p "$dist/$f" "$disk/" || fail "$f is missing from $dist"
 done
 
@@ -35,11 +35,11 @@ press_return_in Done
 wait_exit "$pid" 0 install
 
 target="$HOME/gramwise"
-for f in grws gramwise.hlp calorie.dbt sample.mnu; do
+for f in grws gramwise.hlp calorie.dbt sample.mnu reference.db; do
   cmp -s "$disk/$f" "$target/$f" || fail "$f was not copied"
 done
 [ -x "$target/grws" ] || fail "the installed grws is not executable"
-echo "install: four files in $target, Installation Complete, exit code 0"
+echo "install: five files in $target, Installation Complete, exit code 0"
 
 # 2. The launcher in the menu starts the installed program.
 launcher=$(grep -l -r '^Exec=' "$HOME/.local/share/applications" 2>/dev/null | head -n 1)

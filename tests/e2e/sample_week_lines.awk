@@ -1,7 +1,9 @@
-# The printed page's lines of the shipped sample week, worked out from
-# data/foods.txt and data/sample_week.txt (given in that order), fat summed
-# in tenths of a gram: each meal's totals line, then each day's daily line.
-# Usage: awk -F'|' -f sample_week_lines.awk foods.txt sample_week.txt
+# The printed page's lines of the shipped sample week, worked out from the
+# foods of the built calorie.dbt (as tests/support/data_file_foods.py lists
+# them) and data/sample_week.txt, given in that order, fat summed in tenths of
+# a gram: each meal's totals line, then each day's daily line.
+# Usage: python3 data_file_foods.py calorie.dbt |
+#          awk -F'|' -f sample_week_lines.awk - sample_week.txt
 function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
 function percent(fat10, cal) { return cal > 0 ? int(fat10 * 90 / cal + 0.5) : 0 }
 FNR == 1 { file++ }

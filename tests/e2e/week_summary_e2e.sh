@@ -41,8 +41,9 @@ export CUPS_SERVER="$work/no-cups.sock"
 goals="$XDG_CONFIG_HOME/gramwise/goals.conf"
 
 expected="$work/expected.txt"
-awk -F'|' -f "$here/sample_week_lines.awk" "$source_dir/data/foods.txt" \
-  "$source_dir/data/sample_week.txt" | grep '^Daily' >"$expected"
+python3 "$source_dir/tests/support/data_file_foods.py" "$dist/calorie.dbt" |
+  awk -F'|' -f "$here/sample_week_lines.awk" - "$source_dir/data/sample_week.txt" |
+  grep '^Daily' >"$expected"
 [ "$(wc -l <"$expected")" = 7 ] || fail "no seven daily lines worked out from the sample week"
 
 start_grws() {
@@ -83,19 +84,19 @@ grep '^Daily' "$work/first.txt" | diff "$expected" - >&2 ||
 echo "summary: the seven days are the sample week's printed daily lines"
 close_summary
 
-# Goals that put one day over each: Friday's 1762 calories, Saturday's 37 %
-# fat, Wednesday's 435 mg cholesterol. Each field's text is selected when
+# Goals that put one day over each: Friday's 1852 calories, Saturday's 39 %
+# fat, Wednesday's 440 mg cholesterol. Each field's text is selected when
 # it gets the keyboard, so typing replaces it.
 planner_item g
 wait_window "Daily Goals"
-xdotool type --delay 20 "1750"
+xdotool type --delay 20 "1800"
 xdotool key --clearmodifiers Tab
 xdotool type --delay 20 "35"
 xdotool key --clearmodifiers Tab
 xdotool type --delay 20 "300"
 xdotool key --clearmodifiers Return
 wait_window_gone "Daily Goals"
-grep -q '^Calories=1750$' "$goals" || fail "the goals file does not hold the calories goal"
+grep -q '^Calories=1800$' "$goals" || fail "the goals file does not hold the calories goal"
 
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
@@ -113,11 +114,11 @@ echo "start: the goals file is first opened by the summary"
 
 grep '^Daily' "$work/second.txt" | diff "$expected" - >&2 ||
   fail "after a restart the summary's days are not the printed page's daily lines"
-for said in "Friday calories 1762, over the goal of 1750" \
-  "Saturday percent fat 37, over the goal of 35" \
-  "Wednesday cholesterol 435, over the goal of 300" \
-  "Monday calories 1731" "Friday percent fat 32" "Sunday cholesterol 160" \
-  "Goals a day: 1750 calories, at most 35% of calories from fat, at most 300 mg cholesterol."; do
+for said in "Friday calories 1852, over the goal of 1800" \
+  "Saturday percent fat 39, over the goal of 35" \
+  "Wednesday cholesterol 440, over the goal of 300" \
+  "Monday calories 1714" "Friday percent fat 34" "Sunday cholesterol 162" \
+  "Goals a day: 1800 calories, at most 35% of calories from fat, at most 300 mg cholesterol."; do
   grep -qxF "$said" "$work/second.txt" || { cat "$work/second.txt" >&2; fail "the reader did not hear '$said'"; }
 done
 [ "$(grep -c 'over the goal' "$work/second.txt")" = 3 ] ||

@@ -6,8 +6,6 @@
 #include "import_case_support.h"
 #include "nutrition/data_file.h"
 #include "nutrition/file_io.h"
-#include "tools/food_table.h"
-#include "tools/shipped_data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +29,11 @@ std::vector<std::uint8_t> RoundTrip(const nutrition::DataFileContents& contents)
 }
 
 TEST(RoundTrip, TheShippedTableComesBackByteForByte) {
-    const auto text = nutrition::ReadWholeFile(GRAMWISE_FOODS_TXT);
-    ASSERT_TRUE(text.has_value());
-    const tools::FoodTable table = tools::ParseFoodTable(
-        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
-    ASSERT_TRUE(table.Errors.empty());
-    const tools::ShippedDataFile shipped = tools::BuildShippedDataFile(table.Foods);
-    ASSERT_TRUE(shipped.Errors.empty());
-    const nutrition::DataFileContents contents = nutrition::ParseDataFile(shipped.Bytes);
+    const auto shipped = nutrition::ReadWholeFile(GRAMWISE_CALORIE_DBT);
+    ASSERT_TRUE(shipped.has_value()) << GRAMWISE_CALORIE_DBT;
+    const nutrition::DataFileContents contents = nutrition::ParseDataFile(*shipped);
     ASSERT_GT(contents.Foods.Count(), 100);
-    EXPECT_EQ(RoundTrip(contents), shipped.Bytes);
+    EXPECT_EQ(RoundTrip(contents), *shipped);
 }
 
 // Fat texts as a user types them into the five-character field.
@@ -138,12 +131,9 @@ void ExpectNothingChanges(const nutrition::FoodList& table) {
 }
 
 TEST(RoundTrip, TheShippedTableImportedIntoItselfChangesNothing) {
-    const auto text = nutrition::ReadWholeFile(GRAMWISE_FOODS_TXT);
-    ASSERT_TRUE(text.has_value());
-    const tools::FoodTable table = tools::ParseFoodTable(
-        std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
-    const tools::ShippedDataFile shipped = tools::BuildShippedDataFile(table.Foods);
-    ExpectNothingChanges(nutrition::ParseDataFile(shipped.Bytes).Foods);
+    const auto shipped = nutrition::ReadWholeFile(GRAMWISE_CALORIE_DBT);
+    ASSERT_TRUE(shipped.has_value()) << GRAMWISE_CALORIE_DBT;
+    ExpectNothingChanges(nutrition::ParseDataFile(*shipped).Foods);
 }
 
 TEST(RoundTrip, AFullTableImportedIntoItselfChangesNothing) {

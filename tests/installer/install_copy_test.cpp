@@ -25,7 +25,8 @@ using nutrition::testing::ReadFileBytes;
 using nutrition::testing::WriteFileBytes;
 namespace fs = std::filesystem;
 
-const std::vector<std::string> AllFiles = {"calorie.dbt", "gramwise.hlp", "grws", "sample.mnu"};
+const std::vector<std::string> AllFiles = {"calorie.dbt", "gramwise.hlp", "grws", "reference.db",
+                                           "sample.mnu"};
 
 /// Runs the copy and keeps every progress text it shows.
 struct CopyRun {
@@ -47,7 +48,7 @@ void ExpectCopied(const InstallSources& sources, const fs::path& to,
     }
 }
 
-TEST(InstallCopy, CopiesTheFourFilesAndNamesTheProgram) {
+TEST(InstallCopy, CopiesTheFiveFilesAndNamesTheProgram) {
     const InstallSources sources;
     const fs::path to = sources.Destination();
     const CopyRun run = Copy(sources.Folder(), to.string());
@@ -57,15 +58,15 @@ TEST(InstallCopy, CopiesTheFourFilesAndNamesTheProgram) {
     EXPECT_EQ(EntriesOf(to), AllFiles) << "no temporary file may stay behind";
     ExpectCopied(sources, to, AllFiles);
     // One text per 1024-byte block and one after each file's last, empty
-    // read: 20 + 3 + 13 + 13 blocks.
-    EXPECT_EQ(run.Progress.size(), 20u + 3u + 13u + 13u + 4u);
-    // 49014 bytes copied of 48768 counted in whole records: a little over.
+    // read: 20 + 3 + 13 + 13 + 4 blocks.
+    EXPECT_EQ(run.Progress.size(), 20u + 3u + 13u + 13u + 4u + 5u);
+    // 53014 bytes copied of 52736 counted in whole records: a little over.
     EXPECT_EQ(run.Progress.back(), "101% Done");
 }
 
 TEST(InstallCopy, ShowsTheProgressAfterEveryBlock) {
     // 20480 bytes: each block is 5 percent.
-    const InstallSources sources({20480, 0, 0, 0});
+    const InstallSources sources({20480, 0, 0, 0, 0});
     const CopyRun run = Copy(sources.Folder(), sources.Destination().string());
 
     std::vector<std::string> expected;
@@ -73,7 +74,7 @@ TEST(InstallCopy, ShowsTheProgressAfterEveryBlock) {
         expected.push_back((percent < 10 ? " " : "") + std::to_string(percent) + "% Done");
     }
     // The empty read at the end of each file shows the text again.
-    expected.insert(expected.end(), 4, "100% Done");
+    expected.insert(expected.end(), 5, "100% Done");
     EXPECT_EQ(run.Progress, expected);
     EXPECT_EQ(run.Progress[0], " 5% Done");
     EXPECT_EQ(run.Progress[8], "45% Done");
@@ -86,14 +87,17 @@ TEST(InstallCopy, CountsOnlyWholeRecordsInTheTotal) {
     };
     const Case cases[] = {
         // 300 bytes count as 256: 300 / 256 is 117 percent.
-        {{300, 0, 0, 0}, {"117% Done", "117% Done", "117% Done", "117% Done", "117% Done"}},
-        // 512 + 128 + 0 + 128 = 768 counted; 600, 800, 900, 1100 copied.
-        {{600, 200, 100, 200},
+        {{300, 0, 0, 0, 0},
+         {"117% Done", "117% Done", "117% Done", "117% Done", "117% Done", "117% Done"}},
+        // 512 + 128 + 0 + 128 + 0 = 768 counted; 600, 800, 900, 1100, 1100
+        // copied.
+        {{600, 200, 100, 200, 0},
          {"78% Done", "78% Done", "104% Done", "104% Done", "117% Done", "117% Done", "143% Done",
-          "143% Done"}},
+          "143% Done", "143% Done"}},
         // Nothing counted: no division by zero, 0 until the first byte.
-        {{0, 0, 0, 0}, {" 0% Done", " 0% Done", " 0% Done", " 0% Done"}},
-        {{0, 127, 0, 0}, {" 0% Done", "100% Done", "100% Done", "100% Done", "100% Done"}},
+        {{0, 0, 0, 0, 0}, {" 0% Done", " 0% Done", " 0% Done", " 0% Done", " 0% Done"}},
+        {{0, 127, 0, 0, 0},
+         {" 0% Done", "100% Done", "100% Done", "100% Done", "100% Done", "100% Done"}},
     };
     for (const Case& c : cases) {
         const InstallSources sources(c.Sizes);
@@ -217,12 +221,14 @@ TEST(InstallCopy, KeepsTheUsersDataAndReplacesTheProgram) {
     WriteFileBytes(to / "sample.mnu", menu);
     WriteFileBytes(to / "grws", {1, 2, 3});
     WriteFileBytes(to / "gramwise.hlp", {4, 5, 6});
+    WriteFileBytes(to / "reference.db", {7, 8, 9});
 
     const CopyRun again = Copy(sources.Folder(), to.string());
     ASSERT_EQ(again.Result.Error, InstallError::None);
     EXPECT_EQ(ReadFileBytes(to / "calorie.dbt"), foods);
     EXPECT_EQ(ReadFileBytes(to / "sample.mnu"), menu);
-    ExpectCopied(sources, to, {"grws", "gramwise.hlp"});
+    // The reference table is the program's, not the user's: always the new.
+    ExpectCopied(sources, to, {"grws", "gramwise.hlp", "reference.db"});
     EXPECT_EQ(ModeOf(to / "grws"), 0755u);
     // The kept files are still read and counted: the progress runs as on a
     // fresh install.
@@ -286,7 +292,7 @@ TEST(InstallCopy, AFolderTheUserMayNotWriteIsADestinationError) {
 TEST(InstallCopy, AWriteCutShortIsADestinationError) {
     // The file-size limit makes the kernel cut a write short and refuse the
     // next, as a full disk does.
-    const InstallSources sources({20000, 3000, 13106, 12908});
+    const InstallSources sources({20000, 3000, 13106, 12908, 4000});
     const fs::path to = sources.Destination();
     fs::create_directory(to);
     WriteFileBytes(to / "grws", {9, 9, 9});
@@ -305,7 +311,7 @@ TEST(InstallCopy, AWriteCutShortIsADestinationError) {
 }
 
 TEST(InstallCopy, AFullDiskIsADestinationErrorAsRoot) {
-    const InstallSources sources({100000, 3000, 13106, 12908});
+    const InstallSources sources({100000, 3000, 13106, 12908, 4000});
     struct Case {
         const char* Label;
         bool RoomForAPart; // the filler removed: the program's copy runs out

@@ -69,7 +69,7 @@ protected:
                 ".notes.txt.ABCDEF",    ".sample.mnu.AAAAAA", "notes.txt"};
     }
 
-    InstallSources sources{{20000, 3000, 13106, 12908}};
+    InstallSources sources{{20000, 3000, 13106, 12908, 4000}};
     fs::path to = sources.Destination("gramwise");
 };
 

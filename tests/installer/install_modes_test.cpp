@@ -40,7 +40,8 @@ TEST(InstallModes, AreTheProgramsAndTheFilesLessTheUmaskWhateverTheSources) {
     };
     for (const Case& c : cases) {
         const InstallSources sources;
-        for (const char* name : {"grws", "gramwise.hlp", "calorie.dbt", "sample.mnu"}) {
+        for (const char* name :
+             {"grws", "gramwise.hlp", "calorie.dbt", "sample.mnu", "reference.db"}) {
             ASSERT_EQ(::chmod((sources.Folder() / name).c_str(), c.Sources), 0);
         }
         const fs::path to = sources.Destination();
@@ -57,6 +58,7 @@ TEST(InstallModes, AreTheProgramsAndTheFilesLessTheUmaskWhateverTheSources) {
         EXPECT_EQ(ModeOf(to / "gramwise.hlp"), c.Others);
         EXPECT_EQ(ModeOf(to / "calorie.dbt"), c.Others);
         EXPECT_EQ(ModeOf(to / "sample.mnu"), c.Others);
+        EXPECT_EQ(ModeOf(to / "reference.db"), c.Others);
     }
 }
 

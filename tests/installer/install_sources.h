@@ -13,12 +13,12 @@
 
 namespace installertest {
 
-/// An installation folder with grws, gramwise.hlp, calorie.dbt and
-/// sample.mnu of the given sizes (random bytes), and an empty place beside
-/// it for destinations. Everything is removed when the object goes.
+/// An installation folder with grws, gramwise.hlp, calorie.dbt, sample.mnu
+/// and reference.db of the given sizes (random bytes), and an empty place
+/// beside it for destinations. Everything is removed when the object goes.
 class InstallSources {
 public:
-    explicit InstallSources(std::vector<std::size_t> sizes = {20000, 3000, 13106, 12908});
+    explicit InstallSources(std::vector<std::size_t> sizes = {20000, 3000, 13106, 12908, 4000});
 
     const std::filesystem::path& Folder() const { return folder_; }
     /// A path for a destination directory that does not exist yet.

@@ -168,7 +168,7 @@ TEST_F(InstallWindowTest, EnterInAFieldPressesInstall) {
     Group()->setFocus();
     QTest::keyClick(Group(), Qt::Key_Return);
     DeliverPosted();
-    EXPECT_EQ(EntriesOf(Home() / "via-enter").size(), 4u);
+    EXPECT_EQ(EntriesOf(Home() / "via-enter").size(), 5u);
     EXPECT_EQ(partner->Commands().size(), 1u);
 }
 
@@ -210,8 +210,8 @@ TEST_F(InstallWindowTest, InstallCopiesAsksForTheGroupAndEndsOnTheAnswer) {
     Show();
     Press(IdInstallButton);
     const fs::path to = Home() / "gramwise";
-    EXPECT_EQ(EntriesOf(to),
-              (std::vector<std::string>{"calorie.dbt", "gramwise.hlp", "grws", "sample.mnu"}));
+    EXPECT_EQ(EntriesOf(to), (std::vector<std::string>{"calorie.dbt", "gramwise.hlp", "grws",
+                                                       "reference.db", "sample.mnu"}));
     EXPECT_EQ(Progress(), "101% Done");
     EXPECT_EQ(window->LastCommand(), CommandOutcome::Sent);
     EXPECT_TRUE(boxes.Messages().empty()) << "nothing shown until the answer";
@@ -296,7 +296,7 @@ TEST_F(InstallWindowTest, ARefusedCharacterIsNamedAndACorrectedGroupNameInstalls
     Group()->setText("Diet, Food");
     Press(IdInstallButton);
     DeliverPosted();
-    EXPECT_EQ(EntriesOf(Home() / "gramwise").size(), 4u);
+    EXPECT_EQ(EntriesOf(Home() / "gramwise").size(), 5u);
     EXPECT_EQ(window->LastCommand(), CommandOutcome::RefusedCharacter);
     EXPECT_TRUE(partner->Commands().empty());
     ExpectOneBox("The Group Name cannot hold the character ',', so no menu entry was made. The "
@@ -341,7 +341,7 @@ TEST_F(InstallWindowTest, ARefusedCharacterInTheDirectoryIsNamedToo) {
         Group()->setText(c.Group);
         Press(IdInstallButton);
         DeliverPosted();
-        EXPECT_EQ(EntriesOf(Home() / c.Folder).size(), 4u);
+        EXPECT_EQ(EntriesOf(Home() / c.Folder).size(), 5u);
         ASSERT_EQ(boxes.Messages().size(), shown + 1);
         const platform::Message& box = boxes.Messages().back();
         EXPECT_EQ(box.Text.toStdString(), c.Text);
@@ -372,7 +372,7 @@ TEST_F(InstallWindowTest, AfterThePartnerLeftInstallCopiesAndStaysOpen) {
     DeliverPosted();
     Press(IdInstallButton);
     DeliverPosted();
-    EXPECT_EQ(EntriesOf(Home() / "gramwise").size(), 4u);
+    EXPECT_EQ(EntriesOf(Home() / "gramwise").size(), 5u);
     EXPECT_EQ(window->LastCommand(), CommandOutcome::NoPartner);
     EXPECT_TRUE(partner->Commands().empty());
     EXPECT_TRUE(boxes.Messages().empty());

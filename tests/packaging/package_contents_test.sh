@@ -56,6 +56,7 @@ expected=(
   "-rw-r--r-- root/root ./usr/share/doc/gramwise/copyright"
   "-rw-r--r-- root/root ./usr/share/gramwise/calorie.dbt"
   "-rw-r--r-- root/root ./usr/share/gramwise/gramwise.hlp"
+  "-rw-r--r-- root/root ./usr/share/gramwise/reference.db"
   "-rw-r--r-- root/root ./usr/share/gramwise/sample.mnu"
   "-rw-r--r-- root/root ./usr/share/lintian/overrides/gramwise"
   "-rw-r--r-- root/root ./usr/share/man/man1/grws.1.gz"
@@ -79,7 +80,7 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 file -b "$unpacked/usr/bin/grws" | grep -q ', stripped' ||
   fail "grws is not stripped: $(file -b "$unpacked/usr/bin/grws")"
-for f in calorie.dbt sample.mnu gramwise.hlp; do
+for f in calorie.dbt sample.mnu gramwise.hlp reference.db; do
   cmp -s "$dist/$f" "$unpacked/usr/share/gramwise/$f" || fail "$f differs from the build's"
 done
 

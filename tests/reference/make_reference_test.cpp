@@ -85,22 +85,19 @@ TEST(MakeReference, StoresEachShippedLinesFoodAndServingWeight) {
     sqlite3_close(db);
 }
 
-TEST(MakeReference, RefusesLinesWhoseFoodOrMeasureIsNotInTheSource) {
+TEST(MakeReference, RefusesTheLinesTheDataFilesBuildRefuses) {
     struct Case {
         std::string Table;
         std::string Message;
     };
+    // The lines are read as the data file's build reads them (its own tests
+    // go through every refusal): a refused line stops this build too.
     const Case cases[] = {
-        {"name\tndb\tseq\tcount\nX\t99999\t1\t1\n", "foods.txt:2: the source has no food 99999"},
-        {"name\tndb\tseq\tcount\nX\t01001\t9\t1\n", "foods.txt:2: food 01001 has no measure 9"},
-        {"name\tndb\tseq\tcount\nX\t01001\t1\t0\n",
-         "foods.txt:2: count is not a positive number: 0"},
-        {"name\tndb\tseq\tcount\nX\t01001\t1\t-1\n",
-         "foods.txt:2: count is not a positive number: -1"},
-        {"name\tndb\tseq\tcount\nX\t01001\t1.5\t1\n",
-         "foods.txt:2: seq is not a whole number: 1.5"},
-        {"name\tndb\tseq\tcount\nX\t01001\t1\n", "foods.txt:2: 3 cells where the header names 4"},
-        {"name\tndb\tcount\nX\t01001\t1\n", "foods.txt: no column named seq"},
+        {"name\tndb\tseq\tcount\nX\t99999\t1\t1\n",
+         "foods.txt:2: food \"99999\" is not in foods.tsv"},
+        {"name\tndb\tseq\tcount\nA\t01001\t1\t1\nX\t01001\t1\t-1\n",
+         "foods.txt:3: count \"-1\" is not a decimal number above zero"},
+        {"name\tndb\tcount\nX\t01001\t1\n", "foods.txt:1: the header names no column \"seq\""},
     };
     for (const auto& c : cases) {
         TempDirectory dir;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,10 +91,84 @@ TEST(MatchName, WordsStartWordsOfTheNameInAnyOrder) {
         {"Bananas, raw", "banana", NameMatch::Prefixes},
         {"Bananas, raw", "", NameMatch::None},
         {"Pie, apple                       ", "pie", NameMatch::WholeWords},
+        // Outside ASCII: the letters belong to their word, as in the index.
+        {"Cr\xc3\xa8me fra\xc3\xae"
+         "che",
+         "cr", NameMatch::Prefixes},
+        {"Cr\xc3\xa8me fra\xc3\xae"
+         "che",
+         "cr\xc3\xa8me", NameMatch::WholeWords},
+        {"Fra\xc3\xae"
+         "che cr\xc3\xa8me",
+         "fra", NameMatch::Prefixes},
+        {"Cream fra\xc3\xae"
+         "che",
+         "cream", NameMatch::WholeWords},
+        {"Cream fra\xc3\xae"
+         "che",
+         "fra cream", NameMatch::Prefixes},
+        {"Cream\xe2\x80\x94"
+         "fresh",
+         "fresh cream", NameMatch::WholeWords},
+        {"Cream\xc3\xa8", "cream", NameMatch::Prefixes},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MatchName(c.Name, SplitWords(c.Text)), c.Expected) << c.Name << " / " << c.Text;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The plain way: the name's words from SplitWords, each typed word looked
+/// for among them.
+NameMatch SlowMatch(std::string_view name, const Words& words) {
+    const auto tokens = SplitWords(name);
+    bool allWhole = true;
+    for (const auto& word : words) {
+        bool prefix = false;
+        bool whole = false;
+        for (const auto& token : tokens) {
+            prefix = prefix || token.starts_with(word);
+            whole = whole || token == word;
+        }
+        if (!prefix) {
+            return NameMatch::None;
+        }
+        allWhole = allWhole && whole;
+    }
+    return words.empty() ? NameMatch::None : allWhole ? NameMatch::WholeWords : NameMatch::Prefixes;
+}
+
+TEST(MatchName, AgreesWithThePlainWayOnRandomNames) {
+    // Few letters, so that words meet often; separators, a letter and a
+    // dash outside ASCII, and a stray byte.
+    const std::vector<std::string> pieces = {
+        "a", "b", "A", "1", " ", ",", "-", "\xc3\xa9", "\xe2\x80\x94", "\xff"};
+    std::uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % pieces.size();
+    };
+    int matched = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string name;
+        std::string text;
+        for (int i = 0; i < 12; ++i) {
+            name += pieces[next()];
+        }
+        for (int i = 0; i < 4; ++i) {
+            text += pieces[next()];
+        }
+        const auto words = SplitWords(text);
+        const auto expected = SlowMatch(name, words);
+        matched += expected != NameMatch::None ? 1 : 0;
+        ASSERT_EQ(MatchName(name, words), expected) << name << " / " << text;
+    }
+    // Both outcomes were really met.
+    EXPECT_GT(matched, 2000);
+    EXPECT_LT(matched, 18000);
 }
 
 } // namespace
