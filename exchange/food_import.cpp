@@ -375,6 +375,13 @@ int ApplyImport(const ImportPlan& plan, FoodList& table, bool takeFileValues) {
     for (const FoodItem& food : plan.NewFoods) {
         table.Insert(food);
     }
+    return FirstImported(plan, table, takeFileValues);
+}
+
+int FirstImported(const ImportPlan& plan, const FoodList& table, bool takeFileValues) {
+    if (!plan.CanImport()) {
+        return -1;
+    }
     // In a table in order the first food in table order is the one with the
     // smallest name, found by halving. A loaded table may stand out of
     // order; then the foods are looked for by key over the whole table.

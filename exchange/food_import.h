@@ -137,4 +137,9 @@ ImportPlan PlanImport(std::span<const std::uint8_t> bytes, const nutrition::Food
 /// cannot be imported changes nothing.
 int ApplyImport(const ImportPlan& plan, nutrition::FoodList& table, bool takeFileValues);
 
+/// The index in table, once plan was carried out on it (by ApplyImport or
+/// food by food), of the first food in table order that was added or
+/// changed; -1 when nothing changed or the plan cannot be imported.
+int FirstImported(const ImportPlan& plan, const nutrition::FoodList& table, bool takeFileValues);
+
 } // namespace exchange

@@ -293,6 +293,22 @@ private:
     FoodListPane& pane_;
 };
 
+// Tells a listening screen reader that the selected food is now the one at
+// the pane's selected index: a selection event for its item, and a focus
+// event while the keyboard is on the list.
+void AnnounceSelectedFood(FoodListPane& pane) {
+    SendSelectedFood(pane, HasListFocus(pane));
+}
+
+// Forgets the items of foods that the list no longer holds.
+void FoodListChanged(FoodListPane& pane) {
+    // Only an interface already made has items to forget; asking Qt for one
+    // would make it.
+    if (FoodListAccessible* list = FoodListAccessible::Of(pane)) {
+        list->ForgetFrom(pane.Foods().Count());
+    }
+}
+
 } // namespace
 
 void AttachFoodListAccessibility(FoodListPane& pane) {
@@ -302,18 +318,9 @@ void AttachFoodListAccessibility(FoodListPane& pane) {
     }();
     (void)installed;
     pane.ScrollBar()->installEventFilter(new FocusFollower(pane));
-}
-
-void AnnounceSelectedFood(FoodListPane& pane) {
-    SendSelectedFood(pane, HasListFocus(pane));
-}
-
-void FoodListChanged(FoodListPane& pane) {
-    // Only an interface already made has items to forget; asking Qt for one
-    // would make it.
-    if (FoodListAccessible* list = FoodListAccessible::Of(pane)) {
-        list->ForgetFrom(pane.Foods().Count());
-    }
+    QObject::connect(&pane, &FoodListPane::SelectionShown, &pane,
+                     [&pane] { AnnounceSelectedFood(pane); });
+    QObject::connect(&pane, &FoodListPane::ListChanged, &pane, [&pane] { FoodListChanged(pane); });
 }
 
 int MadeFoodItems(const FoodListPane& pane) {

@@ -1,6 +1,5 @@
 #include "mainwin/food_list_pane.h"
 
-#include "mainwin/food_list_accessible.h"
 #include "platform/window/control_id.h"
 #include "platform/window/fixed_font.h"
 #include "resources/command_ids.h"
@@ -127,14 +126,13 @@ FoodListPane::FoodListPane(const nutrition::FoodList& foods, PaneSelection& sele
     scrollBar_->setPageStep(PaneSelection::Rows);
     connect(scrollBar_, &QScrollBar::valueChanged, this, &FoodListPane::OnScrollBarMoved);
     ResetRange();
-    AttachFoodListAccessibility(*this);
 }
 
 void FoodListPane::ResetRange() {
     const QSignalBlocker block(scrollBar_);
     scrollBar_->setRange(0, std::max(foods_.Count() - 1, 0));
     MoveThumb();
-    FoodListChanged(*this);
+    emit ListChanged();
 }
 
 void FoodListPane::MoveThumb() {
@@ -148,7 +146,7 @@ void FoodListPane::RepaintNow() {
     selection_.ApplyTopRowRule(foods_.Count());
     MoveThumb();
     repaint();
-    AnnounceSelectedFood(*this);
+    emit SelectionShown();
 }
 
 void FoodListPane::SelectIndex(int index) {

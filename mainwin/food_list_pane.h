@@ -42,6 +42,12 @@ public:
 signals:
     /// A double click on a row: the main window runs Add.
     void DoubleClicked();
+    /// The pane has just painted the selection the caller set (a listening
+    /// screen reader then speaks it).
+    void SelectionShown();
+    /// The scroll range was made anew after the list may have changed in
+    /// length.
+    void ListChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

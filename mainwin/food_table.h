@@ -115,7 +115,8 @@ public:
 
     /// Puts food in the place of the food at index, as Edit Item does: the
     /// new name may be any name no other food has (the food then moves to
-    /// its place in the list). Written at once, the food is then selected in
+    /// its place in the list; a name equal by the list's comparison keeps
+    /// the place, so the other foods' indexes hold). Written at once, the food is then selected in
     /// the pane's first row and the data file is written, a refusal (name in
     /// use) included. Followers hear FoodRenamed when any byte of the name
     /// changed, else FoodReplaced.

@@ -59,11 +59,15 @@ FoodChangeResult FoodTableService::Replace(int index, const nutrition::FoodItem&
         return FoodChangeResult::NoSuchFood;
     }
     const std::string from(state_.Foods.At(index).Name());
+    const PaneSelection before = state_.Selection;
     state_.Selection.Select(index, state_.Foods.Count());
     const ItemOutcome outcome =
         AddOrReplaceItem(ItemDialogMode::Edit, state_.Foods, state_.Selection, food);
     std::vector<Event> events;
-    if (outcome == ItemOutcome::Replaced) {
+    if (outcome != ItemOutcome::Replaced) {
+        // Refused: the pane keeps the selection it shows.
+        state_.Selection = before;
+    } else {
         // Any byte counts, a letter's case included: followers keep names as
         // bytes, and "milk" must become "Milk" there too.
         if (from == food.Name()) {

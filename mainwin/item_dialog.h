@@ -15,7 +15,9 @@ class MainWindow;
 /// The Add Item, Edit Item and Delete Item dialog, owned by the main window
 /// and built from the template of its mode. Add and Edit read a name and
 /// three numbers and put a new food into the list; Delete removes the
-/// selected food. Every OK writes the data file; Cancel writes nothing.
+/// selected food. Every OK writes the data file, except a Delete the user
+/// took back when asked about what else the food belongs to; Cancel writes
+/// nothing. Every change goes through the window's food table.
 class ItemDialog : public QDialog {
     Q_OBJECT
 public:

@@ -79,6 +79,13 @@ ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
         if (NameTakenByAnother(foods, item.Name(), selection.SelectedIndex)) {
             return ItemOutcome::NameInUse;
         }
+        // A name equal by the list's comparison keeps the food's place, also
+        // in a list a data file left out of order: other foods keep theirs.
+        if (foods.Compare(foods.At(selection.SelectedIndex), item.Name()) == 0) {
+            foods.ReplaceAt(selection.SelectedIndex, item);
+            SelectAtTop(selection, selection.SelectedIndex, foods.Count());
+            return ItemOutcome::Replaced;
+        }
         foods.AtDelete(selection.SelectedIndex);
     }
     // With no other food of that name, and room made by the removal, an

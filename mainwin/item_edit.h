@@ -47,7 +47,8 @@ enum class ItemOutcome {
 /// from name (at most 33 characters) and values by the food list's column
 /// rule. Afterwards the selection is the new food (or the equal food that
 /// refused it) and stands in the pane's first row, unless it is among the
-/// last fifteen.
+/// last fifteen. An edited food whose name compares equal to its old one
+/// keeps its place.
 ItemOutcome AddOrReplaceItem(ItemDialogMode mode, nutrition::FoodList& foods,
                              PaneSelection& selection, std::string_view name,
                              const nutrition::NutrientValues& values);

@@ -1,5 +1,6 @@
 #include "mainwin/main_window.h"
 
+#include "mainwin/food_list_accessible.h"
 #include "mainwin/food_list_pane.h"
 #include "mainwin/food_speech.h"
 #include "mainwin/save_or_end.h"
@@ -52,6 +53,7 @@ void MainWindow::CreateChildren() {
     // The one Custom row is the food list pane.
     const auto makePane = [this](const WindowControl& row, QWidget& parent) {
         pane_ = new FoodListPane(state_.Foods, state_.Selection, &parent);
+        AttachFoodListAccessibility(*pane_);
         table_.SetPane(pane_);
         // The pane's title is not shown; a screen reader names the list by
         // it (the pane's accessible interface reads it).

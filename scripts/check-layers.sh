@@ -41,11 +41,14 @@ ALLOWED = {
     "platform/desktop/": ["resources/"] + SAFE_WRITER,
     "printing/": ["platform/", "resources/"],
     "installer/": ["nutrition/", "platform/", "resources/"],
-    "mainwin/": ["nutrition/", "exchange/", "platform/", "resources/"],
+    "mainwin/": ["nutrition/", "platform/", "resources/"],
     # The rooms above the main window see it only through its face library.
     "planner/": ["nutrition/", "platform/", "printing/", "resources/"] + MAINWIN_FACE,
     # The recipes' dialog and commands, over the recipes and the food table.
     "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
+    # Food import and export's commands and summary, over the exchange and
+    # the food table.
+    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/"] + MAINWIN_FACE,
     # Find Food searches the reference tables and stores through the food
     # table.
     "findfood/": ["nutrition/", "reference/", "platform/", "resources/"] + MAINWIN_FACE,
@@ -70,7 +73,7 @@ SHARED_TEST_SUPPORT = "tests/support/"
 # The recipes' window tests stand on the main window's item dialog fixture.
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
-                 "tests/findfood/": ["mainwin/"]}
+                 "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.

@@ -1,5 +1,5 @@
+#include "exchangewin/food_exchange_commands.h"
 #include "findfood/attach_find_food.h"
-#include "mainwin/food_exchange_commands.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     planner::AttachPlanner(window);
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);
-    mainwin::AttachFoodExchangeCommands(window);
+    exchangewin::AttachFoodExchangeCommands(window);
     findfood::AttachFindFood(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });

@@ -124,24 +124,29 @@ TEST_F(FoodTableTest, RefusalsChangeNothingAndAreNotHeard) {
         std::function<FoodChangeResult()> change;
         FoodChangeResult result;
         bool written;
+        // Only Add's rule moves the selection: to the listed food.
+        int selected;
     };
     const Case cases[] = {
         {"store of a listed name", [this] { return Table().Store(Food("BREAD", 1, 0.0, 0)); },
-         FoodChangeResult::NameInUse, true},
+         FoodChangeResult::NameInUse, true, 0},
         {"rename to another food's name", [this] { return Table().Rename(0, "milk"); },
-         FoodChangeResult::NameInUse, true},
+         FoodChangeResult::NameInUse, true, 1},
         {"replace outside the list", [this] { return Table().Replace(2, Food("Tea", 2, 0.0, 0)); },
-         FoodChangeResult::NoSuchFood, false},
+         FoodChangeResult::NoSuchFood, false, 1},
         {"delete outside the list", [this] { return Table().Delete(-1, window.get()); },
-         FoodChangeResult::NoSuchFood, false},
+         FoodChangeResult::NoSuchFood, false, 1},
     };
     const std::vector<nutrition::FoodItem> foods = FoodsInMemory();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Pane()->SelectIndex(1);
         MarkDataFile();
         EXPECT_EQ(c.change(), c.result);
         EXPECT_EQ(DataFileRewritten(), c.written);
         EXPECT_EQ(FoodsInMemory(), foods);
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(Table().SelectedIndex(), c.selected);
     }
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(messages.Texts().empty());

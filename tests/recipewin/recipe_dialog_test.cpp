@@ -446,6 +446,43 @@ TEST_F(RecipeDialogTest, AnUnwritableRecipesFileIsNamedAndTheFoodStaysStored) {
     }));
 }
 
+TEST_F(RecipeDialogTest, ARenameTheRecipesFileCannotTakeIsToldAndNothingOfItLingers) {
+    StartWithFoods({Food("Porridge", 306, 2.4375, 3)});
+    Keep({Porridge});
+    // Read by the first Recipe command; then a folder takes the file's place.
+    SelectFood("Porridge");
+    EXPECT_TRUE(InRecipe([&](recipewin::RecipeDialog&) {}));
+    std::filesystem::remove(RecipesFile());
+    std::filesystem::create_directory(RecipesFile());
+    std::filesystem::create_directory(RecipesFile() / "x");
+    SelectFood("Oats");
+    EXPECT_FALSE(InDialog(CmEditItem, [&](mainwin::ItemDialog& dialog) {
+        Type(dialog, IdItemName, "Rolled oats");
+        QTest::mouseClick(DialogButton(dialog, IdItemOk), Qt::LeftButton);
+    }));
+    // The food is renamed; the box says the recipes were not.
+    EXPECT_NE(FoodNamed("Rolled oats"), nullptr);
+    EXPECT_EQ(FoodsOnDisk(), FoodsInMemory());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string box = messages.Texts()[0];
+    EXPECT_EQ(box.rfind("The recipes file " + RecipesFile().string() + " cannot be written: ", 0),
+              0u)
+        << box;
+    const std::string kept = ". Its recipes still name Oats as before.";
+    ASSERT_GE(box.size(), kept.size());
+    EXPECT_EQ(box.substr(box.size() - kept.size()), kept);
+
+    // The file back in place, the recipe is read again as the file has it.
+    std::filesystem::remove_all(RecipesFile());
+    Keep({Porridge});
+    SelectFood("Porridge");
+    EXPECT_TRUE(InRecipe([&](recipewin::RecipeDialog& dialog) {
+        EXPECT_EQ(Rows(dialog),
+                  (std::vector<std::string>{"0.5 \xc3\x97 Oats (not in the food list)",
+                                            "2.25 \xc3\x97 Milk"}));
+    }));
+}
+
 // A screen reader meets the fields in this order, each read by its caption.
 TEST_F(RecipeDialogTest, FieldsAreReadInOrderByTheirCaptions) {
     StartWithFoods();

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-namespace mainwin {
+namespace exchangewin {
 
 /// "Import Foods": shows what importing a file would do, the first new and
 /// changed foods as they will be stored among it, and lets the user choose
@@ -21,4 +21,4 @@ public:
     bool TakeFileValues() const;
 };
 
-} // namespace mainwin
+} // namespace exchangewin

@@ -1,6 +1,5 @@
-#include "mainwin/import_summary_text.h"
+#include "exchangewin/import_summary_text.h"
 
-#include "mainwin/food_import_step.h"
 #include "nutrition/text_forms.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ TEST(ImportSummaryText, CountsAndTheFirstTenRefusalsWithTheirReasons) {
             {line++, row.Problem, row.Problem == RowProblem::RepeatedName ? 1 : 0, row.Character});
     }
     plan.RefusedCount = 13;
-    const mainwin::ImportSummaryText text = mainwin::SummaryTextOf(plan);
+    const exchangewin::ImportSummaryText text = exchangewin::SummaryTextOf(plan);
     EXPECT_EQ(text.NewFoods, "New foods: 2");
     EXPECT_EQ(text.ChangedFoods, "Already in the food list with other values: 1");
     EXPECT_EQ(text.UnchangedFoods, "Already in the food list unchanged: 3");
@@ -84,7 +83,7 @@ TEST(ImportSummaryText, ListsTheFirstNewAndChangedFoodsAsTheyWillBeStored) {
     plan.ChangedFoods = {
         {0, FoodOf("Apple, raw", 95, "0.3", 0), FoodOf("Apple, raw", 81, "0.5", 0)},
         {4, FoodOf("Milk", 0, "0", 0), FoodOf("Milk", 150, "8.2", 33)}};
-    const mainwin::ImportSummaryText text = mainwin::SummaryTextOf(plan);
+    const exchangewin::ImportSummaryText text = exchangewin::SummaryTextOf(plan);
     EXPECT_EQ(text.NewFoods, "New foods: 9");
     EXPECT_EQ(text.NewList, "Kiwi: 42 calories, 8.25 g fat, 3 mg cholesterol\n"
                             "Fig: 42 calories, 8.25 g fat, 3 mg cholesterol\n"
@@ -107,7 +106,7 @@ TEST(ImportSummaryText, AQuoteNeverClosedIsToldWhereverItStands) {
     }
     plan.UnclosedQuote = exchange::RefusedRow{40, RowProblem::UnclosedQuote, 0, 0, 52};
     plan.RefusedCount = 12;
-    const std::string refusals = mainwin::SummaryTextOf(plan).Refusals;
+    const std::string refusals = exchangewin::SummaryTextOf(plan).Refusals;
     EXPECT_TRUE(
         refusals.ends_with("Line 10: the name is empty\n"
                            "and 2 more\n"
@@ -120,7 +119,7 @@ TEST(ImportSummaryText, SaysWhenTheNewFoodsWouldNotFit) {
     plan.NewFoods = {FoodOf("Kiwi", 42), FoodOf("Fig", 47), FoodOf("Lime", 20)};
     plan.NewCount = 3;
     plan.WouldNotFit = 2;
-    const mainwin::ImportSummaryText text = mainwin::SummaryTextOf(plan);
+    const exchangewin::ImportSummaryText text = exchangewin::SummaryTextOf(plan);
     EXPECT_EQ(text.NoRoom, "2 of the new foods would not fit: the food list holds at most 16380 "
                            "foods. Nothing can be imported.");
     EXPECT_EQ(text.Refusals, "");
@@ -132,44 +131,11 @@ TEST(ImportSummaryText, AMissingColumnsMessageNamesThemAndShowsTheHeader) {
     plan.MissingColumns = {exchange::FoodColumn::Calories, exchange::FoodColumn::Fat,
                            exchange::FoodColumn::Cholesterol};
     plan.Header = {"Name", "Energy (kJ)", "Cholest\xC3\xA9rol"};
-    const mainwin::MissingColumnsText text = mainwin::MissingColumnsTextOf(plan);
+    const exchangewin::MissingColumnsText text = exchangewin::MissingColumnsTextOf(plan);
     EXPECT_EQ(text.Columns, "The file's first row names its columns, but not Calories, Fat and "
                             "Cholesterol, so no food is imported from it:");
     EXPECT_EQ(text.Header,
               "Its first row as read: \"Name\", \"Energy (kJ)\", \"Cholest\xC3\xA9rol\"");
-}
-
-TEST(FoodImportStep, SelectsTheFirstFoodAddedAtTheTopAsAddItemDoes) {
-    mainwin::ProgramState state;
-    for (int i = 0; i < 40; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Food %02d", i);
-        state.Foods.Insert(FoodOf(name, static_cast<std::int16_t>(i)));
-    }
-    state.Selection.Select(3, state.Foods.Count());
-    const nutrition::NutrientValues totals = state.Totals;
-
-    ImportPlan plan;
-    plan.NewFoods = {FoodOf("Food 20a", 1), FoodOf("Food 05a", 1)};
-    ASSERT_TRUE(mainwin::ImportIntoFoodList(state, plan, false));
-    EXPECT_EQ(state.Foods.Count(), 42);
-    // Food 05a lands after Food 05, at index 6, and stands in the first row.
-    EXPECT_EQ(state.Selection.SelectedIndex, 6);
-    EXPECT_EQ(state.Selection.TopRow, 6);
-    EXPECT_EQ(state.Totals, totals);
-
-    // Near the end the last fifteen foods fill the pane.
-    ImportPlan late;
-    late.NewFoods = {FoodOf("Food 39a", 1)};
-    ASSERT_TRUE(mainwin::ImportIntoFoodList(state, late, false));
-    EXPECT_EQ(state.Selection.SelectedIndex, 42);
-    EXPECT_EQ(state.Selection.TopRow, 43 - 15);
-
-    // A plan that cannot be imported leaves everything.
-    ImportPlan full = late;
-    full.WouldNotFit = 1;
-    EXPECT_FALSE(mainwin::ImportIntoFoodList(state, full, false));
-    EXPECT_EQ(state.Foods.Count(), 43);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "mainwin/import_summary_dialog.h"
+#include "exchangewin/import_summary_dialog.h"
 
-#include "mainwin/import_summary_text.h"
+#include "exchangewin/import_summary_text.h"
 #include "platform/window/control_id.h"
 #include "platform/window/dialog_builder.h"
 #include "resources/import_summary_dialog.h"
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace mainwin {
+namespace exchangewin {
 namespace {
 
 using namespace resources;
@@ -58,4 +58,4 @@ bool ImportSummaryDialog::TakeFileValues() const {
     return platform::FindControlAs<QCheckBox>(this, IdImportTakeValues)->isChecked();
 }
 
-} // namespace mainwin
+} // namespace exchangewin

@@ -1,8 +1,8 @@
 // Import Foods and Export Foods through the main window's commands, with the
 // summary dialog answered as a user would and the files on disk checked.
+#include "exchangewin/food_exchange_commands.h"
+#include "exchangewin/import_summary_dialog.h"
 #include "main_window_fixture.h"
-#include "mainwin/food_exchange_commands.h"
-#include "mainwin/import_summary_dialog.h"
 #include "modal_answer.h"
 #include "platform/window/file_dialog.h"
 #include "resources/command_ids.h"
@@ -20,7 +20,9 @@ using testsupport::Food;
 
 class FoodExchangeTest : public MainWindowFixture {
 protected:
-    void Attach(mainwin::MainWindow& main) override { mainwin::AttachFoodExchangeCommands(main); }
+    void Attach(mainwin::MainWindow& main) override {
+        exchangewin::AttachFoodExchangeCommands(main);
+    }
 
     std::filesystem::path WriteFile(const char* name, const std::string& text) {
         const auto path = folder.Path() / name;
@@ -36,9 +38,9 @@ protected:
     /// open; a summary still open afterwards is cancelled. Returns whether a
     /// summary opened (the test fails when none does).
     bool ImportWith(const std::filesystem::path& path,
-                    const std::function<void(mainwin::ImportSummaryDialog&)>& act) {
+                    const std::function<void(exchangewin::ImportSummaryDialog&)>& act) {
         const testsupport::ModalAnswer answer =
-            testsupport::AnswerModal<mainwin::ImportSummaryDialog>(act);
+            testsupport::AnswerModal<exchangewin::ImportSummaryDialog>(act);
         platform::SetNextFileName(PathText(path));
         window->Dispatch(resources::CmImportFoods);
         return answer.Answered();
@@ -97,7 +99,7 @@ TEST_F(FoodExchangeTest, ImportShowsTheSummaryAndEnterAddsTheFoods) {
                                           "\"APPLE, RAW, 1 MEDIUM\";95;0,3;0\r\n"
                                           "Zucchini;20;0,2;0\r\n"
                                           ";1;1;1\r\n");
-    const bool opened = ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+    const bool opened = ImportWith(csv, [&](exchangewin::ImportSummaryDialog& summary) {
         EXPECT_EQ(Label(summary, resources::IdImportNewCount), "New foods: 2");
         EXPECT_EQ(Label(summary, resources::IdImportChangedCount),
                   "Already in the food list with other values: 1");
@@ -138,7 +140,7 @@ TEST_F(FoodExchangeTest, ImportShowsTheSummaryAndEnterAddsTheFoods) {
 TEST_F(FoodExchangeTest, TakingTheFileValuesKeepsTheNameAsTheListHasIt) {
     Start(Table);
     const auto csv = WriteFile("values.csv", "\"MILK, WHOLE, 1 CUP\",160,9,35\r\n");
-    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+    ASSERT_TRUE(ImportWith(csv, [&](exchangewin::ImportSummaryDialog& summary) {
         auto* box = platform::FindControlAs<QCheckBox>(&summary, resources::IdImportTakeValues);
         ASSERT_TRUE(box->isEnabled());
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
@@ -157,7 +159,7 @@ TEST_F(FoodExchangeTest, CancelLeavesTheListAndTheDataFileAlone) {
     Start(Table);
     const auto before = folder.ReadDataFile();
     const auto csv = WriteFile("cancel.csv", "Kiwi,42,0.4,0\r\n");
-    ASSERT_TRUE(ImportWith(csv, [](mainwin::ImportSummaryDialog& summary) {
+    ASSERT_TRUE(ImportWith(csv, [](exchangewin::ImportSummaryDialog& summary) {
         QTest::keyClick(&summary, Qt::Key_Escape);
         EXPECT_FALSE(summary.isVisible());
     }));
@@ -173,7 +175,7 @@ TEST_F(FoodExchangeTest, AFullListIsNotOfferedTheImport) {
     Start(many);
     const auto before = folder.ReadDataFile();
     const auto csv = WriteFile("three.csv", "Kiwi,42,0.4,0\nFig,47,0.2,0\nLime,20,0.1,0\n");
-    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+    ASSERT_TRUE(ImportWith(csv, [&](exchangewin::ImportSummaryDialog& summary) {
         EXPECT_EQ(Label(summary, resources::IdImportNoRoom),
                   "2 of the new foods would not fit: the food list holds at most 16380 foods. "
                   "Nothing can be imported.");
@@ -238,7 +240,7 @@ TEST_F(FoodExchangeTest, AHeaderWithKcalAndUnitsShowsAndStoresTheFileValues) {
     const auto csv = WriteFile("units.csv", "Name,Kcal,Fat (g),Cholesterol (mg)\r\n"
                                             "Butter,102,11.5,31\r\n"
                                             "\"Milk, whole, 1 cup\",149,7.75,24\r\n");
-    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+    ASSERT_TRUE(ImportWith(csv, [&](exchangewin::ImportSummaryDialog& summary) {
         EXPECT_EQ(Label(summary, resources::IdImportNewList),
                   "Butter: 102 calories, 11.5 g fat, 31 mg cholesterol");
         EXPECT_EQ(Label(summary, resources::IdImportChangedList),
@@ -260,7 +262,7 @@ TEST_F(FoodExchangeTest, ALatin1NoteLeavesTheUtf8NamesAsWritten) {
                                             "\"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
                                             "e, 1 cup\",330,24,215,caf\xE9\r\n"
                                             "Euro \x80 cake,1,1,1\r\n");
-    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+    ASSERT_TRUE(ImportWith(csv, [&](exchangewin::ImportSummaryDialog& summary) {
         EXPECT_EQ(Label(summary, resources::IdImportNewList),
                   "Cr\u00E8me br\u00FBl\u00E9"
                   "e, 1 cup: 330 calories, 24 g fat, 215 mg cholesterol");
@@ -279,7 +281,7 @@ TEST_F(FoodExchangeTest, QuotesAreReadAsSpreadsheetsReadThemAndAnOpenOneSaysWhat
                                              "Kiwi,42,0.4,0\r\n"
                                              "\"Lime,20,0.1,0\r\n"
                                              "Plum,30,0.2,0\r\n");
-    ASSERT_TRUE(ImportWith(csv, [&](mainwin::ImportSummaryDialog& summary) {
+    ASSERT_TRUE(ImportWith(csv, [&](exchangewin::ImportSummaryDialog& summary) {
         EXPECT_EQ(Label(summary, resources::IdImportNewList),
                   "Pizza 12\" round: 800 calories, 30 g fat, 60 mg cholesterol\n"
                   "Kiwi: 42 calories, 0.4 g fat, 0 mg cholesterol");
@@ -299,7 +301,7 @@ TEST_F(FoodExchangeTest, ImportingItsOwnExportFindsEveryFoodUnchanged) {
     platform::SetNextFileName(PathText(file));
     window->Dispatch(resources::CmExportFoods);
     const auto before = folder.ReadDataFile();
-    ASSERT_TRUE(ImportWith(file, [&](mainwin::ImportSummaryDialog& summary) {
+    ASSERT_TRUE(ImportWith(file, [&](exchangewin::ImportSummaryDialog& summary) {
         EXPECT_EQ(Label(summary, resources::IdImportNewCount), "New foods: 0");
         EXPECT_EQ(Label(summary, resources::IdImportChangedCount),
                   "Already in the food list with other values: 0");

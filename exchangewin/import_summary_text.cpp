@@ -1,4 +1,4 @@
-#include "mainwin/import_summary_text.h"
+#include "exchangewin/import_summary_text.h"
 
 #include "exchange/fat_text.h"
 #include "exchange/name_text.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace mainwin {
+namespace exchangewin {
 namespace {
 
 using exchange::RowProblem;
@@ -151,4 +151,4 @@ MissingColumnsText MissingColumnsTextOf(const exchange::ImportPlan& plan) {
             Formatted(resources::MsgImportHeaderAsRead, header.c_str())};
 }
 
-} // namespace mainwin
+} // namespace exchangewin

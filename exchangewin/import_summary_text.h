@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace mainwin {
+namespace exchangewin {
 
 /// The texts of the import summary, as UTF-8: four counts; the first new
 /// foods and the first changed foods as they will be stored (a changed food
@@ -40,4 +40,4 @@ struct MissingColumnsText {
 
 MissingColumnsText MissingColumnsTextOf(const exchange::ImportPlan& plan);
 
-} // namespace mainwin
+} // namespace exchangewin

@@ -1,14 +1,12 @@
-#include "mainwin/food_exchange_commands.h"
+#include "exchangewin/food_exchange_commands.h"
 
 #include "exchange/food_export.h"
 #include "exchange/food_import.h"
 #include "exchange/import_file.h"
-#include "mainwin/food_import_step.h"
-#include "mainwin/food_list_pane.h"
-#include "mainwin/import_summary_dialog.h"
-#include "mainwin/import_summary_text.h"
-#include "mainwin/main_window.h"
-#include "mainwin/save_or_end.h"
+#include "exchangewin/food_import_step.h"
+#include "exchangewin/import_summary_dialog.h"
+#include "exchangewin/import_summary_text.h"
+#include "mainwin/main_window_face.h"
 #include "nutrition/file_io.h"
 #include "platform/window/file_dialog.h"
 #include "platform/window/message_box.h"
@@ -21,28 +19,28 @@
 #include <filesystem>
 #include <optional>
 
-namespace mainwin {
+namespace exchangewin {
 namespace {
 
 std::filesystem::path FilePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-std::optional<QString> AskFoodFile(MainWindow& window, const char* caption,
+std::optional<QString> AskFoodFile(mainwin::MainWindowFace& window, const char* caption,
                                    platform::FileDialogPurpose purpose) {
-    return platform::AskFileName(&window, QString::fromLatin1(caption),
+    return platform::AskFileName(&window.Widget(), QString::fromLatin1(caption),
                                  QString::fromLatin1(resources::FoodFileFilter),
                                  QString::fromLatin1(resources::FoodFileExtension), purpose);
 }
 
 // A message about the file at path: the text, then the path on a line of its own.
-void Report(MainWindow& window, const QString& text, const QString& path,
+void Report(mainwin::MainWindowFace& window, const QString& text, const QString& path,
             const QString& reason = {}) {
     QString message = text + QLatin1Char('\n') + path;
     if (!reason.isEmpty()) {
         message += QLatin1Char('\n') + reason;
     }
-    platform::ShowMessage({&window, message, QString::fromLatin1(resources::ErrorCaption),
+    platform::ShowMessage({&window.Widget(), message, QString::fromLatin1(resources::ErrorCaption),
                            platform::MessageIcon::Stop});
 }
 
@@ -60,7 +58,7 @@ const char* MessageOf(exchange::ImportFileProblem problem) {
     return resources::MsgImportReadFailed;
 }
 
-void ImportFoods(MainWindow& window) {
+void ImportFoods(mainwin::MainWindowFace& window) {
     const std::optional<QString> path =
         AskFoodFile(window, resources::ImportFoodsCaption, platform::FileDialogPurpose::Open);
     if (!path) {
@@ -71,9 +69,9 @@ void ImportFoods(MainWindow& window) {
         Report(window, QString::fromLatin1(MessageOf(*problem)), *path);
         return;
     }
-    ProgramState& state = window.State();
+    mainwin::FoodTable& table = window.Table();
     const exchange::ImportPlan plan =
-        exchange::PlanImport(std::get<std::vector<std::uint8_t>>(read), state.Foods);
+        exchange::PlanImport(std::get<std::vector<std::uint8_t>>(read), table.Foods());
     if (plan.Problem == exchange::FileProblem::MissingColumns) {
         const MissingColumnsText text = MissingColumnsTextOf(plan);
         Report(window, QString::fromStdString(text.Columns), *path,
@@ -84,24 +82,21 @@ void ImportFoods(MainWindow& window) {
         Report(window, QString::fromLatin1(resources::MsgImportNoRows), *path);
         return;
     }
-    ImportSummaryDialog summary(plan, window);
+    ImportSummaryDialog summary(plan, window.Widget());
     if (summary.exec() != QDialog::Accepted) {
         return;
     }
-    if (ImportIntoFoodList(state, plan, summary.TakeFileValues())) {
-        window.Pane()->ShowAtTop(state.Selection.SelectedIndex);
-        window.Pane()->ResetRange();
-    }
-    SaveOrEnd(state);
+    ImportIntoFoodList(table, plan, summary.TakeFileValues());
+    table.Save();
 }
 
-void ExportFoods(MainWindow& window) {
+void ExportFoods(mainwin::MainWindowFace& window) {
     const std::optional<QString> path =
         AskFoodFile(window, resources::ExportFoodsCaption, platform::FileDialogPurpose::Save);
     if (!path) {
         return;
     }
-    const std::string text = exchange::ExportFoods(window.State().Foods);
+    const std::string text = exchange::ExportFoods(window.Table().Foods());
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                               text.size());
     const nutrition::SaveError error = nutrition::SaveFileSafely(FilePath(*path), bytes);
@@ -113,7 +108,7 @@ void ExportFoods(MainWindow& window) {
 
 } // namespace
 
-void AttachFoodExchangeCommands(MainWindow& window) {
+void AttachFoodExchangeCommands(mainwin::MainWindowFace& window) {
     window.SetCommand(resources::CmImportFoods, [&window] {
         ImportFoods(window);
         window.FocusFoodList();
@@ -124,4 +119,4 @@ void AttachFoodExchangeCommands(MainWindow& window) {
     });
 }
 
-} // namespace mainwin
+} // namespace exchangewin

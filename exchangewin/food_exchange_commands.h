@@ -1,8 +1,10 @@
 #pragma once
 
 namespace mainwin {
+class MainWindowFace;
+}
 
-class MainWindow;
+namespace exchangewin {
 
 /// Routes "&Import Foods..." (114) and "E&xport Foods..." (115) of the Food
 /// List menu.
@@ -14,6 +16,6 @@ class MainWindow;
 /// question before a file is replaced) and writes every food with the safe
 /// save. Failures are told in a message box that names the file. The keyboard
 /// focus goes back to the food list after both.
-void AttachFoodExchangeCommands(MainWindow& window);
+void AttachFoodExchangeCommands(mainwin::MainWindowFace& window);
 
-} // namespace mainwin
+} // namespace exchangewin
