@@ -16,6 +16,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace {
@@ -357,6 +360,17 @@ const BadReference BadReferences[] = {
          file << page;
      }},
     {"AFolder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+    {"ForeignDatabase",
+     [](const std::filesystem::path& path) {
+         // A whole SQLite database of someone else's.
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE foods(name TEXT); INSERT INTO foods VALUES('x');",
+                                nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(db);
+     }},
+    {"AFifo", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FindFoodBadReference, ::testing::ValuesIn(BadReferences),
