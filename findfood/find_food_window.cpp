@@ -189,6 +189,7 @@ void FindFoodWindow::Activate(int row) {
     if (finder_.Chosen() == FoodFinder::Choice::UserFood) {
         // The user's own food is chosen to be used: the food list has it.
         close();
+        window_.Widget().activateWindow();
         window_.FocusFoodList();
     } else if (finder_.Chosen() == FoodFinder::Choice::ReferenceFood) {
         platform::FindControlAs<QComboBox>(this, IdFindMeasure)->setFocus();

@@ -184,6 +184,37 @@ TEST_F(FindFoodTest, ChoosingTheUsersFoodSelectsItInTheFoodList) {
     EXPECT_FALSE(Control<QComboBox>(IdFindMeasure)->isEnabled());
 }
 
+TEST_F(FindFoodTest, ADoubleClickOnTheUsersFoodLeavesItForTheFoodList) {
+    StartWithReference({testsupport::Food("Apple", 50, 0.2),
+                        testsupport::Food("Zucchini bread, my own", 180, 7.0)});
+    auto* find = Open();
+    ASSERT_NE(find, nullptr);
+    Search("zucchini bread");
+    auto* results = Control<QListWidget>(IdFindResults);
+    const QRect row = results->visualItemRect(results->item(0));
+    // Through the window, as the display sends it: press, release, press
+    // (which the window system makes the double click), release.
+    QTest::mouseDClick(find->windowHandle(), Qt::LeftButton, {},
+                       results->viewport()->mapTo(find, row.center()));
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Bar());
+}
+
+TEST_F(FindFoodTest, ResultsFollowTheFoodTableWhileShown) {
+    StartWithReference({testsupport::Food("Apple", 50, 0.2)});
+    ASSERT_NE(Open(), nullptr);
+    Search("zucchini bread");
+    const QStringList before = Rows(IdFindResults);
+    // A food stored meanwhile from the main window, as Add Item stores it.
+    ASSERT_EQ(window->Table().Store(testsupport::Food("Zucchini bread, my own", 180, 7.0)),
+              mainwin::FoodChangeResult::Done);
+    const QStringList after = Rows(IdFindResults);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after[0], "Zucchini bread, my own (your food list): 180 kcal per serving");
+    EXPECT_EQ(after.mid(1), before);
+}
+
 TEST_F(FindFoodTest, AReferenceFoodShowsItsMeasuresAndEveryNutrient) {
     StartWithReference({});
     ASSERT_NE(Open(), nullptr);
