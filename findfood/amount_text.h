@@ -1,41 +1,26 @@
 #pragma once
 
-// The amount a user types in Find Food, and the small exact decimal
-// arithmetic that a serving's label needs.
+// The amount a user types in Find Food, and decimals as a name shows them.
 
-#include <cstdint>
+#include "reference/exact_decimal.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace findfood {
 
-/// A decimal number without sign: Digits / 10^Scale. At most 18 significant
-/// digits, so a product of two nine-digit texts stays exact.
-struct Decimal {
-    std::uint64_t Digits = 0;
-    int Scale = 0;
-};
-
-/// Most digits an amount or a measure's text may have.
+/// Most digits the amount field's number may have.
 inline constexpr int MaxAmountDigits = 9;
 
-/// Reads a decimal text as the reference tables and the amount field write
-/// it: digits with at most one point ("2", "0.5", ".5", "1."), blanks around
-/// it allowed, at most nine digits. Empty for anything else, a sign or an
-/// exponent included.
-std::optional<Decimal> ReadDecimal(std::string_view text);
-
-/// Reads the amount field: a decimal as ReadDecimal takes it that is more
-/// than zero. Gives it back in the plain form the serving code takes
-/// ("0.5" for ".5", "2" for "2."), or empty.
+/// Reads the amount field: a plain decimal ("2", "0.5", ".5", "2.", blanks
+/// around it allowed) of at most nine digits that is more than zero. Gives it
+/// back in its plain form (PlainDecimal), or empty for anything else, a sign
+/// or an exponent included.
 std::optional<std::string> ReadAmount(std::string_view text);
 
-/// The exact product a x b, or empty when it needs more than 18 digits.
-std::optional<Decimal> Multiply(const Decimal& a, const Decimal& b);
-
-/// The shortest plain text of value: no trailing zeros after the point, no
-/// point without decimals, "0" before a point that starts it ("0.25", "3").
-std::string DecimalText(const Decimal& value);
+/// value rounded half away from zero to at most places decimals, without
+/// trailing zeros or a point without decimals: "0.25", "3".
+std::string PlainDecimal(const reference::Fraction& value, int places);
 
 } // namespace findfood

@@ -80,8 +80,9 @@ std::string FoodFinder::PortionGrams() const {
     }
     const auto weight = WeightOf(*food_, portion_);
     const auto grams =
-        weight ? ReadDecimal(reference::ServingGramsText(*weight, WeightDecimals)) : std::nullopt;
-    return grams ? DecimalText(*grams) : std::string();
+        weight ? reference::ParseDecimal(reference::ServingGramsText(*weight, WeightDecimals))
+               : std::nullopt;
+    return grams ? PlainDecimal(*grams, WeightDecimals) : std::string();
 }
 
 std::optional<std::vector<reference::NutrientAmount>> FoodFinder::Amounts() {

@@ -28,11 +28,16 @@ std::string WithoutBrackets(std::string_view measure) {
     return plain;
 }
 
+/// Decimals a serving's label shows at most.
+constexpr int LabelPlaces = 6;
+
 std::string Times(std::string_view count, std::string_view amount) {
-    const auto a = ReadDecimal(count);
-    const auto b = ReadDecimal(amount);
-    const auto product = a && b ? Multiply(*a, *b) : std::nullopt;
-    return product ? DecimalText(*product) : std::string(count) + " x " + std::string(amount);
+    const auto a = reference::ParseDecimal(count);
+    const auto b = reference::ParseDecimal(amount);
+    if (!a || !b) {
+        return std::string(count) + " x " + std::string(amount);
+    }
+    return PlainDecimal(reference::Multiply(*a, *b), LabelPlaces);
 }
 
 std::string CountText(const reference::Portion& portion) {

@@ -1,11 +1,9 @@
-// The amount field's text and the exact decimals of a serving's label.
+// The amount field's text and the decimals a name shows.
 #include "findfood/amount_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using findfood::Decimal;
 
 TEST(AmountText, ReadsPlainDecimalsAndRefusesEverythingElse) {
     struct Case {
@@ -49,28 +47,19 @@ TEST(AmountText, ReadsPlainDecimalsAndRefusesEverythingElse) {
     }
 }
 
-TEST(AmountText, MultipliesExactlyAndRefusesWhatDoesNotFit) {
+TEST(AmountText, PlainDecimalsDropTrailingZerosAfterRoundingOnce) {
     struct Case {
-        Decimal a, b;
-        const char* product; // nullptr: more than 18 digits
+        reference::WideInt numerator, denominator;
+        int places;
+        const char* text;
     };
     const Case cases[] = {
-        {{2, 0}, {5, 1}, "1"},         // 2 x 0.5
-        {{15, 1}, {67, 2}, "1.005"},   // 1.5 x 0.67
-        {{3, 0}, {100, 0}, "300"},     // 3 x 100 g
-        {{1, 3}, {1, 3}, "0.000001"},  // 0.001 x 0.001
-        {{0, 0}, {999999999, 0}, "0"}, // nothing of anything
-        {{999999999, 0}, {999999999, 0}, "999999998000000001"},
-        {{999999999, 0}, {999999999999, 0}, nullptr},
+        {1, 2, 6, "0.5"},      {3, 1, 6, "3"},         {1005, 1000, 6, "1.005"},
+        {1, 3, 6, "0.333333"}, {2, 3, 6, "0.666667"},  {5, 100, 1, "0.1"}, // a half goes up
+        {4, 100, 1, "0"},      {2840, 100, 1, "28.4"}, {300, 1, 1, "300"},
     };
     for (const Case& c : cases) {
-        const auto product = findfood::Multiply(c.a, c.b);
-        if (c.product == nullptr) {
-            EXPECT_FALSE(product.has_value());
-        } else {
-            ASSERT_TRUE(product.has_value()) << c.product;
-            EXPECT_EQ(findfood::DecimalText(*product), c.product);
-        }
+        EXPECT_EQ(findfood::PlainDecimal({c.numerator, c.denominator}, c.places), c.text) << c.text;
     }
 }
 
