@@ -34,7 +34,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        // A letter held with Ctrl or Alt is a shortcut or a menu's, not a jump.
+        const bool chord = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+        if (key >= Qt::Key_A && key <= Qt::Key_Z && !chord) {
             onLetter_(static_cast<char>('A' + (key - Qt::Key_A)));
             return;
         }

@@ -17,6 +17,8 @@ enum Command : int {
     CmExportFoods = 115,
     /// A food made from other foods: the Recipe dialog.
     CmRecipe = 116,
+    /// Search the user's foods and the reference table of every food.
+    CmFindFood = 117,
     CmPrintMenu = 191,
     CmClearMenu = 192,
     CmLoadMenu = 193,

@@ -1,6 +1,7 @@
 #include "resources/dialog_templates.h"
 
 #include "resources/copy_dialogs.h"
+#include "resources/find_food_dialog.h"
 #include "resources/goals_dialog.h"
 #include "resources/import_summary_dialog.h"
 #include "resources/item_dialogs.h"
@@ -14,7 +15,7 @@ std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
         &AddItemDialog(),      &EditItemDialog(), &DeleteItemDialog(),    &MenuTitleDialog(),
         &PrinterSetupDialog(), &AbortDialog(),    &ImportSummaryDialog(), &CopyMealDialog(),
-        &CopyDayDialog(),      &GoalsDialog(),    &RecipeDialog(),
+        &CopyDayDialog(),      &GoalsDialog(),    &RecipeDialog(),        &FindFoodDialog(),
     };
     return all;
 }

@@ -18,6 +18,7 @@ constexpr MenuNode FoodListItems[] = {
     {"&Delete Item", CmDeleteItem, {}},
     {"&Edit Item", CmEditItem, {}},
     {"&Recipe...", CmRecipe, {}},
+    {"&Find Food...", CmFindFood, {}},
     {},
     {"&Import Foods...", CmImportFoods, {}},
     {"E&xport Foods...", CmExportFoods, {}},

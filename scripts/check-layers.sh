@@ -54,6 +54,9 @@ ALLOWED = {
     # Food import and export's commands and summary, over the exchange and
     # the food table.
     "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/"] + MAINWIN_FACE,
+    # Find Food searches the reference tables and stores through the food
+    # table.
+    "findfood/": ["nutrition/", "reference/", "platform/", "resources/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
@@ -71,11 +74,11 @@ ALLOWED = {
 MIRRORS = ["tests/", "bench/", "fuzz/"]
 SHARED_TEST_SUPPORT = "tests/support/"
 # The planner's window tests attach the planner to a real main window, as
-# app/grws does, so they see the whole of mainwin/.
+# app/grws does, so they see the whole of mainwin/; Find Food's likewise.
 # The recipes' window tests stand on the main window's item dialog fixture.
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
-                 "tests/exchangewin/": ["mainwin/"]}
+                 "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.

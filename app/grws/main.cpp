@@ -1,4 +1,5 @@
 #include "exchangewin/food_exchange_commands.h"
+#include "findfood/attach_find_food.h"
 #include "goalstore/goals_store.h"
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);
     exchangewin::AttachFoodExchangeCommands(window);
+    findfood::AttachFindFood(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
 

@@ -132,6 +132,22 @@ TEST_F(FoodListPaneTest, LetterJumpOnAMixedList) {
     EXPECT_EQ(Bar()->value(), 4);
 }
 
+TEST_F(FoodListPaneTest, LettersHeldWithCtrlOrAltDoNotJump) {
+    std::vector<nutrition::FoodItem> foods;
+    for (const char* name : {"Apple", "Bagel", "Carrot", "Fig", "Pear"}) {
+        foods.push_back(testsupport::Food(name, 10, 0.1));
+    }
+    Start(foods);
+    for (const Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+          Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier}) {
+        QTest::keyClick(Bar(), Qt::Key_P, held);
+        EXPECT_EQ(Selected(), 0) << "modifiers " << held.toInt();
+    }
+    QTest::keyClick(Bar(), Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), 4);
+}
+
 TEST_F(FoodListPaneTest, LetterJumpOnAHundredFoodsFollowsTheTopRowRule) {
     std::vector<nutrition::FoodItem> foods = testsupport::NumberedFoods(60, "Apple");
     for (auto& food : testsupport::NumberedFoods(40, "Melon")) {

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace mainwin {
+class MainWindowFace;
+}
+
+namespace findfood {
+
+/// Gives the main window Find Food: the Food List menu's command (117) and
+/// Ctrl+F in the main window open one Find Food window, made on first use
+/// (the reference file is opened then, never at start) and kept, hidden when
+/// closed, as long as the main window lives. The reference file is
+/// reference.db among the program's own files.
+void AttachFindFood(mainwin::MainWindowFace& window);
+
+} // namespace findfood

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "findfood/food_finder.h"
+#include "mainwin/food_table.h"
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace mainwin {
+class MainWindowFace;
+}
+
+namespace findfood {
+
+/// The Find Food window, built from its template and left open beside the
+/// main window: the foods found change with every key; the user's own food
+/// chosen is selected in the food list, a reference food chosen shows its
+/// measures and nutrients, and Add to Food List stores it through the food
+/// table. While shown it follows the food table, so its results stay true
+/// to the list. A child of the main window that lives as long as it: the
+/// main window's table may be gone when it is deleted, so it is hidden (or
+/// never shown) before anyone else deletes it.
+class FindFoodWindow : public QDialog, public mainwin::FoodTableFollower {
+    Q_OBJECT
+public:
+    FindFoodWindow(mainwin::MainWindowFace& window, std::filesystem::path referenceFile);
+
+    /// Shows the window (again) with the search text selected, and tells
+    /// the user once per opening when the reference file cannot be used.
+    void Open();
+
+    /// Add to Food List: checks, asks where needed, stores.
+    void AddToFoodList();
+
+    const FoodFinder& Finder() const { return finder_; }
+
+    // The food table's changes: the results are searched again.
+    void FoodStored(const nutrition::FoodItem& food) override;
+    void FoodReplaced(const nutrition::FoodItem& food) override;
+    void FoodRenamed(std::string_view from, const nutrition::FoodItem& food) override;
+    void FoodDeleted(std::string_view name) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void SearchNow();
+    void ShowResults();
+    void ChooseRow(int row);
+    void Activate(int row);
+    void ShowMeasures();
+    void PortionChanged();
+    void ShowAmounts();
+    void Refuse(const QString& text, QWidget* focus = nullptr);
+
+    QLineEdit* Field(int id) const;
+
+    mainwin::MainWindowFace& window_;
+    FoodFinder finder_;
+    /// The name last proposed: a name the user typed over is kept when the
+    /// portion changes.
+    QString proposed_;
+    bool following_ = false;
+};
+
+} // namespace findfood
