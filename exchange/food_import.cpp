@@ -480,18 +480,19 @@ std::string ColumnProblemText(const ImportPlan& plan) {
     for (const std::string& unit : column.Units) {
         units += (units.empty() ? "" : " or ") + unit;
     }
-    const std::string named = "The column \"" + column.Column + "\"";
+    const std::string quoted = "\"" + column.Column + "\"";
     const std::string refused = ", so no food is imported from the file:";
     switch (plan.Problem) {
     case FileProblem::ColumnUnit:
         if (column.Unit.empty()) {
-            return named + " does not say its unit, which may be " + units + refused;
+            return "The column " + quoted + " does not say its unit, which may be " + units +
+                   refused;
         }
-        return named + " gives its values in " + column.Unit + ", but they are kept in " + units +
-               refused;
+        return "The column " + quoted + " gives its values in " + column.Unit +
+               ", but they are kept in " + units + refused;
     case FileProblem::NutrientNotNumber:
-        return "Line " + std::to_string(column.Line) + " has \"" + column.Cell + "\" in " +
-               named.substr(4) + ", which is not a number" + refused;
+        return "Line " + std::to_string(column.Line) + " has \"" + column.Cell +
+               "\" in the column " + quoted + ", which is not a number" + refused;
     case FileProblem::None:
     case FileProblem::NoRows:
     case FileProblem::MissingColumns:
