@@ -113,7 +113,8 @@ struct ChangedFood {
 
 /// What importing a file would do to a table; nothing is changed by making it.
 /// Its size does not grow with the file's: it keeps counts, the first
-/// refusals and at most one more new food than the table has room for.
+/// refusals, at most one more new food than the table has room for, and
+/// the other values of at most the foods it keeps and those of the table.
 struct ImportPlan {
     FileProblem Problem = FileProblem::None;
     /// For MissingColumns: the columns the header lacks, in the order Name,
