@@ -65,49 +65,6 @@ ExtraColumns ExtraColumnsOf(const nutrition::FoodList& foods, const FoodExtrasAt
     return columns;
 }
 
-void AppendCell(std::string& out, std::string_view cell);
-
-// "Name,Calories,Fat,Cholesterol", then the other columns.
-std::string Header(const std::vector<const nutrition::Nutrient*>& columns,
-                   const ExtraColumns& extras) {
-    std::string header(ColumnLabel(FoodColumn::Name));
-    for (const nutrition::Nutrient* nutrient : columns) {
-        header += ',';
-        header += nutrient->Label;
-    }
-    for (const nutrition::NutrientDefinition* nutrient : extras.Nutrients) {
-        header += ',';
-        AppendCell(header, ColumnHeading(*nutrient));
-    }
-    if (extras.Serving) {
-        header += ',';
-        header += ServingHeading;
-    }
-    return header + "\r\n";
-}
-
-// The cells of a food's other values, blank where a value is not known.
-void AppendExtras(std::string& out, const ExtraColumns& columns, const FoodExtras* extras) {
-    for (const nutrition::NutrientDefinition* nutrient : columns.Nutrients) {
-        out += ',';
-        if (extras == nullptr) {
-            continue;
-        }
-        const auto found = std::lower_bound(
-            extras->Values.begin(), extras->Values.end(), nutrient->Number,
-            [](const NutrientThousandths& value, int number) { return value.Number < number; });
-        if (found != extras->Values.end() && found->Number == nutrient->Number) {
-            out += nutrition::ThousandthsText(found->Value);
-        }
-    }
-    if (columns.Serving) {
-        out += ',';
-        if (extras != nullptr && extras->ServingGrams) {
-            out += nutrition::ThousandthsText(*extras->ServingGrams);
-        }
-    }
-}
-
 bool IsBlankOrControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte <= 0x20 || byte == 0x7F;
@@ -152,6 +109,47 @@ void AppendInt(std::string& out, int value) {
     char buffer[12];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
+}
+
+// "Name,Calories,Fat,Cholesterol", then the other columns.
+std::string Header(const std::vector<const nutrition::Nutrient*>& columns,
+                   const ExtraColumns& extras) {
+    std::string header(ColumnLabel(FoodColumn::Name));
+    for (const nutrition::Nutrient* nutrient : columns) {
+        header += ',';
+        header += nutrient->Label;
+    }
+    for (const nutrition::NutrientDefinition* nutrient : extras.Nutrients) {
+        header += ',';
+        AppendCell(header, ColumnHeading(*nutrient));
+    }
+    if (extras.Serving) {
+        header += ',';
+        header += ServingHeading;
+    }
+    return header + "\r\n";
+}
+
+// The cells of a food's other values, blank where a value is not known.
+void AppendExtras(std::string& out, const ExtraColumns& columns, const FoodExtras* extras) {
+    for (const nutrition::NutrientDefinition* nutrient : columns.Nutrients) {
+        out += ',';
+        if (extras == nullptr) {
+            continue;
+        }
+        const auto found = std::lower_bound(
+            extras->Values.begin(), extras->Values.end(), nutrient->Number,
+            [](const NutrientThousandths& value, int number) { return value.Number < number; });
+        if (found != extras->Values.end() && found->Number == nutrient->Number) {
+            out += nutrition::ThousandthsText(found->Value);
+        }
+    }
+    if (columns.Serving) {
+        out += ',';
+        if (extras != nullptr && extras->ServingGrams) {
+            out += nutrition::ThousandthsText(*extras->ServingGrams);
+        }
+    }
 }
 
 // The texts of one export's Real48 numbers (FatText), by the value's six
