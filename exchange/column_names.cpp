@@ -2,7 +2,6 @@
 
 #include "exchange/name_text.h"
 
-#include <algorithm>
 #include <string>
 
 namespace exchange {
@@ -16,23 +15,15 @@ static_assert(ColumnOf(nutrition::NutrientId::Energy) == FoodColumn::Calories &&
               ColumnOf(nutrition::NutrientId::TotalFat) == FoodColumn::Fat &&
               ColumnOf(nutrition::NutrientId::Cholesterol) == FoodColumn::Cholesterol);
 
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
-}
-
 // Whether name, with unit ("" for none), names the nutrient's column: its
 // label or its other CSV name with its unit or none, or the name it takes
 // only with its unit.
 bool NamesNutrient(const nutrition::Nutrient& nutrient, std::string_view name,
                    std::string_view unit) {
-    if (!unit.empty() && unit != Lowered(nutrient.Unit)) {
+    if (!unit.empty() && unit != LowerAscii(nutrient.Unit)) {
         return false;
     }
-    const std::string label = Lowered(nutrient.Label);
+    const std::string label = LowerAscii(nutrient.Label);
     return name == label || (!nutrient.CsvAlias.empty() && name == nutrient.CsvAlias) ||
            (!unit.empty() && !nutrient.CsvNameWithUnit.empty() && name == nutrient.CsvNameWithUnit);
 }
@@ -72,7 +63,7 @@ std::string_view ColumnLabel(FoodColumn column) {
 }
 
 std::optional<FoodColumn> ColumnNamed(std::string_view cell) {
-    const std::string text = Lowered(TrimBlanks(cell));
+    const std::string text = LowerAscii(TrimBlanks(cell));
     const std::string_view whole = text;
     if (whole.ends_with(')')) {
         const std::size_t open = whole.rfind('(');

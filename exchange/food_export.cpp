@@ -3,6 +3,7 @@
 #include "exchange/column_names.h"
 #include "exchange/fat_text.h"
 #include "exchange/name_text.h"
+#include "exchange/nutrient_columns.h"
 #include "nutrition/blanks.h"
 #include "nutrition/name_bytes.h"
 #include "nutrition/nutrients.h"
@@ -30,14 +31,38 @@ std::vector<const nutrition::Nutrient*> CsvNutrients() {
     return columns;
 }
 
-// "Name,Calories,Fat,Cholesterol".
-std::string Header(const std::vector<const nutrition::Nutrient*>& columns) {
-    std::string header(ColumnLabel(FoodColumn::Name));
-    for (const nutrition::Nutrient* nutrient : columns) {
-        header += ',';
-        header += nutrient->Label;
+// The columns after the data file's nutrients: those of the other nutrients
+// some food has, in the source's order, and whether any food has a serving.
+struct ExtraColumns {
+    std::vector<const nutrition::NutrientDefinition*> Nutrients;
+    bool Serving = false;
+};
+
+ExtraColumns ExtraColumnsOf(const nutrition::FoodList& foods, const FoodExtrasAt& extrasAt) {
+    ExtraColumns columns;
+    if (!extrasAt) {
+        return columns;
     }
-    return header + "\r\n";
+    std::vector<bool> had(nutrition::AllNutrients.size(), false);
+    for (int i = 0; i < foods.Count(); ++i) {
+        const FoodExtras* extras = extrasAt(i);
+        if (extras == nullptr) {
+            continue;
+        }
+        columns.Serving = columns.Serving || extras->ServingGrams.has_value();
+        for (const NutrientThousandths& value : extras->Values) {
+            if (const auto* nutrient = nutrition::FindNutrient(value.Number)) {
+                had[static_cast<std::size_t>(nutrient - nutrition::AllNutrients.data())] = true;
+            }
+        }
+    }
+    for (std::size_t n = 0; n < had.size(); ++n) {
+        const nutrition::NutrientDefinition& nutrient = nutrition::AllNutrients[n];
+        if (had[n] && nutrition::KeepingOf(nutrient) == nutrition::NutrientKeeping::UserDatabase) {
+            columns.Nutrients.push_back(&nutrient);
+        }
+    }
+    return columns;
 }
 
 bool IsBlankOrControl(char c) {
@@ -86,6 +111,47 @@ void AppendInt(std::string& out, int value) {
     out.append(buffer, result.ptr);
 }
 
+// "Name,Calories,Fat,Cholesterol", then the other columns.
+std::string Header(const std::vector<const nutrition::Nutrient*>& columns,
+                   const ExtraColumns& extras) {
+    std::string header(ColumnLabel(FoodColumn::Name));
+    for (const nutrition::Nutrient* nutrient : columns) {
+        header += ',';
+        header += nutrient->Label;
+    }
+    for (const nutrition::NutrientDefinition* nutrient : extras.Nutrients) {
+        header += ',';
+        AppendCell(header, ColumnHeading(*nutrient));
+    }
+    if (extras.Serving) {
+        header += ',';
+        header += ServingHeading;
+    }
+    return header + "\r\n";
+}
+
+// The cells of a food's other values, blank where a value is not known.
+void AppendExtras(std::string& out, const ExtraColumns& columns, const FoodExtras* extras) {
+    for (const nutrition::NutrientDefinition* nutrient : columns.Nutrients) {
+        out += ',';
+        if (extras == nullptr) {
+            continue;
+        }
+        const auto found = std::lower_bound(
+            extras->Values.begin(), extras->Values.end(), nutrient->Number,
+            [](const NutrientThousandths& value, int number) { return value.Number < number; });
+        if (found != extras->Values.end() && found->Number == nutrient->Number) {
+            out += nutrition::ThousandthsText(found->Value);
+        }
+    }
+    if (columns.Serving) {
+        out += ',';
+        if (extras != nullptr && extras->ServingGrams) {
+            out += nutrition::ThousandthsText(*extras->ServingGrams);
+        }
+    }
+}
+
 // The texts of one export's Real48 numbers (FatText), by the value's six
 // bytes: a table holds few distinct values, and finding the shortest text is
 // the slow part.
@@ -110,11 +176,17 @@ private:
 } // namespace
 
 std::string ExportFoods(const nutrition::FoodList& foods) {
+    return ExportFoods(foods, FoodExtrasAt());
+}
+
+std::string ExportFoods(const nutrition::FoodList& foods, const FoodExtrasAt& extrasAt) {
     RealTexts reals;
     const std::vector<const nutrition::Nutrient*> columns = CsvNutrients();
+    const ExtraColumns extraColumns = ExtraColumnsOf(foods, extrasAt);
+    const bool anyExtras = !extraColumns.Nutrients.empty() || extraColumns.Serving;
     // Each name as written, before its quotes; its room serves every row.
     std::string name;
-    std::string out = Header(columns);
+    std::string out = Header(columns, extraColumns);
     out.reserve(out.size() + static_cast<std::size_t>(foods.Count()) * 48);
     for (int i = 0; i < foods.Count(); ++i) {
         const nutrition::FoodItem& food = foods.At(i);
@@ -133,6 +205,9 @@ std::string ExportFoods(const nutrition::FoodList& foods) {
             } else {
                 out += reals.Of(values.*nutrient->Real);
             }
+        }
+        if (anyExtras) {
+            AppendExtras(out, extraColumns, extrasAt(i));
         }
         out += "\r\n";
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/food_extras.h"
 #include "nutrition/food_list.h"
 
 #include <string>
@@ -19,5 +20,13 @@ namespace exchange {
 /// (fat) as the shortest text that reads back as the same stored bytes
 /// (FatText), found once for each distinct value.
 std::string ExportFoods(const nutrition::FoodList& foods);
+
+/// ExportFoods with each food's other values (extrasAt, by table index):
+/// after Cholesterol a column for each nutrient kept beside the data file
+/// that some food has a value for, in the source's order, headed "name
+/// (unit)" (ColumnHeading), then "Serving (g)" when some food has a serving.
+/// A value is written as it is stored (ThousandthsText), one not known as a
+/// blank cell. When no food has any, the text is ExportFoods(foods)'s.
+std::string ExportFoods(const nutrition::FoodList& foods, const FoodExtrasAt& extrasAt);
 
 } // namespace exchange

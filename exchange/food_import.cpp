@@ -3,6 +3,7 @@
 #include "exchange/column_names.h"
 #include "exchange/csv_rows.h"
 #include "exchange/name_text.h"
+#include "exchange/nutrient_columns.h"
 #include "nutrition/blanks.h"
 #include "nutrition/food_name.h"
 #include "nutrition/text_forms.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,13 @@ struct Columns {
     }();
 
     int operator[](FoodColumn column) const { return At[static_cast<std::size_t>(column)]; }
+
+    // The columns of nutrients kept beside the data file, by nutrient
+    // number (cell index, number), and the serving's (-1 for none).
+    std::vector<std::pair<int, int>> Extras;
+    int Serving = -1;
+
+    bool HasExtras() const { return !Extras.empty() || Serving >= 0; }
 };
 
 std::string_view CellAt(std::span<const std::string> cells, int column) {
@@ -101,6 +110,21 @@ public:
         }
         reading.Food = FoodItem::Make(name, *calories, *fat, *cholesterol);
         return reading;
+    }
+
+    // A nutrient's cell: none when it is not a number, else the value, or
+    // none inside for a blank cell (not known).
+    std::optional<nutrition::NutrientAmount> ReadAmount(std::string_view cell) const {
+        cell = TrimBlanks(cell);
+        if (cell.empty()) {
+            return nutrition::NutrientAmount();
+        }
+        const auto value =
+            Whole(cell) ? nutrition::ReadThousandths(NumberText(cell)) : std::nullopt;
+        if (!value) {
+            return std::nullopt;
+        }
+        return nutrition::NutrientAmount(*value);
     }
 
     // Whether a cell that is not blank reads whole as a number.
@@ -221,11 +245,18 @@ public:
             Refuse(reading.Refusal);
             return;
         }
+        std::optional<FoodExtras> extras;
+        if (columns_.HasExtras()) {
+            extras = ReadExtras(cells, line);
+            if (!extras) {
+                return;
+            }
+        }
         const NameKey key = reading.Food->HeldName().Folded();
         if (const auto found = inTable_.find(key); found != inTable_.end()) {
-            Held(found->second, *reading.Food, line, reading.BlankCells);
+            Held(found->second, *reading.Food, line, reading.BlankCells, extras);
         } else {
-            New(key, *reading.Food, line, reading.BlankCells);
+            New(key, *reading.Food, line, reading.BlankCells, extras);
         }
     }
 
@@ -263,10 +294,40 @@ private:
     void TakeHeader(std::span<const std::string> cells) {
         constexpr int Twice = -2;
         columns_.At.fill(-1);
+        std::map<int, int> extras;
+        int serving = -1;
+        std::optional<ColumnProblem> unitProblem;
+        const auto take = [](int& at, std::size_t i) {
+            at = at == -1 ? static_cast<int>(i) : Twice;
+        };
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (const auto column = ColumnNamed(cells[i])) {
-                int& at = columns_.At[static_cast<std::size_t>(*column)];
-                at = at == -1 ? static_cast<int>(i) : Twice;
+                take(columns_.At[static_cast<std::size_t>(*column)], i);
+                continue;
+            }
+            const ExtraColumn extra = ExtraColumnNamed(cells[i]);
+            switch (extra.What) {
+            case ExtraColumn::Kind::None:
+                break;
+            case ExtraColumn::Kind::Nutrient:
+                // The data file's three have their own columns.
+                if (nutrition::KeepingOf(*extra.Nutrient) ==
+                    nutrition::NutrientKeeping::UserDatabase) {
+                    take(extras.try_emplace(extra.Nutrient->Number, -1).first->second, i);
+                }
+                break;
+            case ExtraColumn::Kind::Serving:
+                take(serving, i);
+                break;
+            case ExtraColumn::Kind::WrongUnit:
+            case ExtraColumn::Kind::UnitNeeded:
+                if (!unitProblem) {
+                    unitProblem.emplace();
+                    unitProblem->Column = CellForDisplay(cells[i]);
+                    unitProblem->Unit = extra.Unit;
+                    unitProblem->Units.assign(extra.Units.begin(), extra.Units.end());
+                }
+                break;
             }
         }
         for (std::size_t c = 0; c < columns_.At.size(); ++c) {
@@ -274,12 +335,68 @@ private:
                 plan_.MissingColumns.push_back(static_cast<FoodColumn>(c));
             }
         }
-        if (plan_.MissingColumns.empty()) {
+        if (!plan_.MissingColumns.empty()) {
+            plan_.Problem = FileProblem::MissingColumns;
+            for (const std::string& cell : cells) {
+                plan_.Header.push_back(CellForDisplay(cell));
+            }
             return;
         }
-        plan_.Problem = FileProblem::MissingColumns;
-        for (const std::string& cell : cells) {
-            plan_.Header.push_back(CellForDisplay(cell));
+        if (unitProblem) {
+            plan_.Problem = FileProblem::ColumnUnit;
+            plan_.Column = std::move(unitProblem);
+            return;
+        }
+        for (const auto& [number, at] : extras) {
+            if (at >= 0) {
+                columns_.Extras.emplace_back(at, number);
+                plan_.ExtraNutrients.push_back(number);
+            }
+        }
+        columns_.Serving = serving >= 0 ? serving : -1;
+        plan_.ServingColumn = serving >= 0;
+        header_ = {cells.begin(), cells.end()};
+    }
+
+    // The row's other values, or none when a cell is no number: the file
+    // is refused then.
+    std::optional<FoodExtras> ReadExtras(std::span<const std::string> cells, int line) {
+        FoodExtras extras;
+        const auto read = [&](int at) {
+            const std::string_view cell = CellAt(cells, at);
+            auto amount = reader_.ReadAmount(cell);
+            if (!amount) {
+                plan_.Problem = FileProblem::NutrientNotNumber;
+                plan_.Column = ColumnProblem{CellForDisplay(header_[static_cast<std::size_t>(at)]),
+                                             {},
+                                             {},
+                                             line,
+                                             CellForDisplay(TrimBlanks(cell))};
+            }
+            return amount;
+        };
+        for (const auto& [at, number] : columns_.Extras) {
+            const auto amount = read(at);
+            if (!amount) {
+                return std::nullopt;
+            }
+            if (*amount) {
+                extras.Values.push_back({number, **amount});
+            }
+        }
+        if (columns_.Serving >= 0) {
+            const auto amount = read(columns_.Serving);
+            if (!amount) {
+                return std::nullopt;
+            }
+            extras.ServingGrams = *amount;
+        }
+        return extras;
+    }
+
+    void KeepExtras(int index, std::string_view name, const std::optional<FoodExtras>& extras) {
+        if (extras) {
+            plan_.Extras.push_back({index, std::string(nutrition::TrimEnd(name)), *extras});
         }
     }
 
@@ -290,7 +407,8 @@ private:
         }
     }
 
-    void Held(HeldFood& held, const FoodItem& food, int line, int blankCells) {
+    void Held(HeldFood& held, const FoodItem& food, int line, int blankCells,
+              const std::optional<FoodExtras>& extras) {
         if (held.FirstLine != 0) {
             Refuse({line, RowProblem::RepeatedName, held.FirstLine});
             return;
@@ -298,6 +416,7 @@ private:
         held.FirstLine = line;
         plan_.BlankNumberCells += blankCells;
         const FoodItem& inTable = table_.At(held.Index);
+        KeepExtras(held.Index, inTable.Name(), extras);
         if (nutrition::SameValues(inTable.Values(), food.Values())) {
             ++plan_.UnchangedCount;
             return;
@@ -309,7 +428,8 @@ private:
 
     // Beyond one more than the room, new foods are only counted: the plan
     // cannot be carried out then, and a repeat among them goes unnoticed.
-    void New(const NameKey& key, const FoodItem& food, int line, int blankCells) {
+    void New(const NameKey& key, const FoodItem& food, int line, int blankCells,
+             const std::optional<FoodExtras>& extras) {
         if (const auto earlier = newSeen_.find(key); earlier != newSeen_.end()) {
             Refuse({line, RowProblem::RepeatedName, earlier->second});
             return;
@@ -319,6 +439,7 @@ private:
         if (plan_.NewFoods.size() <= room_) {
             plan_.NewFoods.push_back(food);
             newSeen_.emplace(key, line);
+            KeepExtras(-1, food.Name(), extras);
         }
     }
 
@@ -328,6 +449,7 @@ private:
     NameMap<int> newSeen_;
     std::size_t room_ = 0;
     Columns columns_;
+    std::vector<std::string> header_;
     bool firstRow_ = true;
     bool anyRow_ = false;
     ImportPlan plan_;
@@ -347,6 +469,36 @@ ImportPlan PlanImport(std::span<const std::uint8_t> bytes, const FoodList& table
         [&](int line, std::span<const std::string> cells) { planner.Row(line, cells); },
         [&](const CsvFault& fault) { planner.Fault(fault); });
     return planner.Finish();
+}
+
+std::string ColumnProblemText(const ImportPlan& plan) {
+    if (!plan.Column) {
+        return {};
+    }
+    const ColumnProblem& column = *plan.Column;
+    std::string units;
+    for (const std::string& unit : column.Units) {
+        units += (units.empty() ? "" : " or ") + unit;
+    }
+    const std::string quoted = "\"" + column.Column + "\"";
+    const std::string refused = ", so no food is imported from the file:";
+    switch (plan.Problem) {
+    case FileProblem::ColumnUnit:
+        if (column.Unit.empty()) {
+            return "The column " + quoted + " does not say its unit, which may be " + units +
+                   refused;
+        }
+        return "The column " + quoted + " gives its values in " + column.Unit +
+               ", but they are kept in " + units + refused;
+    case FileProblem::NutrientNotNumber:
+        return "Line " + std::to_string(column.Line) + " has \"" + column.Cell +
+               "\" in the column " + quoted + ", which is not a number" + refused;
+    case FileProblem::None:
+    case FileProblem::NoRows:
+    case FileProblem::MissingColumns:
+        break;
+    }
+    return {};
 }
 
 int ApplyImport(const ImportPlan& plan, FoodList& table, bool takeFileValues) {

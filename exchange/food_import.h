@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/column_names.h"
+#include "exchange/food_extras.h"
 #include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
 
@@ -64,6 +65,40 @@ enum class FileProblem {
     NoRows,
     /// A header row that lacks one or more of the four columns.
     MissingColumns,
+    /// A header cell names a nutrient with a unit that is not the nutrient's,
+    /// or a name that several nutrients share with no unit to choose one
+    /// (ImportPlan::Column).
+    ColumnUnit,
+    /// A nutrient's cell that is neither blank nor a number
+    /// (ImportPlan::Column).
+    NutrientNotNumber,
+};
+
+/// The column a file is refused for (ColumnUnit, NutrientNotNumber).
+struct ColumnProblem {
+    /// The header's cell as read, as UTF-8.
+    std::string Column;
+    /// The unit the cell gives, as written; empty when it gives none.
+    std::string Unit;
+    /// The units the name may take: the nutrient's own, or for a name
+    /// several share, each of theirs.
+    std::vector<std::string> Units;
+    /// For NutrientNotNumber: the line and the cell as read, as UTF-8.
+    int Line = 0;
+    std::string Cell;
+};
+
+/// The other values a row gives a food that is imported or found unchanged.
+struct ImportedExtras {
+    /// The food's index in the table the plan was made against, or -1 for a
+    /// new food.
+    int Index = -1;
+    /// The food's name as the table holds it (single bytes, without the
+    /// padding): the table's own for a food it has.
+    std::string Name;
+    /// The values the row gives; a nutrient of ImportPlan::ExtraNutrients
+    /// that it lacks is not known, as a blank cell says.
+    FoodExtras Extras;
 };
 
 /// A food of the table that the file gives other values.
@@ -78,7 +113,8 @@ struct ChangedFood {
 
 /// What importing a file would do to a table; nothing is changed by making it.
 /// Its size does not grow with the file's: it keeps counts, the first
-/// refusals and at most one more new food than the table has room for.
+/// refusals, at most one more new food than the table has room for, and
+/// the other values of at most the foods it keeps and those of the table.
 struct ImportPlan {
     FileProblem Problem = FileProblem::None;
     /// For MissingColumns: the columns the header lacks, in the order Name,
@@ -86,6 +122,16 @@ struct ImportPlan {
     std::vector<FoodColumn> MissingColumns;
     /// For MissingColumns: the header's cells as read, as UTF-8.
     std::vector<std::string> Header;
+    /// For ColumnUnit and NutrientNotNumber: the column and why.
+    std::optional<ColumnProblem> Column;
+    /// The nutrients kept beside the data file that the header names a
+    /// column for, by number, ascending; and whether it names the serving.
+    std::vector<int> ExtraNutrients;
+    bool ServingColumn = false;
+    /// When the file has such columns: the values of every row that gives a
+    /// new food kept in NewFoods, a changed or an unchanged food, in file
+    /// order.
+    std::vector<ImportedExtras> Extras;
     /// Rows that give foods not in the table.
     int NewCount = 0;
     /// The first of those foods, in file order, each built as Add Item builds
@@ -118,8 +164,13 @@ struct ImportPlan {
 /// most; with a semicolon or a tab a decimal comma is read as a point. The
 /// first row is a header when none of its cells reads as a number and one of
 /// them names a column (ColumnNamed); the header must then name all four
-/// columns, once each, or nothing is imported (MissingColumns), and other
-/// columns are ignored. Without a header the first four columns are taken in
+/// columns, once each, or nothing is imported (MissingColumns). A column
+/// named by ExtraColumnNamed gives the food's other values (Extras): a
+/// nutrient kept beside the data file or the serving, each cell blank (not
+/// known) or a number read to the thousandth; a unit that is not the
+/// nutrient's refuses the file (ColumnUnit), and so does a cell that is not
+/// a number (NutrientNotNumber). A nutrient named twice and other columns
+/// are ignored. Without a header the first four columns are taken in
 /// the order Name, Calories, Fat, Cholesterol. Each cell is read in its own
 /// encoding (ReadCellText); a byte-order mark is skipped.
 ///
@@ -129,6 +180,11 @@ struct ImportPlan {
 /// when its name equals, as the table compares names, one of the table's;
 /// later rows of a name already met in the file are refused.
 ImportPlan PlanImport(std::span<const std::uint8_t> bytes, const nutrition::FoodList& table);
+
+/// What the user is told of a plan refused for ColumnUnit or
+/// NutrientNotNumber, as UTF-8 (the file's name goes after it); empty for
+/// any other plan.
+std::string ColumnProblemText(const ImportPlan& plan);
 
 /// Carries out plan on the table it was made against: adds the new foods and,
 /// when takeFileValues, gives the changed foods the file's values in their

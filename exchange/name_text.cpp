@@ -122,4 +122,12 @@ std::string_view UnguardFormula(std::string_view name) {
     return name;
 }
 
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return lower;
+}
+
 } // namespace exchange

@@ -41,6 +41,10 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return nutrition::Trim(text, CellBlanks);
 }
 
+/// text with the ASCII letters A-Z lowered, every other byte as it is: how
+/// header cells are compared.
+std::string LowerAscii(std::string_view text);
+
 /// A name a spreadsheet would open as a formula (its first character after
 /// any apostrophes is =, +, - or @) gets one more leading apostrophe, so the
 /// cell stays text. Other names are returned as they are.

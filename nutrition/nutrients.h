@@ -1,12 +1,15 @@
 #pragma once
 
-// The table of nutrients: one row for each nutrient the program knows, with
-// what it is called, how its number is written and where it shows. Places
-// that the program owns walk the table, so a nutrient added here shows
-// there; the food list's row, the printed menu, the totals and the three
-// daily goals show calories, fat and cholesterol by name, as they always
-// have. Percent fat is no row: it is worked out from fat and calories.
+// The nutrients a food of the data file holds: one row for each, with what
+// it is called, how its number is written and where it shows. Places that
+// the program owns walk the table, so a nutrient added here shows there; the
+// food list's row, the printed menu, the totals and the three daily goals
+// show calories, fat and cholesterol by name, as they always have. Percent
+// fat is no row: it is worked out from fat and calories. Every other
+// nutrient of the source (AllNutrients) is kept beside the data file and
+// shows only where a food has a value for it.
 
+#include "nutrition/nutrient_table.h"
 #include "nutrition/nutrient_values.h"
 #include "nutrition/real48.h"
 
@@ -21,10 +24,15 @@ namespace nutrition {
 /// Which nutrient a row is; also its index in Nutrients.
 enum class NutrientId : std::uint8_t { Energy, TotalFat, Cholesterol };
 
-/// Where a nutrient's value is kept. Each of today's three is one of the
-/// numbers of a food in the data file, held alike by meals and totals
-/// (NutrientValues).
-enum class NutrientKeeping : std::uint8_t { DataFile };
+/// Where a nutrient's value is kept.
+enum class NutrientKeeping : std::uint8_t {
+    /// One of the numbers of a food in the data file, held alike by meals and
+    /// totals (NutrientValues): calories, fat and cholesterol.
+    DataFile,
+    /// Beside the data file, in the user's database, as thousandths of the
+    /// unit (Thousandths); every nutrient of the source but those three.
+    UserDatabase,
+};
 
 /// The places a nutrient shows, as a set of flags.
 enum NutrientPlace : unsigned {
@@ -85,10 +93,10 @@ struct Nutrient {
 
 inline constexpr std::array<Nutrient, 3> Nutrients{{
     {NutrientId::Energy,
-     208,
+     SourceNutrient(208).Number,
      "Calories",
-     "Energy",
-     "kcal",
+     SourceNutrient(208).Name,
+     SourceNutrient(208).Unit,
      NutrientKeeping::DataFile,
      &NutrientValues::Calories,
      nullptr,
@@ -102,10 +110,10 @@ inline constexpr std::array<Nutrient, 3> Nutrients{{
      "kcal",
      "energy"},
     {NutrientId::TotalFat,
-     204,
+     SourceNutrient(204).Number,
      "Fat",
-     "Total lipid (fat)",
-     "g",
+     SourceNutrient(204).Name,
+     SourceNutrient(204).Unit,
      NutrientKeeping::DataFile,
      nullptr,
      &NutrientValues::Fat,
@@ -119,10 +127,10 @@ inline constexpr std::array<Nutrient, 3> Nutrients{{
      "total fat",
      ""},
     {NutrientId::Cholesterol,
-     601,
+     SourceNutrient(601).Number,
      "Cholesterol",
-     "Cholesterol",
-     "mg",
+     SourceNutrient(601).Name,
+     SourceNutrient(601).Unit,
      NutrientKeeping::DataFile,
      &NutrientValues::Cholesterol,
      nullptr,
@@ -142,6 +150,17 @@ inline constexpr std::size_t NutrientCount = Nutrients.size();
 /// The row of id.
 constexpr const Nutrient& NutrientOf(NutrientId id) {
     return Nutrients[static_cast<std::size_t>(id)];
+}
+
+/// Where the values of the source's nutrient are kept: in the data file for
+/// a nutrient of the table above, else in the user's database.
+constexpr NutrientKeeping KeepingOf(const NutrientDefinition& nutrient) {
+    for (const Nutrient& held : Nutrients) {
+        if (held.UsdaNumber == nutrient.Number) {
+            return held.Keeping;
+        }
+    }
+    return NutrientKeeping::UserDatabase;
 }
 
 /// Whether nutrient shows in place (one NutrientPlace flag).

@@ -5,11 +5,13 @@
 #include "exchange/food_import.h"
 #include "exchange/import_file.h"
 #include "nutrition/file_io.h"
+#include "nutrition/nutrients.h"
 #include "nutrition/text_forms.h"
 
 #include <benchmark/benchmark.h>
 #include <csv.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,38 @@ const std::string& Csv() {
 
 std::span<const std::uint8_t> CsvBytes() {
     return {reinterpret_cast<const std::uint8_t*>(Csv().data()), Csv().size()};
+}
+
+// A value for every nutrient kept beside the data file, and a serving, for
+// each food of the full table: the largest file an export writes.
+const std::vector<exchange::FoodExtras>& EveryNutrient() {
+    static const std::vector<exchange::FoodExtras> extras = [] {
+        std::vector<exchange::FoodExtras> made(static_cast<std::size_t>(Table().Count()));
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            for (const nutrition::NutrientDefinition& nutrient : nutrition::AllNutrients) {
+                if (nutrition::KeepingOf(nutrient) == nutrition::NutrientKeeping::UserDatabase) {
+                    made[i].Values.push_back(
+                        {nutrient.Number,
+                         static_cast<nutrition::Thousandths>(
+                             (i * 7919 + static_cast<std::size_t>(nutrient.Number)) % 250000)});
+                }
+            }
+            std::sort(made[i].Values.begin(), made[i].Values.end(),
+                      [](const auto& a, const auto& b) { return a.Number < b.Number; });
+            made[i].ServingGrams = static_cast<nutrition::Thousandths>(1000 + i);
+        }
+        return made;
+    }();
+    return extras;
+}
+
+exchange::FoodExtrasAt EveryNutrientAt() {
+    return [](int i) { return &EveryNutrient()[static_cast<std::size_t>(i)]; };
+}
+
+const std::string& CsvWithEveryNutrient() {
+    static const std::string csv = exchange::ExportFoods(Table(), EveryNutrientAt());
+    return csv;
 }
 
 void PlanIntoEmptyTable(benchmark::State& state) {
@@ -98,6 +133,30 @@ void ExportText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
 }
 BENCHMARK(ExportText)->Unit(benchmark::kMillisecond);
+
+void ExportTextWithEveryNutrient(benchmark::State& state) {
+    const exchange::FoodExtrasAt at = EveryNutrientAt();
+    for (auto _ : state) {
+        const std::string text = exchange::ExportFoods(Table(), at);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * CsvWithEveryNutrient().size()));
+    state.counters["file_MiB"] =
+        static_cast<double>(CsvWithEveryNutrient().size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(ExportTextWithEveryNutrient)->Unit(benchmark::kMillisecond);
+
+void PlanWithEveryNutrientIntoTheSameTable(benchmark::State& state) {
+    const std::string& csv = CsvWithEveryNutrient();
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
+    for (auto _ : state) {
+        const auto plan = exchange::PlanImport(bytes, Table());
+        benchmark::DoNotOptimize(plan.Extras.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
+}
+BENCHMARK(PlanWithEveryNutrientIntoTheSameTable)->Unit(benchmark::kMillisecond);
 
 std::filesystem::path BenchFile() {
     return std::filesystem::temp_directory_path() / "gramwise-export-bench.csv";
@@ -192,5 +251,11 @@ void PeakImportOf16380Foods(benchmark::State& state) {
     PeakOfImport(state, Csv(), nutrition::FoodList());
 }
 BENCHMARK(PeakImportOf16380Foods)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with every nutrient, into the table it came from.
+void PeakImportOf16380FoodsWithEveryNutrient(benchmark::State& state) {
+    PeakOfImport(state, CsvWithEveryNutrient(), Table());
+}
+BENCHMARK(PeakImportOf16380FoodsWithEveryNutrient)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
