@@ -6,6 +6,7 @@
 #include "exchange/nutrient_columns.h"
 #include "nutrition/blanks.h"
 #include "nutrition/food_name.h"
+#include "nutrition/text_excerpt.h"
 #include "nutrition/text_forms.h"
 
 #include <algorithm>
@@ -480,7 +481,8 @@ std::string ColumnProblemText(const ImportPlan& plan) {
     for (const std::string& unit : column.Units) {
         units += (units.empty() ? "" : " or ") + unit;
     }
-    const std::string quoted = "\"" + column.Column + "\"";
+    // Both come from the file, which may hold a line of any length.
+    const std::string quoted = "\"" + nutrition::Excerpt(column.Column) + "\"";
     const std::string refused = ", so no food is imported from the file:";
     switch (plan.Problem) {
     case FileProblem::ColumnUnit:
@@ -491,7 +493,7 @@ std::string ColumnProblemText(const ImportPlan& plan) {
         return "The column " + quoted + " gives its values in " + column.Unit +
                ", but they are kept in " + units + refused;
     case FileProblem::NutrientNotNumber:
-        return "Line " + std::to_string(column.Line) + " has \"" + column.Cell +
+        return "Line " + std::to_string(column.Line) + " has \"" + nutrition::Excerpt(column.Cell) +
                "\" in the column " + quoted + ", which is not a number" + refused;
     case FileProblem::None:
     case FileProblem::NoRows:

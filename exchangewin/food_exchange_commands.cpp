@@ -80,6 +80,10 @@ void ImportFoods(mainwin::MainWindowFace& window) {
                QString::fromStdString(text.Header));
         return;
     }
+    if (const std::string column = exchange::ColumnProblemText(plan); !column.empty()) {
+        Report(window, QString::fromStdString(column), *path);
+        return;
+    }
     if (plan.Problem != exchange::FileProblem::None) {
         Report(window, QString::fromLatin1(resources::MsgImportNoRows), *path);
         return;

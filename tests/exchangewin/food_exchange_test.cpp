@@ -238,6 +238,25 @@ TEST_F(FoodExchangeTest, FilesWithNothingToImportGetAMessageNamingThem) {
     EXPECT_EQ(folder.ReadDataFile(), before);
 }
 
+TEST_F(FoodExchangeTest, ANutrientColumnInAnotherUnitIsRefusedNamingColumnAndUnits) {
+    Start(Table);
+    const auto before = folder.ReadDataFile();
+    const auto ounces = WriteFile(
+        "oz.csv", "Name,Calories,Fat,Cholesterol,Protein (oz)\r\nButter,102,11.5,31,0\r\n");
+    const auto words = WriteFile(
+        "words.csv", "Name,Calories,Fat,Cholesterol,Protein (g)\r\nButter,102,11.5,31,n/a\r\n");
+    ImportWithoutSummary(ounces);
+    ImportWithoutSummary(words);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[0], "The column \"Protein (oz)\" gives its values in oz, but they "
+                                   "are kept in g, so no food is imported from the file:\n" +
+                                       ounces.string());
+    EXPECT_EQ(messages.Texts()[1], "Line 2 has \"n/a\" in the column \"Protein (g)\", which is "
+                                   "not a number, so no food is imported from the file:\n" +
+                                       words.string());
+    EXPECT_EQ(folder.ReadDataFile(), before);
+}
+
 TEST_F(FoodExchangeTest, AHeaderWithKcalAndUnitsShowsAndStoresTheFileValues) {
     // A common way to name the columns: every number must arrive, none as 0.
     Start(Table);
