@@ -28,6 +28,8 @@ ALLOWED = {
     # Recipes and their file, over nlohmann's JSON.
     "recipes/": ["nutrition/"],
     "resources/": [],
+    # The user's database of extra values, over SQLite (SQLiteCpp).
+    "userdb/": ["nutrition/"],
     # The reference tables of foods and what a serving of one holds.
     "reference/": ["nutrition/"],
     # The three rooms of the platform. The printer devices ask for an output
@@ -70,6 +72,8 @@ FORBIDDEN_SYSTEM = {
     "exchange/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
     "recipes/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                  ("libcsv", re.compile(r"csv\.h$"))],
+    "userdb/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
+                ("libcsv", re.compile(r"csv\.h$"))],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
