@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -239,6 +240,27 @@ TEST_F(ReadOnlyDatabase, NoFileCanBeMadeInAFolderThatTakesNone) {
         true);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(dir.Entries().empty());
+}
+
+TEST(BusyDatabase, AChangeWaitsForAnotherWriterThenSaysSo) {
+    TempDirectory dir;
+    MakeDatabase(dir.Path());
+    // Another copy of the program in the middle of a change that does not end.
+    SQLite::Database other(dir / "gramwise.db", SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE; DELETE FROM food_value");
+
+    UserDatabase database(dir.Path());
+    EXPECT_EQ(database.ExtrasOf(Apple).Value, ManyValues(5, 7));
+    const auto start = std::chrono::steady_clock::now();
+    const Status problem = database.SetExtras(Apple, ManyValues(3, 1));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->Kind, ProblemKind::Busy) << problem->Message();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    other.exec("ROLLBACK");
+    EXPECT_EQ(database.ExtrasOf(Apple).Value, ManyValues(5, 7));
+    ASSERT_FALSE(database.SetExtras(Apple, ManyValues(3, 1)));
+    EXPECT_EQ(database.ExtrasOf(Apple).Value, ManyValues(3, 1));
 }
 
 } // namespace
