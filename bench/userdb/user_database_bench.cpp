@@ -84,6 +84,7 @@ const FullDatabase& Full() {
 
 void BM_ReadEveryExtraValueOfAFood(benchmark::State& state) {
     userdb::UserDatabase database(Full().Folder);
+    benchmark::DoNotOptimize(database.ExtrasOf(FoodNumber(0)));
     std::mt19937 random(1);
     benchmark::IterationCount values = 0;
     for (auto _ : state) {
@@ -99,6 +100,9 @@ BENCHMARK(BM_ReadEveryExtraValueOfAFood);
 
 void BM_StoreAFoodsValuesCommitted(benchmark::State& state) {
     userdb::UserDatabase database(Full().Folder);
+    // Opened (and checked) before the first timing, as it is after the
+    // first reading.
+    benchmark::DoNotOptimize(database.ExtrasOf(FoodNumber(0)));
     std::mt19937 random(2);
     std::vector<double> times;
     for (auto _ : state) {

@@ -36,7 +36,8 @@ using testsupport::Food;
 // number on a pipe.
 class Writer {
 public:
-    explicit Writer(const fs::path& folder) {
+    /// Starts the writer at change number first.
+    Writer(const fs::path& folder, std::int64_t first) : last_(first - 1) {
         int ends[2];
         if (::pipe(ends) != 0) {
             ADD_FAILURE() << "no pipe";
@@ -46,7 +47,8 @@ public:
         if (pid_ == 0) {
             ::close(ends[0]);
             const std::string fd = std::to_string(ends[1]);
-            ::execl(USERDB_WRITER, USERDB_WRITER, folder.c_str(), fd.c_str(),
+            const std::string from = std::to_string(first);
+            ::execl(USERDB_WRITER, USERDB_WRITER, folder.c_str(), fd.c_str(), from.c_str(),
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -99,45 +101,65 @@ private:
     std::int64_t last_ = 0;
 };
 
-// What the writer's change number g left, checked against the last change
-// it reported: each food holds one change's values whole, no change is
-// later than the one being written when it died, and the last reported is
-// there.
-void ExpectBeforeOrAfter(const fs::path& folder, std::int64_t last) {
+// The changes writers made since the file was new: each run's first
+// change and the last it reported. The one after that may have been
+// committed too, or not.
+struct WriterRun {
+    std::int64_t First = 0;
+    std::int64_t Last = 0;
+};
+
+FoodItem FoodOfChange(std::int64_t g) {
+    return FoodItem::Make("Food " + std::to_string(g % 20), static_cast<std::int16_t>(g % 30000),
+                          nutrition::Real48::FromInt(0), 7);
+}
+
+// What the runs left: each food holds one change's values whole (its three
+// values tell which change), the latest committed change of that food or
+// the uncertain one after a run's last, and the totals are the last run's.
+void ExpectBeforeOrAfter(const fs::path& folder, const std::vector<WriterRun>& runs) {
     UserDatabase database(folder);
-    for (int i = 0; i < 20; ++i) {
-        // The food's three values tell which change wrote it; its extras
-        // must be all of that change's.
-        for (std::int64_t g = i == 0 ? 20 : i; g <= last + 1; g += 20) {
-            const FoodItem food =
-                FoodItem::Make("Food " + std::to_string(i), static_cast<std::int16_t>(g % 30000),
-                               nutrition::Real48::FromInt(0), 7);
-            const Answer<FoodExtras> answer = database.ExtrasOf(food);
-            ASSERT_TRUE(answer.Ok()) << answer.Problem->Message();
-            if (answer.Value.Empty()) {
-                // Written by a later change, or never: never the last one.
-                EXPECT_NE(g, last) << "the last committed change is lost";
-                continue;
+    for (int food = 0; food < 20; ++food) {
+        std::int64_t latestCommitted = 0;
+        std::vector<std::int64_t> found;
+        for (const WriterRun& run : runs) {
+            for (std::int64_t g = run.First; g <= run.Last + 1; ++g) {
+                if (g % 20 != food) {
+                    continue;
+                }
+                latestCommitted = g <= run.Last ? g : latestCommitted;
+                const Answer<FoodExtras> answer = database.ExtrasOf(FoodOfChange(g));
+                ASSERT_TRUE(answer.Ok()) << answer.Problem->Message();
+                if (answer.Value.Empty()) {
+                    continue;
+                }
+                found.push_back(g);
+                ASSERT_EQ(answer.Value.Values.size(), 150u) << g;
+                for (const NutrientAmount& amount : answer.Value.Values) {
+                    ASSERT_EQ(amount.Thousandths, g) << "nutrient " << amount.Nutrient;
+                }
+                EXPECT_EQ(answer.Value.ServingMilligrams, g);
             }
-            ASSERT_EQ(answer.Value.Values.size(), 150u) << g;
-            for (const NutrientAmount& amount : answer.Value.Values) {
-                ASSERT_EQ(amount.Thousandths, g) << "food " << i << " nutrient " << amount.Nutrient;
-            }
-            EXPECT_EQ(answer.Value.ServingMilligrams, g);
-            EXPECT_GE(g + 20, last + 1) << "an older change outlived a newer one";
+        }
+        if (latestCommitted == 0) {
+            EXPECT_LE(found.size(), 1u) << "food " << food;
+        } else {
+            ASSERT_EQ(found.size(), 1u) << "food " << food << " lost change " << latestCommitted;
+            EXPECT_GE(found[0], latestCommitted) << "food " << food << ": an older change won";
         }
     }
     // The totals are those of the last change reported, or of the next one.
+    const WriterRun& run = runs.back();
     int matching = 0;
-    for (const std::int64_t g : {last, last + 1}) {
+    for (const std::int64_t g : {run.Last, run.Last + 1}) {
         const Answer<ExtraTotals> totals =
             database.TotalsFor({static_cast<std::int16_t>(g % 30000), {}, 0});
         ASSERT_TRUE(totals.Ok());
-        if (totals.Value.Known() && totals.Value.Sum(1) == g) {
-            ++matching;
-        }
+        matching += totals.Value.Known() && totals.Value.Sum(1) == g ? 1 : 0;
     }
-    EXPECT_EQ(matching, last == 0 ? matching : 1) << "totals of neither change";
+    if (run.Last >= run.First) {
+        EXPECT_EQ(matching, 1) << "totals of neither change";
+    }
 }
 
 TEST(Durability, AKillAtAnyMomentLeavesTheDatabaseBeforeOrAfter) {
@@ -147,6 +169,7 @@ TEST(Durability, AKillAtAnyMomentLeavesTheDatabaseBeforeOrAfter) {
     const fs::path file = dir / "gramwise.db";
     int kills = 0;
     int midCommit = 0;
+    std::vector<WriterRun> runs;
     for (; kills < 50 && std::chrono::steady_clock::now() - start < std::chrono::seconds(60);
          ++kills) {
         // Now and then from no file at all, so that a kill meets the first
@@ -155,13 +178,18 @@ TEST(Durability, AKillAtAnyMomentLeavesTheDatabaseBeforeOrAfter) {
         if (fromNothing) {
             fs::remove(file);
             fs::remove(dir / "gramwise.db-journal");
+            runs.clear();
         }
-        Writer writer(dir.Path());
+        // Change numbers never repeat: a run starts past all that the last
+        // one may have committed.
+        const std::int64_t first = runs.empty() ? 1 : runs.back().Last + 2;
+        Writer writer(dir.Path(), first);
         if (!fromNothing) {
-            ASSERT_TRUE(writer.WaitFor(1 + static_cast<std::int64_t>(random() % 25)));
+            ASSERT_TRUE(writer.WaitFor(first + static_cast<std::int64_t>(random() % 25)));
         }
         ::usleep(static_cast<useconds_t>(random() % 4000));
         writer.Kill();
+        runs.push_back({first, writer.Last()});
 
         if (!fs::exists(file)) {
             EXPECT_TRUE(fromNothing);
@@ -172,7 +200,7 @@ TEST(Durability, AKillAtAnyMomentLeavesTheDatabaseBeforeOrAfter) {
         const fs::path journal = dir / "gramwise.db-journal";
         midCommit += fs::exists(journal) && fs::file_size(journal) > 0 ? 1 : 0;
         ASSERT_EQ(IntegrityOf(file), "ok") << "after kill " << kills;
-        ExpectBeforeOrAfter(dir.Path(), writer.Last());
+        ExpectBeforeOrAfter(dir.Path(), runs);
         if (::testing::Test::HasFailure()) {
             FAIL() << "after kill " << kills << ", change " << writer.Last();
         }

@@ -1,10 +1,11 @@
 // Writes the user's database in a loop until it is killed: change number g
-// keeps food "Food <g % 20>" with 150 values all g and three values from g,
-// then the totals with calories g % 30000 and one nutrient summing to g.
-// After each change it writes g (8 bytes) to the file descriptor given, so
-// that its killer knows what was committed before the kill.
+// (FIRST, FIRST + 1, ...) keeps food "Food <g % 20>" with 150 values all g
+// and three values from g, then the totals with calories g % 30000 and one
+// nutrient summing to g. After each change it writes g (8 bytes) to the
+// file descriptor given, so that its killer knows what was committed before
+// the kill.
 //
-//   userdb_writer FOLDER FD
+//   userdb_writer FOLDER FD FIRST
 
 #include "userdb/user_database.h"
 
@@ -14,12 +15,12 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    if (argc != 4) {
         return 2;
     }
     userdb::UserDatabase database(argv[1]);
     const int report = std::atoi(argv[2]);
-    for (std::int64_t g = 1;; ++g) {
+    for (std::int64_t g = std::atoll(argv[3]);; ++g) {
         const auto food = nutrition::FoodItem::Make("Food " + std::to_string(g % 20),
                                                     static_cast<std::int16_t>(g % 30000),
                                                     nutrition::Real48::FromInt(0), 7);
