@@ -37,9 +37,6 @@ struct FoodExtras {
     /// Sets the amount of nutrient, keeping the order; nothing makes it not
     /// known.
     void Set(int nutrient, std::optional<std::int64_t> thousandths);
-    /// Whether nothing at all is known.
-    bool Empty() const { return Values.empty() && !ServingMilligrams && !Ndb; }
-
     friend bool operator==(const FoodExtras&, const FoodExtras&) = default;
 };
 

@@ -270,13 +270,13 @@ template <class T, class Body> Answer<T> UserDatabase::Read(T whenNoFile, Body b
     return answer;
 }
 
-Answer<FoodExtras> UserDatabase::ExtrasOf(const FoodItem& food) {
-    return Read(FoodExtras{}, [&](Connection& connection) {
+Answer<std::optional<FoodExtras>> UserDatabase::ExtrasOf(const FoodItem& food) {
+    return Read(std::optional<FoodExtras>(), [&](Connection& connection) {
         const auto row = connection.Find(KeyOf(food.Name()), true);
         if (!row || !nutrition::SameValues(row->LastSeen, food.Values())) {
-            return FoodExtras{};
+            return std::optional<FoodExtras>();
         }
-        return row->Extras;
+        return std::optional(std::move(row->Extras));
     });
 }
 
@@ -294,9 +294,7 @@ Status UserDatabase::SetExtras(std::span<const FoodWithExtras> foods) {
     return Change([&](Connection& connection) {
         for (const FoodWithExtras& food : foods) {
             connection.Delete(KeyOf(food.Food.Name()));
-            if (!food.Extras.Empty()) {
-                connection.Insert(food.Food, food.Extras);
-            }
+            connection.Insert(food.Food, food.Extras);
         }
     });
 }

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -57,11 +58,13 @@ public:
     /// unless it was found damaged).
     void Close();
 
-    /// What is kept of food: nothing known when it has no row, or its three
-    /// values differ from those last seen.
-    Answer<FoodExtras> ExtrasOf(const nutrition::FoodItem& food);
-    /// Keeps extras as all there is of food (an empty one keeps nothing),
-    /// with food's name and three values as last seen.
+    /// What is kept of food; nothing when nothing is kept under its name, or
+    /// what is kept went with other three values than food's. Nothing leaves
+    /// the caller free to look elsewhere (the reference table, for a shipped
+    /// food); extras, even empty ones, are the user's word.
+    Answer<std::optional<FoodExtras>> ExtrasOf(const nutrition::FoodItem& food);
+    /// Keeps extras as all there is of food (empty extras too: every value
+    /// not known), with food's name and three values as last seen.
     Status SetExtras(const nutrition::FoodItem& food, const FoodExtras& extras);
 
     /// SetExtras for each food of foods, in one transaction: all or none

@@ -89,7 +89,8 @@ void BM_ReadEveryExtraValueOfAFood(benchmark::State& state) {
     benchmark::IterationCount values = 0;
     for (auto _ : state) {
         const auto answer = database.ExtrasOf(FoodNumber(static_cast<int>(random() % Foods)));
-        values += static_cast<benchmark::IterationCount>(answer.Value.Values.size());
+        values +=
+            static_cast<benchmark::IterationCount>(answer.Value ? answer.Value->Values.size() : 0);
         benchmark::DoNotOptimize(answer);
     }
     if (values != state.iterations() * ValuesPerFood) {

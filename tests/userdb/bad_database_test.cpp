@@ -142,7 +142,7 @@ TEST(BadDatabase, AnEmptyFileIsANewDatabase) {
     TempDirectory dir;
     nutrition::testing::WriteFileBytes(dir / "gramwise.db", {});
     UserDatabase database(dir.Path());
-    EXPECT_TRUE(database.ExtrasOf(Apple).Value.Empty());
+    EXPECT_EQ(database.ExtrasOf(Apple).Value, std::nullopt);
     ASSERT_FALSE(database.SetExtras(Apple, ManyValues(3, 1)));
     EXPECT_EQ(testing::Query(dir / "gramwise.db", "PRAGMA user_version"), "1");
 }
@@ -161,10 +161,10 @@ TEST(BadDatabase, DamageFoundAfterOpeningStopsEveryWrite) {
     Overwrite(file, 24, 4, '\x11');
     const auto damaged = BytesOf(file);
 
-    const Answer<FoodExtras> read = database.ExtrasOf(Apple);
+    const auto read = database.ExtrasOf(Apple);
     ASSERT_TRUE(read.Problem);
     EXPECT_EQ(read.Problem->Kind, ProblemKind::Damaged) << read.Problem->Message();
-    EXPECT_TRUE(read.Value.Empty());
+    EXPECT_EQ(read.Value, std::nullopt);
     for (const auto& [call, problem] : EveryCall(database)) {
         ASSERT_TRUE(problem) << call;
         EXPECT_EQ(problem->Kind, ProblemKind::Damaged) << call;
@@ -190,7 +190,7 @@ protected:
 
 int ReadsButRefusesEveryChange(const fs::path& folder) {
     UserDatabase database(folder);
-    const Answer<FoodExtras> read = database.ExtrasOf(Apple);
+    const auto read = database.ExtrasOf(Apple);
     if (!read.Ok() || read.Value != ManyValues(5, 7)) {
         return 10;
     }

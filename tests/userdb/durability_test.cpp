@@ -128,17 +128,17 @@ void ExpectBeforeOrAfter(const fs::path& folder, const std::vector<WriterRun>& r
                     continue;
                 }
                 latestCommitted = g <= run.Last ? g : latestCommitted;
-                const Answer<FoodExtras> answer = database.ExtrasOf(FoodOfChange(g));
+                const auto answer = database.ExtrasOf(FoodOfChange(g));
                 ASSERT_TRUE(answer.Ok()) << answer.Problem->Message();
-                if (answer.Value.Empty()) {
+                if (!answer.Value) {
                     continue;
                 }
                 found.push_back(g);
-                ASSERT_EQ(answer.Value.Values.size(), 150u) << g;
-                for (const NutrientAmount& amount : answer.Value.Values) {
+                ASSERT_EQ(answer.Value->Values.size(), 150u) << g;
+                for (const NutrientAmount& amount : answer.Value->Values) {
                     ASSERT_EQ(amount.Thousandths, g) << "nutrient " << amount.Nutrient;
                 }
-                EXPECT_EQ(answer.Value.ServingMilligrams, g);
+                EXPECT_EQ(answer.Value->ServingMilligrams, g);
             }
         }
         if (latestCommitted == 0) {

@@ -23,9 +23,6 @@ TEST(FoodExtras, SetKeepsOrderAndNothingMeansNotKnown) {
     extras.Set(203, std::nullopt);
     extras.Set(999, std::nullopt);
     EXPECT_EQ(extras.Values, (std::vector<NutrientAmount>{{101, 7}, {205, 0}}));
-    EXPECT_FALSE(extras.Empty());
-    EXPECT_TRUE(FoodExtras{}.Empty());
-    EXPECT_FALSE((FoodExtras{{}, std::nullopt, 9}).Empty());
 }
 
 TEST(FoodExtras, WhyNotKeptNamesEachBadValue) {

@@ -27,9 +27,9 @@ class UserDatabaseTest : public ::testing::Test {
 protected:
     // Reads through a database object of its own, so that what was read
     // came from the file, not from the writer's memory.
-    FoodExtras Reread(const FoodItem& food) {
+    std::optional<FoodExtras> Reread(const FoodItem& food) {
         UserDatabase fresh(dir.Path());
-        const Answer<FoodExtras> answer = fresh.ExtrasOf(food);
+        const auto answer = fresh.ExtrasOf(food);
         EXPECT_TRUE(answer.Ok()) << answer.Problem->Message();
         return answer.Value;
     }
@@ -42,9 +42,9 @@ protected:
 TEST_F(UserDatabaseTest, OpensOnlyWhenNeededAndReadingMakesNoFile) {
     EXPECT_FALSE(database.IsOpen());
     EXPECT_EQ(database.File(), file);
-    const Answer<FoodExtras> answer = database.ExtrasOf(Food("Apple", 95, 0.3));
+    const auto answer = database.ExtrasOf(Food("Apple", 95, 0.3));
     EXPECT_TRUE(answer.Ok());
-    EXPECT_TRUE(answer.Value.Empty());
+    EXPECT_EQ(answer.Value, std::nullopt);
     const Answer<ExtraTotals> totals = database.TotalsFor({});
     EXPECT_TRUE(totals.Ok());
     EXPECT_EQ(totals.Value, ExtraTotals());
@@ -83,9 +83,12 @@ TEST_F(UserDatabaseTest, KeepsEveryValueServingAndNumberAcrossAReopening) {
     fewer.Set(1003, 77);
     ASSERT_FALSE(database.SetExtras(apple, fewer));
     EXPECT_EQ(Reread(apple), fewer);
-    // And nothing known keeps no row.
+    // Nothing known is the user's word too, unlike nothing kept.
     ASSERT_FALSE(database.SetExtras(apple, {}));
-    EXPECT_EQ(Query(file, "SELECT count(*) FROM food"), "0");
+    EXPECT_EQ(Reread(apple), FoodExtras{});
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM food_value"), "0");
+    ASSERT_FALSE(database.FoodDeleted(apple.Name()));
+    EXPECT_EQ(Reread(apple), std::nullopt);
 }
 
 TEST_F(UserDatabaseTest, AFoodIsFoundByItsNameWithOnlyAToZFolded) {
@@ -99,15 +102,15 @@ TEST_F(UserDatabaseTest, AFoodIsFoundByItsNameWithOnlyAToZFolded) {
                           330, 24.5, 210)),
               extras);
     // Accented letters do not fold: another food.
-    EXPECT_TRUE(Reread(Food("CR\xc8ME BR\xdbL\xc9"
-                            "E",
-                            330, 24.5, 210))
-                    .Empty());
+    EXPECT_EQ(Reread(Food("CR\xc8ME BR\xdbL\xc9"
+                          "E",
+                          330, 24.5, 210)),
+              std::nullopt);
     // Nor do blanks: a name's 33 characters count.
-    EXPECT_TRUE(Reread(Food(" Cr\xe8me br\xfbl\xe9"
-                            "e",
-                            330, 24.5, 210))
-                    .Empty());
+    EXPECT_EQ(Reread(Food(" Cr\xe8me br\xfbl\xe9"
+                          "e",
+                          330, 24.5, 210)),
+              std::nullopt);
 }
 
 TEST_F(UserDatabaseTest, ValuesGoOnlyWithTheThreeValuesLastSeen) {
@@ -119,7 +122,7 @@ TEST_F(UserDatabaseTest, ValuesGoOnlyWithTheThreeValuesLastSeen) {
         Food("Oatmeal", 150, 2.5, 1),
     };
     for (const FoodItem& other : others) {
-        EXPECT_TRUE(Reread(other).Empty()) << other.Calories;
+        EXPECT_EQ(Reread(other), std::nullopt) << other.Calories;
     }
     EXPECT_EQ(Reread(seen), ManyValues(4, 1));
 
@@ -162,7 +165,7 @@ TEST_F(UserDatabaseTest, AStoredFoodStartsWithNothingKept) {
     ASSERT_FALSE(database.SetExtras(Food("Bagel", 250, 1.5), ManyValues(5, 1)));
     ASSERT_FALSE(database.SetExtras(Food("Bread", 80, 1.0), ManyValues(5, 9)));
     ASSERT_FALSE(database.FoodStored(Food("BAGEL", 250, 1.5)));
-    EXPECT_TRUE(Reread(Food("Bagel", 250, 1.5)).Empty());
+    EXPECT_EQ(Reread(Food("Bagel", 250, 1.5)), std::nullopt);
     EXPECT_EQ(Reread(Food("Bread", 80, 1.0)), ManyValues(5, 9));
     EXPECT_EQ(Query(file, "SELECT count(*) FROM food_value"), "5");
 }
@@ -208,8 +211,8 @@ TEST_F(UserDatabaseTest, ValuesThatNoLongerWentWithTheFoodDoNotFollowIt) {
     ASSERT_FALSE(database.SetExtras(Food("Bagel", 250, 1.5), ManyValues(5, 1)));
     const FoodItem unseen = Food("Bagel", 255, 1.5);
     ASSERT_FALSE(database.FoodChanged(unseen, Food("Bagel, big", 300, 2.0)));
-    EXPECT_TRUE(Reread(Food("Bagel, big", 300, 2.0)).Empty());
-    EXPECT_TRUE(Reread(Food("Bagel", 250, 1.5)).Empty());
+    EXPECT_EQ(Reread(Food("Bagel, big", 300, 2.0)), std::nullopt);
+    EXPECT_EQ(Reread(Food("Bagel", 250, 1.5)), std::nullopt);
     EXPECT_EQ(Query(file, "SELECT count(*) FROM food"), "0");
 }
 
