@@ -37,11 +37,13 @@ struct FoodWithExtras {
 /// not known rather than wrong.
 ///
 /// Every call opens the file when it is not open yet. A reading of a file
-/// that is not there answers that nothing is known and makes no file; a
+/// that is not there answers that nothing is kept and makes no file; a
 /// change makes it. Every change is one transaction, on the disk when the
-/// call returns; when it fails nothing of it is kept. A file found damaged
+/// call returns; when it fails nothing of it is kept. A file that cannot be
+/// written still reads, and every change says why not. A file found damaged
 /// (at opening, or by any later call) is never written again by this object:
-/// every later call gives the same problem.
+/// every later call gives the same problem. Nothing here tells the user:
+/// each call gives its problem to the caller.
 class UserDatabase {
 public:
     /// Opens nothing: folder is where the data file is.
