@@ -32,6 +32,8 @@ ALLOWED = {
     # program's, with the data file's.
     "recipes/": ["nutrition/", "resources/"],
     "resources/": [],
+    # The user's database of extra values, over SQLite (SQLiteCpp).
+    "userdb/": ["nutrition/"],
     # The reference tables of foods and what a serving of one holds.
     "reference/": ["nutrition/"],
     # The three rooms of the platform. The printer devices ask for an output
@@ -92,6 +94,8 @@ FORBIDDEN_SYSTEM = {
     "recipes/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
                  ("libcsv", re.compile(r"csv\.h$"))],
     "reference/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/"))],
+    "userdb/": [("Qt", QT_HEADER), ("libcups", re.compile(r"cups/")),
+                ("libcsv", re.compile(r"csv\.h$"))],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")

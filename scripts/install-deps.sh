@@ -10,6 +10,7 @@ run_packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev
   libcups2-dev libcsv-dev nlohmann-json3-dev libsqlite3-dev
+  libsqlitecpp-dev
   fonts-dejavu-core fonts-dejavu-extra
 )
 # Making the Debian package: dpkg-shlibdeps, and file, with which CPack finds

@@ -1,0 +1,71 @@
+#include "userdb/schema.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <array>
+#include <string>
+
+namespace userdb {
+namespace {
+
+// Version 1: foods and the running totals. STRICT, so that a value edited by
+// hand into the wrong type is refused rather than read as another number.
+constexpr std::string_view FirstTables = R"sql(
+CREATE TABLE food (
+    id INTEGER PRIMARY KEY,
+    food_key BLOB NOT NULL UNIQUE CHECK (length(food_key) = 33),
+    name BLOB NOT NULL CHECK (length(name) = 33),
+    calories INTEGER NOT NULL,
+    fat BLOB NOT NULL CHECK (length(fat) = 6),
+    cholesterol INTEGER NOT NULL,
+    serving_mg INTEGER CHECK (serving_mg >= 0),
+    ndb INTEGER CHECK (ndb > 0)
+) STRICT;
+CREATE TABLE food_value (
+    food INTEGER NOT NULL REFERENCES food (id) ON DELETE CASCADE,
+    nutrient INTEGER NOT NULL CHECK (nutrient > 0),
+    amount INTEGER NOT NULL CHECK (amount >= 0),
+    PRIMARY KEY (food, nutrient)
+) WITHOUT ROWID, STRICT;
+CREATE TABLE totals (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    calories INTEGER NOT NULL,
+    fat BLOB NOT NULL CHECK (length(fat) = 6),
+    cholesterol INTEGER NOT NULL,
+    known INTEGER NOT NULL CHECK (known IN (0, 1)),
+    foods INTEGER NOT NULL
+) STRICT;
+CREATE TABLE totals_value (
+    nutrient INTEGER PRIMARY KEY CHECK (nutrient > 0),
+    amount INTEGER NOT NULL,
+    known_foods INTEGER NOT NULL
+) STRICT;
+)sql";
+
+constexpr std::array<std::string_view, 1> Steps = {FirstTables};
+
+} // namespace
+
+std::span<const std::string_view> MigrationSteps() {
+    return Steps;
+}
+
+int SchemaVersion() {
+    return static_cast<int>(Steps.size());
+}
+
+void Migrate(SQLite::Database& database, int from) {
+    for (int version = from; version < SchemaVersion(); ++version) {
+        SQLite::Transaction step(database, SQLite::TransactionBehavior::IMMEDIATE);
+        database.exec(std::string(Steps[static_cast<std::size_t>(version)]));
+        // PRAGMA takes no bound parameters; both numbers are the program's own.
+        if (version == 0) {
+            database.exec("PRAGMA application_id = " + std::to_string(ApplicationId));
+        }
+        database.exec("PRAGMA user_version = " + std::to_string(version + 1));
+        step.commit();
+    }
+}
+
+} // namespace userdb
