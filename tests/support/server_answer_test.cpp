@@ -30,8 +30,7 @@ public:
             "n=$(cat \"$1\" 2>/dev/null || echo 0); echo $((n + 1)) >\"$1\"; "
             "if [ \"$n\" -lt \"$2\" ]; then echo \"refused at try $((n + 1))\" >&2; exit 1; fi; "
             "echo answered");
-        return RunCommand("sh", {"-c", script, "sh", count_, QString::number(refusals_)})
-            .Refusal();
+        return RunCommand("sh", {"-c", script, "sh", count_, QString::number(refusals_)}).Refusal();
     }
 
     int Tries() const {
