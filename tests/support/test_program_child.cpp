@@ -1,6 +1,6 @@
 // A test program for the tests of what every test program does: two tests
-// that each end within the limit but not together, one that starts a
-// process and hangs, and one that is skipped. Started by those tests only,
+// that each end within the limit (1 s) but not together, one that starts a
+// process and hangs, one that passes at once and one that is skipped. Started by those tests only,
 // never by CTest.
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(ChildTests, EndsInTime) {
-    std::this_thread::sleep_for(1200ms);
+    std::this_thread::sleep_for(700ms);
 }
 
 TEST(ChildTests, EndsInTimeToo) {
-    std::this_thread::sleep_for(1200ms);
+    std::this_thread::sleep_for(700ms);
 }
 
 TEST(ChildTests, StartsAProcessAndHangs) {
@@ -34,6 +34,8 @@ TEST(ChildTests, StartsAProcessAndHangs) {
     std::ofstream(std::getenv("CHILD_PID_FILE")) << child << "\n";
     std::this_thread::sleep_for(600s);
 }
+
+TEST(ChildTests, Passes) {}
 
 TEST(ChildTests, IsSkipped) {
     GTEST_SKIP() << "as a test skips that cannot run here";

@@ -26,12 +26,12 @@ struct ChildRun {
 ChildRun RunChild(const QString& filter, const QString& pidFile) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(TestTimeoutVariable, "2");
+    environment.insert(TestTimeoutVariable, "1");
     environment.insert("CHILD_PID_FILE", pidFile);
     child.setProcessEnvironment(environment);
     child.start(TEST_PROGRAM_CHILD_PATH, {"--gtest_filter=" + filter});
     ChildRun run;
-    run.Finished = child.waitForFinished(60000);
+    run.Finished = child.waitForFinished(30000);
     if (!run.Finished) {
         child.kill();
         child.waitForFinished();
@@ -64,10 +64,10 @@ TEST(TestProgram, AHangingTestIsNamedItsProcessKilledAndTheProgramAborted) {
     QTemporaryDir dir;
     const QString pidFile = dir.filePath("pid");
     const ChildRun run = RunChild("ChildTests.StartsAProcessAndHangs", pidFile);
-    ASSERT_TRUE(run.Finished) << "the hanging test was not stopped within 60 s";
+    ASSERT_TRUE(run.Finished) << "the hanging test was not stopped within 30 s";
     EXPECT_EQ(run.Status, QProcess::CrashExit);
     EXPECT_TRUE(run.Errors.contains("[ TIMEOUT  ] ChildTests.StartsAProcessAndHangs ran past "
-                                    "its limit of 2 s"))
+                                    "its limit of 1 s"))
         << run.Errors.toStdString();
     QFile file(pidFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -87,7 +87,7 @@ TEST(TestProgram, ARunOfSkippedTestsOnlyEndsWithTheSkippedCode) {
     };
     const Case cases[] = {
         {"ChildTests.IsSkipped", SkippedExitCode},
-        {"ChildTests.IsSkipped:ChildTests.EndsInTime", 0},
+        {"ChildTests.IsSkipped:ChildTests.Passes", 0},
         {"NoSuchTest.*", 0},
     };
     for (const Case& c : cases) {
