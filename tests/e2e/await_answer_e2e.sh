@@ -43,6 +43,16 @@ expect_report "last refusal: never (status 1) said: busy at try $n"
 expect_report "the server's log $work/server.log: server starting"
 expect_report "the server's log $work/none.log: "
 
+# A long log is told by its start and its end.
+{ echo "came up"; head -c 100000 /dev/zero | tr '\0' x; echo; echo "last words"; } >"$work/long.log"
+ask_server "a long log" 0 "" "$work/long.log" never && fail "a refusal counted as an answer"
+expect_report "the server's log $work/long.log: came up"
+expect_report "
+...
+"
+[[ $answer_report == *"last words" ]] || fail "the report does not end with the log's end"
+[ "${#answer_report}" -lt 5000 ] || fail "the report holds ${#answer_report} characters"
+
 # A server that has ended is not waited for.
 kill "$server"
 wait "$server" 2>/dev/null

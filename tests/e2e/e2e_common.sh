@@ -226,9 +226,17 @@ ask_server() {
   first refusal: $_ask_first"
   [ "$_ask_tries" -gt 1 ] && answer_report+="
   last refusal: $_ask_last"
+  # A log's start tells how the server came up, its end what it said last.
   for _ask_file in $_ask_logs; do
     answer_report+="
-  the server's log $_ask_file: $(tail -c 4000 "$_ask_file" 2>/dev/null)"
+  the server's log $_ask_file: "
+    if [ "$(stat -c %s "$_ask_file" 2>/dev/null || echo 0)" -gt 4000 ]; then
+      answer_report+="$(head -c 1500 "$_ask_file")
+...
+$(tail -c 2500 "$_ask_file")"
+    else
+      answer_report+=$(cat "$_ask_file" 2>/dev/null)
+    fi
   done
   return 1
 }

@@ -1,6 +1,5 @@
 #include "server_answer.h"
 
-#include <QProcess>
 #include <QThread>
 
 #include <sstream>
@@ -8,11 +7,15 @@
 namespace testsupport {
 namespace {
 
-// A log can be long; its end holds what went wrong.
-constexpr std::size_t LogTail = 4000;
+// A log can be long: its start tells how the server came up, its end what
+// it said last.
+constexpr std::size_t LogHead = 1500;
+constexpr std::size_t LogTail = 2500;
 
-std::string Tail(const std::string& text) {
-    return text.size() <= LogTail ? text : "..." + text.substr(text.size() - LogTail);
+std::string Shortened(const std::string& text) {
+    return text.size() <= LogHead + LogTail
+               ? text
+               : text.substr(0, LogHead) + "\n...\n" + text.substr(text.size() - LogTail);
 }
 
 } // namespace
@@ -31,7 +34,7 @@ std::string CommandRun::Refusal() const {
         out << "exit code " << ExitCode;
     }
     out << "; it said: "
-        << (Output.trimmed().isEmpty() ? std::string("nothing") : Tail(Output.toStdString()));
+        << (Output.trimmed().isEmpty() ? std::string("nothing") : Shortened(Output.toStdString()));
     return out.str();
 }
 
@@ -55,6 +58,11 @@ CommandRun RunCommand(const QString& program, const QStringList& arguments,
     run.Output = process.readAll();
     run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
+}
+
+std::function<bool()> ProcessRuns(QProcess& process) {
+    return
+        [&process] { return process.state() == QProcess::Running && !process.waitForFinished(0); };
 }
 
 ::testing::AssertionResult AwaitAnswer(const ServerUnderTest& server, const std::string& what,
@@ -91,7 +99,7 @@ CommandRun RunCommand(const QString& program, const QStringList& arguments,
     }
     if (server.Log) {
         const std::string log = server.Log();
-        failure << "\n" << server.Name << "'s log: " << (log.empty() ? "empty" : Tail(log));
+        failure << "\n" << server.Name << "'s log: " << (log.empty() ? "empty" : Shortened(log));
     }
     return failure;
 }

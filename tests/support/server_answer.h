@@ -16,6 +16,7 @@
 //     }));
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,10 @@ struct ServerUnderTest {
     std::function<bool()> Running;
     std::function<std::string()> Log;
 };
+
+/// Whether a server started as process still runs, for ServerUnderTest:
+/// it sees an end that no event loop has reported yet.
+std::function<bool()> ProcessRuns(QProcess& process);
 
 /// Asks request until it answers (returns an empty text) or the deadline has
 /// passed or the server has ended; each unanswered try returns why (what the

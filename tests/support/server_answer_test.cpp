@@ -71,20 +71,32 @@ TEST(ServerAnswer, GivingUpShowsTheFirstAndLastRefusalAndTheServersLog) {
     EXPECT_NE(message.find("the scheduler's log: log line 7"), std::string::npos) << message;
 }
 
+TEST(ServerAnswer, ALongLogIsToldByItsStartAndItsEnd) {
+    const std::string log = "came up on socket 7\n" + std::string(100000, 'x') + "\nlast words";
+    const ServerUnderTest server{"cupsd", {}, [&] { return log; }};
+    const ::testing::AssertionResult result =
+        AwaitAnswer(server, "an answer", 0s, [] { return std::string("refused"); });
+    ASSERT_FALSE(result);
+    const std::string message = result.message();
+    EXPECT_NE(message.find("cupsd's log: came up on socket 7\n"), std::string::npos) << message;
+    EXPECT_NE(message.find("\n...\n"), std::string::npos) << message;
+    EXPECT_EQ(message.substr(message.size() - 11), "\nlast words") << message;
+    EXPECT_LT(message.size(), 5000u);
+}
+
 TEST(ServerAnswer, AServerThatHasEndedIsNotWaitedFor) {
     QProcess server;
-    server.start("sh", {"-c", "exit 3"});
-    ASSERT_TRUE(server.waitForFinished(10000));
+    server.start("sh", {"-c", "sleep 0.3; exit 3"});
+    ASSERT_TRUE(server.waitForStarted(10000));
     RefusingCommand command(1000);
-    const ServerUnderTest ended{"Xvfb", [&] { return server.state() != QProcess::NotRunning; }, {}};
+    const ServerUnderTest ended{"Xvfb", ProcessRuns(server), {}};
     // Were it waited for, the test would run into its own time limit.
     const ::testing::AssertionResult result =
         AwaitAnswer(ended, "the display", 1h, [&] { return command.Ask(); });
     ASSERT_FALSE(result);
-    EXPECT_EQ(command.Tries(), 1);
     EXPECT_NE(std::string(result.message()).find("Xvfb ended while the test waited"),
               std::string::npos)
-        << std::string(result.message());
+        << result.message();
 }
 
 TEST(ServerAnswer, ACommandKeepsWhatItSaidOnBothChannels) {

@@ -160,9 +160,7 @@ std::string PrivateCups::ErrorLog() const {
 }
 
 ServerUnderTest PrivateCups::Server() const {
-    return {"the test's CUPS scheduler",
-            [this] { return cupsd_ != nullptr && cupsd_->state() == QProcess::Running; },
-            [this] { return ErrorLog(); }};
+    return {"the test's CUPS scheduler", ProcessRuns(*cupsd_), [this] { return ErrorLog(); }};
 }
 
 ::testing::AssertionResult PrivateCups::Run(const QString& program, const QStringList& arguments) {
