@@ -16,8 +16,11 @@ refused_twice() {
   echo "$n" >"$count"
   [ "$n" -ge 3 ] || { echo "refused at try $n"; return 3; }
 }
-await_answer "the third try" 20 "" "" refused_twice
+await_answer "the third try" 20 "" "" refused_twice 2>"$work/note"
 [ "$(cat "$count")" = 3 ] || fail "answered after $(cat "$count") tries, not 3"
+# Refused at first, which is noted.
+grep -qxF "note: the third try came at try 3; at first: refused_twice (status 3) said: refused at try 1" \
+  "$work/note" || fail "the note says: $(cat "$work/note")"
 
 # A server that runs and never answers: both refusals and its log are told.
 (echo "server starting" >"$work/server.log" && exec sleep 600) &

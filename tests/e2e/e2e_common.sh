@@ -188,7 +188,8 @@ process_runs() {
 # the test will make of it, every tenth of a second, until that is answered
 # (status 0); gives up after seconds, or at once when the server's process
 # has ended (status 1), with answer_report saying what the request said the
-# first and the last time and what the server wrote to its log. A server
+# first and the last time and what the server wrote to its log. An answer
+# that came after a refusal is noted on standard error. A server
 # that answers one question can still turn the next away on a busy machine:
 # a socket that exists or a status query answered proves too little.
 # Usage: ask_server "what" seconds SERVER_PID SERVER_LOGS command [args...]
@@ -208,6 +209,9 @@ ask_server() {
     _ask_tries=$((_ask_tries + 1))
     if "$@" >"$_ask_said" 2>&1; then
       rm -f "$_ask_said"
+      # A server that refuses at first is worth knowing of when a later
+      # step fails.
+      [ -n "$_ask_first" ] && echo "note: $_ask_what came at try $_ask_tries; at first: $_ask_first" >&2
       return 0
     else
       _ask_status=$?

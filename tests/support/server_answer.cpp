@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include <iostream>
 #include <sstream>
 
 namespace testsupport {
@@ -78,6 +79,12 @@ std::function<bool()> ProcessRuns(QProcess& process) {
         ++tries;
         last = request();
         if (last.empty()) {
+            // Told, since a server that refuses at first is worth knowing of
+            // when a later step fails.
+            if (!first.empty()) {
+                std::cerr << "note: " << server.Name << " answered " << what << " at try " << tries
+                          << "; at first: " << first << "\n";
+            }
             return ::testing::AssertionSuccess();
         }
         if (first.empty()) {

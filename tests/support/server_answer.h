@@ -67,8 +67,9 @@ std::function<bool()> ProcessRuns(QProcess& process);
 
 /// Asks request until it answers (returns an empty text) or the deadline has
 /// passed or the server has ended; each unanswered try returns why (what the
-/// command said). Success, or a failure naming the server, what was waited
-/// for, the tries, the first and the last refusal and the server's log.
+/// command said). Success (with a note on standard error when it was refused
+/// at first), or a failure naming the server, what was waited for, the
+/// tries, the first and the last refusal and the server's log.
 ::testing::AssertionResult AwaitAnswer(const ServerUnderTest& server, const std::string& what,
                                        std::chrono::milliseconds deadline,
                                        const std::function<std::string()>& request);

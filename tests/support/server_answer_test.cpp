@@ -47,8 +47,16 @@ private:
 TEST(ServerAnswer, AsksAgainUntilTheRequestIsAnswered) {
     RefusingCommand command(2);
     const ServerUnderTest server{"the server", [] { return true; }, {}};
-    EXPECT_TRUE(AwaitAnswer(server, "an answer", 20s, [&] { return command.Ask(); }));
+    ::testing::internal::CaptureStderr();
+    const bool answered = AwaitAnswer(server, "an answer", 20s, [&] { return command.Ask(); });
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(answered);
     EXPECT_EQ(command.Tries(), 3);
+    // Refused at first, which is noted.
+    EXPECT_NE(note.find("note: the server answered an answer at try 3; at first: sh -c"),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find("refused at try 1\n"), std::string::npos) << note;
 }
 
 TEST(ServerAnswer, GivingUpShowsTheFirstAndLastRefusalAndTheServersLog) {
