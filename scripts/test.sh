@@ -9,12 +9,19 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
+# Each step says how long it took, so that a slow run shows where its time
+# went.
+timed() {
+  local start=$SECONDS
+  "$@"
+  echo "== $* took $((SECONDS - start)) s"
+}
 run_pass() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRAMWISE_WERROR=ON "$@"
-  cmake --build "$dir" -j "$jobs"
+  timed cmake --build "$dir" -j "$jobs"
   scripts/check-test-timeouts.sh "$dir"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  timed ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
 run_pass build
@@ -27,5 +34,5 @@ if [ "${GRAMWISE_FUZZ:-1}" != 0 ]; then
   # A fresh working corpus, so each run starts from the committed seeds; the
   # fuzzers use the sanitizers' own settings (leaks found too).
   rm -rf build-fuzz/corpus
-  env -u ASAN_OPTIONS -u UBSAN_OPTIONS scripts/fuzz.sh 20 build-fuzz/corpus
+  timed env -u ASAN_OPTIONS -u UBSAN_OPTIONS scripts/fuzz.sh 20 build-fuzz/corpus
 fi

@@ -176,6 +176,88 @@ wait_for() {
   within "$seconds" "$@" || fail "waited ${seconds}s for $what"
 }
 
+# Whether the process pid still runs (an ended one not yet reaped does not).
+process_runs() {
+  local line
+  read -r line 2>/dev/null <"/proc/$1/stat" || return 1
+  line=(${line##*) })
+  [ "${line[0]}" != Z ]
+}
+
+# Waits for a server that the script started by asking it the very request
+# the test will make of it, every tenth of a second, until that is answered
+# (status 0); gives up after seconds, or at once when the server's process
+# has ended (status 1), with answer_report saying what the request said the
+# first and the last time and what the server wrote to its log. An answer
+# that came after a refusal is noted on standard error. A server
+# that answers one question can still turn the next away on a busy machine:
+# a socket that exists or a status query answered proves too little.
+# Usage: ask_server "what" seconds SERVER_PID SERVER_LOGS command [args...]
+# (SERVER_PID may be empty; SERVER_LOGS holds no file or several, separated
+# by blanks).
+answer_report=
+ask_server() {
+  # Its names begin with _ask_: bash shows a function's locals to the
+  # commands it runs, and the request is one of the caller's.
+  local _ask_what=$1 _ask_seconds=$2 _ask_pid=$3 _ask_logs=$4 _ask_tries=0 _ask_status
+  local _ask_first= _ask_last= _ask_state _ask_name= _ask_file
+  shift 4
+  local _ask_end=$((SECONDS + _ask_seconds)) _ask_said="$work/answer.$BASHPID"
+  [ -n "$_ask_pid" ] && _ask_name=$(cat "/proc/$_ask_pid/comm" 2>/dev/null)
+  answer_report=
+  while :; do
+    _ask_tries=$((_ask_tries + 1))
+    if "$@" >"$_ask_said" 2>&1; then
+      rm -f "$_ask_said"
+      # A server that refuses at first is worth knowing of when a later
+      # step fails.
+      [ -n "$_ask_first" ] && echo "note: $_ask_what came at try $_ask_tries; at first: $_ask_first" >&2
+      return 0
+    else
+      _ask_status=$?
+    fi
+    _ask_last="$* (status $_ask_status) said: $(tail -c 2000 "$_ask_said")"
+    [ -n "$_ask_first" ] || _ask_first=$_ask_last
+    if [ -n "$_ask_pid" ] && ! process_runs "$_ask_pid"; then
+      _ask_state="${_ask_name:-the server} ($_ask_pid) ended"
+      break
+    fi
+    [ "$SECONDS" -lt "$_ask_end" ] || { _ask_state="no answer within ${_ask_seconds}s"; break; }
+    sleep 0.1
+  done
+  rm -f "$_ask_said"
+  answer_report="waited for $_ask_what: $_ask_state after $_ask_tries $( ((_ask_tries == 1)) && echo try || echo tries)
+  first refusal: $_ask_first"
+  [ "$_ask_tries" -gt 1 ] && answer_report+="
+  last refusal: $_ask_last"
+  # A log's start tells how the server came up, its end what it said last.
+  for _ask_file in $_ask_logs; do
+    answer_report+="
+  the server's log $_ask_file: "
+    if [ "$(stat -c %s "$_ask_file" 2>/dev/null || echo 0)" -gt 4000 ]; then
+      answer_report+="$(head -c 1500 "$_ask_file")
+...
+$(tail -c 2500 "$_ask_file")"
+    else
+      answer_report+=$(cat "$_ask_file" 2>/dev/null)
+    fi
+  done
+  return 1
+}
+
+# As ask_server, failing the test with the report when there is no answer.
+await_answer() {
+  ask_server "$@" || fail "$answer_report"
+}
+
+# The accessibility bus is up before the program starts, as on a desktop
+# where a screen reader runs; Qt joins a bus that is there, never starts one.
+# Asked for its address as Qt asks, through the session bus, which starts it.
+await_accessibility_bus() {
+  await_answer "the accessibility bus (at-spi2-core) to give its address" 30 "" "" \
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+}
+
 for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
@@ -188,43 +270,37 @@ done
 # -noreset: without it the server starts over whenever its last client
 # leaves (the first xprop below), and a client that connects meanwhile,
 # openbox, is turned away.
-display_up() { xprop -root >/dev/null 2>&1; }
+xvfb_pid=
 for _ in 1 2 3 4 5; do
   number=$((1000 + RANDOM % 30000))
   [ -e "/tmp/.X$number-lock" ] && continue
   Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
   xvfb_pid=$!
   export DISPLAY=":$number"
-  end=$((SECONDS + 20))
-  until display_up || ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; do
-    sleep 0.05
-  done
-  kill -0 "$xvfb_pid" 2>/dev/null && break
+  ask_server "Xvfb on $DISPLAY to answer xprop -root" 20 "$xvfb_pid" "$work/xvfb.log" \
+    xprop -root && break
+  process_runs "$xvfb_pid" && fail "$answer_report"
 done
-display_up && kill -0 "$xvfb_pid" 2>/dev/null ||
-  fail "Xvfb did not start on a display of its own: $(cat "$work/xvfb.log")"
+[ -n "$xvfb_pid" ] && process_runs "$xvfb_pid" ||
+  fail "Xvfb did not start on a display of its own: ${answer_report:-every number drawn was taken}"
 own_display=$DISPLAY
 unset QT_QPA_PLATFORM
 
 # A window manager: without one a new dialog does not get the keyboard focus
 # and windows have no frames.
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# (It prints what the root window says, for a failure.)
+wm_running() {
+  local said
+  said=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)
+  echo "$said"
+  [[ $said == *"window id"* ]]
+}
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
-# On a busy machine openbox may take long to read its fonts and theme; a
-# failure says whether it ended, and what it said.
-wm_up() {
-  wm_running && return 0
-  kill -0 "$openbox_pid" 2>/dev/null && return 1
-  fail "openbox ended before it managed $DISPLAY (Xvfb $(kill -0 "$xvfb_pid" 2>/dev/null &&
-    echo running || echo ended)): $(cat "$work/openbox.log")"
-}
-wm_end=$((SECONDS + 60))
-until wm_up; do
-  [ "$SECONDS" -lt "$wm_end" ] ||
-    fail "openbox did not manage the display within 60s: $(cat "$work/openbox.log")"
-  sleep 0.05
-done
+# On a busy machine openbox may take long to read its fonts and theme.
+ask_server "openbox to manage $DISPLAY" 60 "$openbox_pid" "$work/openbox.log" wm_running ||
+  fail "$answer_report
+  Xvfb: $(process_runs "$xvfb_pid" && echo running || echo ended)"
 
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 

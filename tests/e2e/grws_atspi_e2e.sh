@@ -11,10 +11,7 @@ tree=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_common.sh"
 
-# The accessibility bus is up before the program starts, as on a desktop
-# where a screen reader runs; Qt joins a bus that is there, never starts one.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "the accessibility bus did not start (at-spi2-core)"
+await_accessibility_bus
 mkdir -p "$work/app"
 cp "$dist/grws" "$dist/calorie.dbt" "$work/app/"
 (cd "$work/app" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./grws) &

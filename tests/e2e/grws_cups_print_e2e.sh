@@ -66,22 +66,24 @@ AccessLog $cups/log/access_log
 ErrorLog $cups/log/error_log
 PageLog $cups/log/page_log
 EOF
-/usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
+/usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" \
+  >"$cups/log/cupsd_output" 2>&1 &
+cupsd_pid=$!
 export CUPS_SERVER="$cups/cups.sock"
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-lpstat -r >/dev/null 2>&1 || fail "the scheduler did not start"
-# Once in many runs beside other tests, lpadmin failed right after lpstat
-# had found the scheduler running (its message was thrown away then): the
-# queue is asked for again until it is made, and the first refusal is shown.
-made=
-for _ in $(seq 50); do
-  lpadmin -p gw-e2e -v "testfile:$cups/out/menu" -E 2>"$work/lpadmin.err" && made=1 && break
-  [ -s "$work/lpadmin.note" ] || { cp "$work/lpadmin.err" "$work/lpadmin.note" &&
-    echo "note: lpadmin -p refused at first: $(cat "$work/lpadmin.err")" >&2; }
-  sleep 0.1
-done
-[ -n "$made" ] || fail "lpadmin -p failed: $(cat "$work/lpadmin.err")"
-lpadmin -d gw-e2e || fail "lpadmin -d failed"
+# Every request to the scheduler is asked again while it is turned away: one
+# that has just answered lpstat -r can still refuse the next lpadmin on a busy
+# machine ("Unable to connect to server"). A queue is made once lpstat lists it.
+ask_cups() {
+  local what=$1
+  shift
+  await_answer "$what" 30 "$cupsd_pid" "$cups/log/cupsd_output $cups/log/error_log" "$@"
+}
+queue_made() {
+  lpadmin -p "$1" -v "$2" -E && lpstat -v | grep -F "device for $1: "
+}
+ask_cups "the scheduler to say it runs" lpstat -r
+ask_cups "the queue gw-e2e to be made" queue_made gw-e2e "testfile:$cups/out/menu"
+ask_cups "gw-e2e to be the default queue" lpadmin -d gw-e2e
 
 # --- What the page must say: each meal's totals and each day's daily line,
 # summed here in tenths of a gram from the shipped calorie.dbt and
@@ -166,7 +168,7 @@ done <"$expected"
 echo "print to CUPS: the title and $(wc -l <"$expected") totals and daily lines in the job"
 
 # --- A queue that refuses jobs: the "Print Error" box, then the program goes on.
-cupsreject gw-e2e || fail "cupsreject failed"
+ask_cups "gw-e2e to refuse jobs" cupsreject gw-e2e
 planner_item u
 title=$(wait_shown "Menu Title")
 press_return_in "Menu Title"

@@ -228,7 +228,7 @@ HOME="$work/orca-home" XDG_RUNTIME_DIR="$work/orca-run" \
   script -qfec "exec orca --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 orca=$!
 mark=0
-wait_for "Orca to start (its log: $log)" 60 has_said "Screen reader on."
+await_answer "Orca to say it is on" 60 "$orca" "$log" has_said "Screen reader on."
 
 (cd "$work/app" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec ./grws) >"$work/grws.log" 2>&1 &
 pid=$!

@@ -20,18 +20,22 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_common.sh"
 compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so' >/dev/null ||
   fail "Qt's Wayland platform is missing (qt6-wayland; scripts/install-deps.sh installs it)"
-command -v weston >/dev/null || fail "weston is missing (scripts/install-deps.sh installs it)"
+for tool in weston weston-info; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs weston)"
+done
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 socket=gramwise-wayland
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
   >"$work/weston.log" 2>&1 &
-wait_for "weston's socket" 20 test -S "$XDG_RUNTIME_DIR/$socket"
+weston_pid=$!
+# A client of its own that lists what the compositor offers, as grws's
+# first request does.
+await_answer "weston to answer a Wayland client" 20 "$weston_pid" "$work/weston.log" \
+  env WAYLAND_DISPLAY="$socket" weston-info
 
-# The accessibility bus is up before the program starts, as on a desktop.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "the accessibility bus did not start (at-spi2-core)"
+await_accessibility_bus
 
 mkdir -p "$work/app"
 cp "$dist/grws" "$dist/calorie.dbt" "$work/app/"

@@ -28,8 +28,7 @@ before_cleanup() {
   [ -n "$watch" ] && kill "$watch" 2>/dev/null
 }
 
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "the accessibility bus did not start (at-spi2-core)"
+await_accessibility_bus
 
 app="$work/app"
 mkdir -p "$app"

@@ -1,5 +1,8 @@
 // GoogleTest main for tests of real widgets: one QApplication for the run,
-// headless unless a display is asked for.
+// headless unless a display is asked for, with each test's time limit kept
+// and a run of skipped tests told apart.
+#include "test_program.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +13,5 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return testsupport::RunTestsWithinTheirTime();
 }

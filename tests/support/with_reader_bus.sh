@@ -12,10 +12,7 @@ fi
 
 source "$(dirname "$0")/../e2e/e2e_common.sh"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The accessibility bus is up before the program starts, as on a desktop
-# where a screen reader runs; Qt joins a bus that is there, never starts one.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || fail "the accessibility bus did not start (at-spi2-core)"
+await_accessibility_bus
 "$@"
 status=$?
 exit "$status"

@@ -32,12 +32,11 @@ protected:
             GTEST_SKIP() << why;
         }
         cups_ = std::make_unique<testsupport::PrivateCups>();
-        ASSERT_TRUE(cups_->Running()) << cups_->ErrorLog();
+        ASSERT_TRUE(cups_->Running()) << cups_->WhyNotRunning();
         out_ = cups_->OutputFolder().toStdString();
-        ASSERT_TRUE(cups_->AddQueue("gw-paper", out_ + "/paper")) << cups_->ErrorLog();
+        ASSERT_TRUE(cups_->AddQueue("gw-paper", out_ + "/paper"));
         // A comma in the name and in the URI, and a password in the URI.
-        ASSERT_TRUE(cups_->AddQueue("gw,comma", "//lp:secret@localhost" + out_ + "/comma,queue"))
-            << cups_->ErrorLog();
+        ASSERT_TRUE(cups_->AddQueue("gw,comma", "//lp:secret@localhost" + out_ + "/comma,queue"));
         ASSERT_TRUE(cups_->AddQueue("gw-reject", out_ + "/reject"));
         ASSERT_TRUE(cups_->AddQueue("gw-hold", out_ + "/hold"));
         ASSERT_TRUE(cups_->Run("lpadmin", {"-d", "gw-paper"}));
@@ -264,7 +263,7 @@ TEST_F(RealCups, AJobCancelledInCupsWhileItsDocumentIsSentIsReportedAsAbortedThe
     bool cancelled = false;
     const int result = Print("gw-hold", "Menu", "Cancelled elsewhere", [&] {
         if (++calls == WhileSending) {
-            cancelled = cups_->Run("cancel", {"-a", "gw-hold"});
+            cancelled = static_cast<bool>(cups_->Run("cancel", {"-a", "gw-hold"}));
         }
         return true;
     });

@@ -1,9 +1,10 @@
 #include "private_cups.h"
 
+#include "server_answer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <cups/cups.h>
 
@@ -116,17 +117,22 @@ PrivateCups::PrivateCups() {
     cupsSetServer(nullptr);
 
     cupsd_ = new QProcess;
-    cupsd_->setProcessChannelMode(QProcess::ForwardedChannels);
+    // What the scheduler prints itself (before its log is open, or when it
+    // ends at once) is kept for the failure messages.
+    cupsd_->setProcessChannelMode(QProcess::MergedChannels);
+    cupsd_->setStandardOutputFile(dir + "/log/cupsd_output");
     cupsd_->start(QStringLiteral("/usr/sbin/cupsd"),
                   {QStringLiteral("-f"), QStringLiteral("-c"), dir + "/etc/cupsd.conf",
                    QStringLiteral("-s"), dir + "/etc/cups-files.conf"});
     if (!cupsd_->waitForStarted(5000)) {
+        whyNotRunning_ = "cupsd could not be started: " + cupsd_->errorString().toStdString();
         return;
     }
-    for (int attempt = 0; attempt < 100 && !running_; ++attempt) {
-        QThread::msleep(100);
-        running_ = Run(QStringLiteral("lpstat"), {QStringLiteral("-r")});
-    }
+    const ::testing::AssertionResult answered =
+        AwaitAnswer(Server(), "lpstat -r to find it running", ServerDeadline, [] {
+            return RunCommand(QStringLiteral("lpstat"), {QStringLiteral("-r")}).Refusal();
+        });
+    whyNotRunning_ = answered ? std::string() : std::string(answered.message());
 }
 
 PrivateCups::~PrivateCups() {
@@ -142,27 +148,50 @@ PrivateCups::~PrivateCups() {
 }
 
 std::string PrivateCups::ErrorLog() const {
-    QFile log(root_.path() + "/log/error_log");
-    return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : std::string();
-}
-
-bool PrivateCups::Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return false;
+    std::string text;
+    for (const char* name : {"cupsd_output", "error_log"}) {
+        QFile log(root_.path() + "/log/" + name);
+        if (log.open(QIODevice::ReadOnly) && log.size() > 0) {
+            text +=
+                std::string(text.empty() ? "" : "\n") + name + ":\n" + log.readAll().toStdString();
+        }
     }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return text;
 }
 
-bool PrivateCups::AddQueue(const std::string& name, const std::string& uriRest) {
-    return Run(QStringLiteral("lpadmin"),
-               {QStringLiteral("-p"), QString::fromStdString(name), QStringLiteral("-v"),
-                QStringLiteral("testfile:") + QString::fromStdString(uriRest),
-                QStringLiteral("-E")});
+ServerUnderTest PrivateCups::Server() const {
+    return {"the test's CUPS scheduler", ProcessRuns(*cupsd_), [this] { return ErrorLog(); }};
+}
+
+::testing::AssertionResult PrivateCups::Run(const QString& program, const QStringList& arguments) {
+    const std::string what = (QStringList{program} + arguments).join(' ').toStdString();
+    return AwaitAnswer(Server(), what + " to succeed", ServerDeadline,
+                       [&] { return RunCommand(program, arguments).Refusal(); });
+}
+
+::testing::AssertionResult PrivateCups::AddQueue(const std::string& name,
+                                                 const std::string& uriRest) {
+    const QString queue = QString::fromStdString(name);
+    const QStringList make{QStringLiteral("-p"), queue, QStringLiteral("-v"),
+                           QStringLiteral("testfile:") + QString::fromStdString(uriRest),
+                           QStringLiteral("-E")};
+    // A scheduler that has just answered lpstat can still turn lpadmin away
+    // ("Unable to connect to server") on a busy machine; the queue counts as
+    // made once the scheduler lists it.
+    // lpstat takes a comma in a name as a list of queues: all are listed and
+    // the queue's line looked for.
+    const QByteArray listed = "device for " + queue.toUtf8() + ": ";
+    return AwaitAnswer(Server(), "the queue " + name + " to be made", ServerDeadline, [&] {
+        const std::string refused = RunCommand(QStringLiteral("lpadmin"), make).Refusal();
+        if (!refused.empty()) {
+            return refused;
+        }
+        const CommandRun list = RunCommand(QStringLiteral("lpstat"), {QStringLiteral("-v")});
+        return list.Succeeded() && !list.Output.contains(listed)
+                   ? list.Command +
+                         ": the queue is not listed; it said: " + list.Output.toStdString()
+                   : list.Refusal();
+    });
 }
 
 QString PrivateCups::OutputFolder() const {
