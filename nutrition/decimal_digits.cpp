@@ -40,7 +40,7 @@ DecimalDigits TwelveDigits(Real48 value) {
 
     // The scaled value as a fixed-point number with 39 fraction bits; below
     // 16 it fits comfortably, and each step below keeps it under 10 * 2^39.
-    const Unpacked parts = Unpack(scaled);
+    const Unpacked parts = Unpack(Image(scaled));
     std::uint64_t fixed = parts.Significand << (parts.Exponent - 129);
     constexpr std::uint64_t One = std::uint64_t{1} << 39;
     for (std::uint8_t& digit : result.Digits) {

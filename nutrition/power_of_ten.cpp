@@ -29,7 +29,7 @@ Real48 NearestPowerOfTen(int exponent) {
     std::uint64_t top = low;
     if (excess > 0)
         top = (std::uint64_t{limbs[2]} << (64 - excess)) | (low >> excess);
-    return detail::RoundPack(false, exponent + excess, top).Value();
+    return detail::FromImage(detail::RoundPack(false, exponent + excess, top).Bits);
 }
 
 std::array<Real48, 39> MakePowers() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace nutrition {
@@ -84,5 +87,37 @@ std::optional<Real48> TryAdd(Real48 a, Real48 b);
 std::optional<Real48> TrySubtract(Real48 a, Real48 b);
 std::optional<Real48> TryMultiply(Real48 a, Real48 b);
 std::optional<Real48> TryDivide(Real48 a, Real48 b);
+
+namespace detail {
+
+/// The six stored bytes read as one little-endian number, the image that the
+/// number code of this folder works on (nutrition/real48_parts.h): bits 0-7
+/// are the exponent, 8-46 the fraction, 47 the sign. Working on it keeps the
+/// arithmetic in registers instead of shuffling single bytes.
+inline std::uint64_t Image(Real48 value) {
+    const Real48::Bytes& bytes = value.ToBytes();
+    std::uint64_t image = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&image, bytes.data(), bytes.size());
+    } else {
+        for (std::size_t i = bytes.size(); i-- > 0;)
+            image = (image << 8) | bytes[i];
+    }
+    return image;
+}
+
+/// The Real48 whose stored bytes are the low six bytes of image.
+inline Real48 FromImage(std::uint64_t image) {
+    Real48::Bytes bytes{};
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes.data(), &image, bytes.size());
+    } else {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(image >> (8 * i));
+    }
+    return Real48::FromBytes(bytes);
+}
+
+} // namespace detail
 
 } // namespace nutrition

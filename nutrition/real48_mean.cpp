@@ -80,7 +80,7 @@ Real48 ExactMean(std::span<const Real48> values) {
         if (value.IsZero()) {
             continue;
         }
-        const detail::Unpacked parts = detail::Unpack(value);
+        const detail::Unpacked parts = detail::Unpack(detail::Image(value));
         AddShifted(sum, parts.Significand, parts.Exponent - 1 + ExtraBits, parts.Negative);
     }
     if (values.empty()) {
@@ -100,7 +100,7 @@ Real48 ExactMean(std::span<const Real48> values) {
             top |= quotient[i - 1] >> (64 - lead);
         }
         const int exponent = static_cast<int>(i) * 64 - lead + LowestPower;
-        return detail::RoundPack(negative, exponent, top).Value();
+        return detail::FromImage(detail::RoundPack(negative, exponent, top).Bits);
     }
     return Real48();
 }

@@ -1,45 +1,20 @@
 #pragma once
 
-// The pieces of a Real48 and its one rounding step, for the number code in
-// this folder only (the arithmetic, the powers of ten, the decimal digits).
+// The pieces of a Real48's image and its one rounding step, for the number
+// code in this folder only (the arithmetic, the powers of ten, the decimal
+// digits). They work on images alone; nutrition/real48.h turns a Real48 into
+// its image and back.
 
-#include "nutrition/real48.h"
-
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace nutrition::detail {
 
-/// The six stored bytes read as one little-endian number: bits 0-7 are the
-/// exponent, 8-46 the fraction, 47 the sign. Working on it keeps the
-/// arithmetic in registers instead of shuffling single bytes.
-inline std::uint64_t Image(Real48 value) {
-    const Real48::Bytes& bytes = value.ToBytes();
-    std::uint64_t image = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&image, bytes.data(), bytes.size());
-    } else {
-        for (std::size_t i = bytes.size(); i-- > 0;)
-            image = (image << 8) | bytes[i];
-    }
-    return image;
-}
-
-/// The Real48 whose stored bytes are the low six bytes of image.
-inline Real48 FromImage(std::uint64_t image) {
-    Real48::Bytes bytes{};
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(bytes.data(), &image, bytes.size());
-    } else {
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            bytes[i] = static_cast<std::uint8_t>(image >> (8 * i));
-    }
-    return Real48::FromBytes(bytes);
-}
-
 constexpr std::uint64_t HiddenBit = std::uint64_t{1} << 39;
 constexpr std::uint64_t SignBit = std::uint64_t{1} << 47;
+/// A significand read as a 40-bit integer m stands for m * 2^(byte 0 - 168).
+constexpr int IntegerSignificandBias = 129 + 39;
+/// The image of the largest positive magnitude.
+constexpr std::uint64_t LargestImage = 0x7FFFFFFFFFFF;
 
 /// A non-zero Real48 taken apart: the value is (-1)^Negative *
 /// Significand * 2^(Exponent - 168), with 2^39 <= Significand < 2^40.
@@ -49,13 +24,10 @@ struct Unpacked {
     std::uint64_t Significand = 0;
 };
 
-/// The parts of a Real48; meaningless for a zero.
+/// The parts of a Real48's image; meaningless for a zero.
 inline Unpacked Unpack(std::uint64_t image) {
     return {(image & SignBit) != 0, static_cast<int>(image & 0xFF),
             ((image >> 8) & (HiddenBit - 1)) | HiddenBit};
-}
-inline Unpacked Unpack(Real48 value) {
-    return Unpack(Image(value));
 }
 
 /// A rounded result as its image. When the magnitude was beyond the range,
@@ -64,8 +36,6 @@ inline Unpacked Unpack(Real48 value) {
 struct Rounded {
     std::uint64_t Bits = 0;
     bool Overflow = false;
-
-    Real48 Value() const { return FromImage(Bits); }
 };
 
 /// The one place where a Real48 is made from an exact magnitude: rounds

@@ -1,9 +1,8 @@
-// Printer (printing/printer.h): its device, driver and settings, and "Select
-// Printer". Its print job is in print_job.cpp, its failure message in
-// report_error.cpp.
+// Printer (printing/printer.h): its device, driver and settings. Its "Select
+// Printer" is in select_printer.cpp, its print job in print_job.cpp, its
+// failure message in report_error.cpp.
 #include "printing/printer.h"
 
-#include "printing/printer_setup_dialog.h"
 #include "printing/profile_fields.h"
 
 namespace printing {
@@ -90,15 +89,6 @@ void Printer::ConfigureDevice(QWidget* window) {
     }
     driverModule_->EditSettings(window, std::string(TextOrEmpty(device_)),
                                 std::string(TextOrEmpty(port_)), *devSettings_);
-}
-
-std::unique_ptr<PrinterSetupDialog> Printer::MakeSetupDialog(QWidget* parent) {
-    return std::make_unique<PrinterSetupDialog>(parent, *this);
-}
-
-void Printer::SelectPrinter(QWidget* parent) {
-    const std::unique_ptr<PrinterSetupDialog> dialog = MakeSetupDialog(parent);
-    dialog->exec();
 }
 
 } // namespace printing

@@ -1,5 +1,7 @@
 #include "printing/printer_system.h"
 
+#include "platform/printer/load_printer_driver.h"
+
 namespace printing {
 namespace {
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Checks that every folder includes only what the layout table allows, so the
-# picture of the house (arrows pointing down) holds by check, not by habit.
+# picture of the house (arrows pointing down) holds by check, not by habit;
+# and that no two units of the product (a header with its source, x.h and
+# x.cpp) include each other, directly or round a loop, inside a folder too.
 #
 #   scripts/check-layers.sh [ROOT]    (ROOT: the source tree, by default this one)
 #
 # Prints one line per violation (file:line, the include, what the folder may
-# include) and exits 1; exits 0 when there is none. Needs only python3.
+# include), one line per loop (its units in order, then where each includes
+# the next) and exits 1; exits 0 when there is none. Needs only python3.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 exec python3 - "$root" <<'PYTHON'
@@ -174,6 +177,25 @@ def resolve(root, path, name, mirror, test_helpers):
     return None, "no such file in the project"
 
 
+def include_lines(root, path):
+    """Each include of a source, as (line number, its text, bracket, name)."""
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+        for number, line in enumerate(source, start=1):
+            match = INCLUDE.match(line)
+            if match:
+                yield (number, line.strip()) + match.groups()
+
+
+def include_target(root, path, bracket, name, top_folders, mirror, test_helpers):
+    """The project path that an include names, as (target, problem); target
+    None and no problem for a library header."""
+    if "/" in name and name.split("/", 1)[0] in top_folders:
+        return name, None
+    if bracket == "<":
+        return None, None
+    return resolve(root, path, name, mirror, test_helpers)
+
+
 def check_file(root, path, top_folders, test_helpers):
     """The violations of one source, as (line, include, why)."""
     rule, allowed, forbidden, mirror = permissions(path)
@@ -181,30 +203,121 @@ def check_file(root, path, top_folders, test_helpers):
         return [(1, "(whole file)",
                  "this folder has no row in the layout table of scripts/check-layers.sh")]
     found = []
-    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
-        for number, line in enumerate(source, start=1):
-            match = INCLUDE.match(line)
-            if not match:
-                continue
-            bracket, name = match.groups()
-            text = line.strip()
-            first = name.split("/", 1)[0]
-            if "/" in name and first in top_folders:
-                target = name
-            elif bracket == "<":
-                found += [(number, text, f"{rule} may not use {library}")
-                          for library, pattern in forbidden if pattern.match(name)]
-                continue
-            else:
-                target, problem = resolve(root, path, name, mirror, test_helpers)
-                if problem:
-                    found.append((number, text, problem))
-                    continue
-                if not mirror:
-                    found.append((number, text, f'write it from the project root, as "{target}"'))
-            if not allows(allowed, target):
-                found.append((number, text, f"{rule} may include only {', '.join(allowed)}"))
+    for number, text, bracket, name in include_lines(root, path):
+        target, problem = include_target(root, path, bracket, name, top_folders, mirror,
+                                         test_helpers)
+        if problem:
+            found.append((number, text, problem))
+            continue
+        if target is None:
+            found += [(number, text, f"{rule} may not use {library}")
+                      for library, pattern in forbidden if pattern.match(name)]
+            continue
+        if not mirror and target != name:
+            found.append((number, text, f'write it from the project root, as "{target}"'))
+        if not allows(allowed, target):
+            found.append((number, text, f"{rule} may include only {', '.join(allowed)}"))
     return found
+
+
+# A group of units tangled past this many loops is shown by its first loops
+# and the list of its units: by then the loops say less than the group does.
+LOOPS_SHOWN = 20
+
+
+def unit_of(path):
+    """The unit a file belongs to: its path without the suffix, so that x.h
+    and x.cpp are one."""
+    return os.path.splitext(path)[0]
+
+
+def unit_graph(root, files, top_folders):
+    """Each unit of the product (the tests', benchmarks' and fuzz targets'
+    helpers aside) with the other units it includes, each with the file:line
+    of the first include that does."""
+    graph = {}
+    for path in files:
+        if path.startswith(tuple(MIRRORS)):
+            continue
+        unit = unit_of(path)
+        edges = graph.setdefault(unit, {})
+        for number, _, bracket, name in include_lines(root, path):
+            target, problem = include_target(root, path, bracket, name, top_folders, False, {})
+            if (target is None or problem or target.startswith(tuple(MIRRORS))
+                    or not os.path.isfile(os.path.join(root, target))):
+                continue
+            if unit_of(target) != unit:
+                edges.setdefault(unit_of(target), f"{path}:{number}")
+    return graph
+
+
+def tangles(graph):
+    """The groups of two or more units that all reach each other through
+    their includes (the strongly connected parts of the graph), each sorted."""
+    order, lowest, stack, on_stack, groups = {}, {}, [], set(), []
+
+    def visit(unit):
+        order[unit] = lowest[unit] = len(order)
+        stack.append(unit)
+        on_stack.add(unit)
+        for other in sorted(graph.get(unit, {})):
+            if other not in order:
+                visit(other)
+                lowest[unit] = min(lowest[unit], lowest[other])
+            elif other in on_stack:
+                lowest[unit] = min(lowest[unit], order[other])
+        if lowest[unit] == order[unit]:
+            group = []
+            while not group or group[-1] != unit:
+                group.append(stack.pop())
+                on_stack.discard(group[-1])
+            if len(group) > 1:
+                groups.append(sorted(group))
+
+    sys.setrecursionlimit(max(sys.getrecursionlimit(), 4 * len(graph) + 100))
+    for unit in sorted(graph):
+        if unit not in order:
+            visit(unit)
+    return sorted(groups)
+
+
+def loops_in(group, graph):
+    """The loops among the units of group, each as a chain from its first
+    unit by name round to that unit again, shortest first; at most
+    LOOPS_SHOWN of them, and whether any were left out."""
+    members = set(group)
+    found = []
+
+    def follow(chain):
+        for other in sorted(graph[chain[-1]]):
+            if len(found) > LOOPS_SHOWN:
+                return
+            if other == chain[0]:
+                found.append(chain + [other])
+            elif other in members and other > chain[0] and other not in chain:
+                follow(chain + [other])
+
+    for first in group:
+        follow([first])
+    found.sort(key=lambda chain: (len(chain), chain))
+    return found[:LOOPS_SHOWN], len(found) > LOOPS_SHOWN
+
+
+def loop_lines(graph):
+    """One line per loop among the product's units, naming its units in
+    order and where each includes the next; and the number of loops, or
+    None when some were left out."""
+    lines = []
+    complete = True
+    for group in tangles(graph):
+        chains, more = loops_in(group, graph)
+        for chain in chains:
+            where = ", ".join(graph[a][b] for a, b in zip(chain, chain[1:]))
+            lines.append(f"loop: {' -> '.join(chain)} ({where})")
+        if more:
+            lines.append(f"loop: more loops join {', '.join(group)}")
+            complete = False
+    return lines, len(lines) if complete else None
 
 
 def main(root):
@@ -219,10 +332,20 @@ def main(root):
         for line, text, why in check_file(root, path, top_folders, test_helpers):
             print(f"{path}:{line}: {text}: {why}")
             count += 1
+    graph = unit_graph(root, files, top_folders)
+    loops, loop_count = loop_lines(graph)
+    for line in loops:
+        print(line)
+    problems = []
     if count:
-        print(f"{count} include(s) break the layout table ({len(files)} sources checked).")
+        problems.append(f"{count} include(s) break the layout table")
+    if loops:
+        many = f"{loop_count} loop(s)" if loop_count is not None else "more loops than shown"
+        problems.append(f"{many} join units that include each other")
+    if problems:
+        print(f"{' and '.join(problems)} ({len(files)} sources checked).")
         return 1
-    print(f"Layers hold: {len(files)} sources checked.")
+    print(f"Layers hold: {len(files)} sources checked, no loop among {len(graph)} units.")
     return 0
 
 

@@ -9,6 +9,7 @@
 #include "nutrition/meal_record.h"
 #include "nutrition/real48.h"
 #include "planner/menu_printout.h"
+#include "platform/printer/load_printer_driver.h"
 #include "platform/printer/printer_driver.h"
 #include "printing/printer.h"
 #include "printing/printer_system.h"

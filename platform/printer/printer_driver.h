@@ -76,7 +76,8 @@ public:
     virtual int EndDoc() = 0;
 };
 
-/// A printer driver, found by name with LoadPrinterDriver.
+/// A printer driver, found by name with LoadPrinterDriver
+/// (platform/printer/load_printer_driver.h).
 class PrinterDriver {
 public:
     virtual ~PrinterDriver();
@@ -96,9 +97,5 @@ public:
                                                     const std::string& port,
                                                     const DriverSettings* settings) = 0;
 };
-
-/// The driver called name ("CUPS", "PDF"); null for any other name, as a
-/// driver module that does not load.
-std::unique_ptr<PrinterDriver> LoadPrinterDriver(std::string_view name);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "printed_page.h"
 
 #include "planner/menu_printout.h"
+#include "platform/printer/load_printer_driver.h"
 #include "platform/printer/printer_driver.h"
 
 #include <QPageLayout>

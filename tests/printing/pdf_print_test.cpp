@@ -1,5 +1,6 @@
 // Jobs through the program's own PDF driver: real files, read back.
 #include "gui_test_support.h"
+#include "platform/printer/load_printer_driver.h"
 #include "platform/window/file_dialog.h"
 #include "printing/printer.h"
 #include "printing/printout.h"

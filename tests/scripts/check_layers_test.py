@@ -2,7 +2,8 @@
 """Tests of scripts/check-layers.sh: it passes on the real tree, and a copy of
 the tree with one include planted that the layout table forbids makes it fail
 naming the file, the line and the include; one the table allows keeps it
-passing.
+passing. Includes planted so that units of the product include each other
+make it fail naming the loop; a loop among the tests' helpers does not.
 
     check_layers_test.py SOURCE_ROOT
 """
@@ -64,6 +65,32 @@ ALLOWED = [
     ("tests/mainwin/running_totals_test.cpp", '#include "gui_test_support.h"'),
 ]
 
+# (includes planted, each as (file, include on its first line); a line the
+# report must hold). Planting shifts a file's lines down by one.
+LOOPS = [
+    # Through a source: food_item.cpp now needs the list that holds items.
+    ([("nutrition/food_item.cpp", '#include "nutrition/food_list.h"')],
+     "loop: nutrition/food_item -> nutrition/food_list -> nutrition/food_item "
+     "(nutrition/food_item.cpp:1, nutrition/food_list.h:3)"),
+    # Round three headers, named from the first unit by name.
+    ([("nutrition/food_item.h", '#include "nutrition/data_file.h"')],
+     "loop: nutrition/data_file -> nutrition/food_list -> nutrition/food_item -> "
+     "nutrition/data_file (nutrition/data_file.h:4, nutrition/food_list.h:3, "
+     "nutrition/food_item.h:1)"),
+    # Across folders, where the layout table also objects.
+    ([("nutrition/real48.h", '#include "mainwin/main_window.h"')],
+     "more loops than shown join units that include each other"),
+    # Two new headers of one folder, each including the other.
+    ([("printing/loop_a.h", '#include "printing/loop_b.h"'),
+      ("printing/loop_b.h", '#include "printing/loop_a.h"')],
+     "loop: printing/loop_a -> printing/loop_b -> printing/loop_a "
+     "(printing/loop_a.h:1, printing/loop_b.h:1)"),
+]
+
+# Helpers of the tests may lean on each other: only the product is checked.
+TEST_LOOP = [("tests/support/food_test_support.h", '#include "gui_test_support.h"'),
+             ("tests/support/gui_test_support.h", '#include "food_test_support.h"')]
+
 
 def copy_sources(destination):
     """Copies the C++ sources of the real tree (no build trees, no .git)."""
@@ -97,23 +124,32 @@ class CheckLayersTest(unittest.TestCase):
     def check_with(self, relative, include):
         """Runs the check on the copy of the tree with include planted on the
         first line of relative, then puts the copy back as it was."""
-        path = os.path.join(self.tree, relative)
-        existed = os.path.exists(path)
-        old = ""
-        if existed:
-            with open(path) as f:
-                old = f.read()
-        os.makedirs(os.path.dirname(path), exist_ok=True)
+        return self.check_with_all([(relative, include)])
+
+    def check_with_all(self, plantings):
+        """Runs the check on the copy of the tree with each (file, include)
+        of plantings planted on the file's first line, then puts the copy
+        back as it was."""
+        kept = {}
         try:
-            with open(path, "w") as f:
-                f.write(include + "\n" + old)
+            for relative, include in plantings:
+                path = os.path.join(self.tree, relative)
+                old = None
+                if os.path.exists(path):
+                    with open(path) as f:
+                        old = f.read()
+                kept[path] = old
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w") as f:
+                    f.write(include + "\n" + (old or ""))
             return run_check(self.tree)
         finally:
-            if existed:
-                with open(path, "w") as f:
-                    f.write(old)
-            else:
-                os.remove(path)
+            for path, old in kept.items():
+                if old is None:
+                    os.remove(path)
+                else:
+                    with open(path, "w") as f:
+                        f.write(old)
 
     def test_the_copy_holds_when_nothing_is_planted(self):
         code, output = run_check(self.tree)
@@ -142,6 +178,18 @@ class CheckLayersTest(unittest.TestCase):
             with self.subTest(file=relative, include=include):
                 code, output = self.check_with(relative, include)
                 self.assertEqual(code, 0, output)
+
+    def test_units_that_include_each_other_fail_naming_the_loop(self):
+        for plantings, line in LOOPS:
+            with self.subTest(plantings=plantings):
+                code, output = self.check_with_all(plantings)
+                self.assertEqual(code, 1, output)
+                self.assertIn(line, output)
+
+    def test_the_tests_helpers_may_include_each_other(self):
+        code, output = self.check_with_all(TEST_LOOP)
+        self.assertEqual(code, 0, output)
+        self.assertNotIn("loop:", output)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The profile and the CUPS driver against a real scheduler of the test's
 // own, whose queues print into files.
 #include "full_folder.h"
+#include "platform/printer/load_printer_driver.h"
 #include "platform/printer/printer_driver.h"
 #include "platform/printer/printer_profile.h"
 #include "print_test_support.h"

@@ -1,6 +1,7 @@
 // The drivers' settings blocks: what they start from and the settings
 // dialog writing back what the user accepts.
 #include "modal_answer.h"
+#include "platform/printer/load_printer_driver.h"
 #include "platform/printer/printer_driver.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 // The PDF driver on a disk with no room left.
 #include "full_folder.h"
+#include "platform/printer/load_printer_driver.h"
 #include "platform/printer/printer_driver.h"
 #include "print_test_support.h"
 

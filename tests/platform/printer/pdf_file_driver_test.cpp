@@ -3,6 +3,7 @@
 #include "platform/printer/pdf_file_driver.h"
 
 #include "modal_answer.h"
+#include "platform/printer/load_printer_driver.h"
 #include "platform/printer/printer_driver.h"
 #include "platform/window/file_dialog.h"
 #include "print_test_support.h"

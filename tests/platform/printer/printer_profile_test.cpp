@@ -1,6 +1,7 @@
 // The profile's fields and the fallback when no CUPS scheduler answers.
 #include "platform/printer/printer_profile.h"
 
+#include "platform/printer/load_printer_driver.h"
 #include "platform/printer/printer_driver.h"
 
 #include <QTemporaryDir>
