@@ -121,7 +121,7 @@ std::optional<Thousandths> ThousandthsOfReal(Real48 fat) {
     if (fat.IsZero()) {
         return 0;
     }
-    const detail::Unpacked parts = detail::Unpack(fat);
+    const detail::Unpacked parts = detail::Unpack(detail::Image(fat));
     // The value is Significand * 2^shift, and Significand * 1000 < 2^50.
     const int shift = parts.Exponent - 168;
     const auto times1000 = static_cast<std::int64_t>(parts.Significand * 1000);
