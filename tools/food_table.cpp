@@ -1,11 +1,13 @@
 #include "tools/food_table.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/food_item.h"
+#include "nutrition/food_name.h"
+#include "nutrition/text_forms.h"
 #include "reference/serving_values.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -26,11 +28,8 @@ std::string Quoted(std::string_view text) {
 // The food list's key: a-z folded to capitals, nothing else changed.
 std::string FoldedName(std::string_view name) {
     std::string key(name);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](char c) { return static_cast<char>(nutrition::FoldedNameByte(c)); });
     return key;
 }
 
@@ -74,12 +73,11 @@ std::optional<std::string> CheckName(std::string_view name) {
 }
 
 std::optional<int> ReadSeq(std::string_view text) {
-    int seq = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seq);
-    if (text.empty() || problem != std::errc{} || end != text.data() + text.size() || seq < 0) {
+    const auto seq = nutrition::TextToInt(text);
+    if (seq.Position != 0 || seq.Value < 0) {
         return std::nullopt;
     }
-    return seq;
+    return seq.Value;
 }
 
 // Where each needed column stands in a line's fields.
@@ -200,7 +198,7 @@ FoodTable ParseFoodTable(std::string_view text, const SourceFoods& source) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (line.find_first_not_of(Blanks) == std::string_view::npos || line.front() == '#') {
+        if (nutrition::Trim(line, Blanks).empty() || line.front() == '#') {
             continue;
         }
         if (!header) {
