@@ -2,6 +2,7 @@
 
 #include "nutrition/blanks.h"
 #include "nutrition/name_bytes.h"
+#include "nutrition/text_split.h"
 
 #include <cctype>
 #include <cstdint>
@@ -10,24 +11,12 @@
 namespace findfood {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 /// The longest run of whole pieces of text, joined by joiner, from the first,
 /// that fits room; empty when even the first piece does not.
 std::string WholePieces(std::string_view text, char separator, std::string_view joiner,
                         std::size_t room) {
     std::string kept;
-    for (const std::string_view raw : Split(text, separator)) {
+    for (const std::string_view raw : nutrition::SplitAt(text, separator)) {
         const std::string_view piece = nutrition::Trim(raw);
         if (piece.empty()) {
             continue;
@@ -58,7 +47,7 @@ std::string Words(std::string_view text, std::size_t room) {
 std::string Parts(std::string_view text, std::size_t room) {
     std::string kept = WholePieces(text, ',', ", ", room);
     if (kept.empty()) {
-        kept = Words(Split(nutrition::Trim(text), ',').front(), room);
+        kept = Words(nutrition::SplitAt(nutrition::Trim(text), ',').front(), room);
     }
     return kept;
 }
@@ -68,7 +57,7 @@ std::string ShortenedServing(std::string_view serving) {
     if (serving.size() <= ServingLimit) {
         return std::string(serving);
     }
-    return Words(nutrition::Trim(Split(serving, ',').front()), ServingLimit);
+    return Words(nutrition::Trim(nutrition::SplitAt(serving, ',').front()), ServingLimit);
 }
 
 } // namespace

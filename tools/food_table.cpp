@@ -4,6 +4,7 @@
 #include "nutrition/food_item.h"
 #include "nutrition/food_name.h"
 #include "nutrition/text_forms.h"
+#include "nutrition/text_split.h"
 #include "reference/serving_values.h"
 
 #include <algorithm>
@@ -31,20 +32,6 @@ std::string FoldedName(std::string_view name) {
     std::transform(key.begin(), key.end(), key.begin(),
                    [](char c) { return static_cast<char>(nutrition::FoldedNameByte(c)); });
     return key;
-}
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const auto tab = line.find('\t', start);
-        if (tab == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
 }
 
 std::optional<std::string> CheckName(std::string_view name) {
@@ -87,7 +74,7 @@ struct Header {
 };
 
 std::optional<std::string> ReadHeader(std::string_view line, Header& header) {
-    const auto fields = SplitFields(line);
+    const auto fields = nutrition::SplitAt(line, '\t');
     header.Width = fields.size();
     for (std::size_t i = 0; i < NeededColumns.size(); ++i) {
         const auto found = std::find(fields.begin(), fields.end(), NeededColumns[i]);
@@ -186,18 +173,8 @@ FoodTable ParseFoodTable(std::string_view text, const SourceFoods& source) {
     // Folded name -> the line that used it first.
     std::map<std::string, int> seen;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        auto line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : nutrition::LinesOf(text)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         if (nutrition::Trim(line, Blanks).empty() || line.front() == '#') {
             continue;
         }
@@ -211,7 +188,7 @@ FoodTable ParseFoodTable(std::string_view text, const SourceFoods& source) {
         }
         FoodTableEntry food;
         food.Line = lineNumber;
-        if (auto error = ReadFood(SplitFields(line), *header, source, food)) {
+        if (auto error = ReadFood(nutrition::SplitAt(line, '\t'), *header, source, food)) {
             table.Errors.push_back({lineNumber, *error});
             continue;
         }
