@@ -26,14 +26,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// The food list's key: a-z folded to capitals, nothing else changed.
-std::string FoldedName(std::string_view name) {
-    std::string key(name);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](char c) { return static_cast<char>(nutrition::FoldedNameByte(c)); });
-    return key;
-}
-
 std::optional<std::string> CheckName(std::string_view name) {
     if (name.empty()) {
         return "name is empty";
@@ -192,7 +184,7 @@ FoodTable ParseFoodTable(std::string_view text, const SourceFoods& source) {
             table.Errors.push_back({lineNumber, *error});
             continue;
         }
-        const auto [place, fresh] = seen.emplace(FoldedName(food.Name), lineNumber);
+        const auto [place, fresh] = seen.emplace(nutrition::FoldedNameText(food.Name), lineNumber);
         if (!fresh) {
             table.Errors.push_back({lineNumber, "name " + Quoted(food.Name) +
                                                     " is already used on line " +
