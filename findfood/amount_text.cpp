@@ -17,16 +17,7 @@ std::optional<std::string> ReadAmount(std::string_view text) {
 }
 
 std::string PlainDecimal(const nutrition::Fraction& value, int places) {
-    std::string text = nutrition::RoundedText(value, places);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return text;
+    return nutrition::PlainDecimalText(nutrition::RoundedScaled(value, places), places);
 }
 
 } // namespace findfood

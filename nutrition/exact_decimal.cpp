@@ -3,7 +3,9 @@
 #include "nutrition/blanks.h"
 #include "nutrition/whole_division.h"
 
+#include <charconv>
 #include <cstddef>
+#include <system_error>
 
 namespace nutrition {
 
@@ -79,6 +81,16 @@ std::optional<Fraction> ParseDecimal(std::string_view text, int maxDigits) {
     return ReadDecimal(Trim(text, " \t"), maxDigits);
 }
 
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 Fraction Multiply(const Fraction& a, const Fraction& b) {
     return Reduced({a.Numerator * b.Numerator, a.Denominator * b.Denominator});
 }
@@ -105,6 +117,17 @@ std::string FixedPointText(WideInt units, int places) {
         digits.insert(digits.size() - width, 1, '.');
     }
     return negative ? "-" + digits : digits;
+}
+
+std::string PlainDecimalText(WideInt units, int places) {
+    std::string text = FixedPointText(units, places);
+    if (places > 0) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
 }
 
 std::string RoundedText(const Fraction& value, int places) {

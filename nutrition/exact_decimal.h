@@ -1,9 +1,9 @@
 #pragma once
 
-// Decimal numbers held exactly, as fractions of wide whole numbers: the
-// texts of the reference tables and of the nutrient columns are multiplied
-// and divided without binary rounding, then rounded once, half away from
-// zero.
+// Plain decimal texts read and written exactly: numbers held as fractions
+// of wide whole numbers, so the texts of the reference tables, the nutrient
+// columns and typed amounts are multiplied and divided without binary
+// rounding, then rounded once, half away from zero.
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +46,11 @@ std::optional<Fraction> ReadDecimal(std::string_view text, int maxDigits);
 /// "0.5", ".5", "3.", " 2 ". Nothing for any other text, a sign included.
 std::optional<Fraction> ParseDecimal(std::string_view text, int maxDigits = 15);
 
+/// A whole number written plainly: digits after an optional minus sign,
+/// nothing else (no blank, no plus sign, no point); nothing for any other
+/// text or one beyond 64 bits.
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text);
+
 /// a x b, exactly. Both factors' parts must be small enough for the product
 /// to fit (the callers multiply at most four parsed numbers).
 Fraction Multiply(const Fraction& a, const Fraction& b);
@@ -59,6 +64,10 @@ WideInt RoundedScaled(const Fraction& value, int places);
 /// units / 10^places as text with exactly places decimals: 1235 with 2 is
 /// "12.35", -5 with 3 is "-0.005", 7 with 0 (or fewer) is "7".
 std::string FixedPointText(WideInt units, int places);
+
+/// FixedPointText without the zeros that end its decimals, and without the
+/// point when none are left: 1250 with 3 is "1.25", 3000 with 3 is "3".
+std::string PlainDecimalText(WideInt units, int places);
 
 /// value rounded once half away from zero to places decimals, as text with
 /// exactly that many decimals ("11.5", "102", "0.085").

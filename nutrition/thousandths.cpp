@@ -51,12 +51,7 @@ std::optional<Thousandths> ReadThousandths(std::string_view text) {
 }
 
 std::string ThousandthsText(Thousandths value) {
-    std::string text = FixedPointText(value, 3);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
+    return PlainDecimalText(value, 3);
 }
 
 std::string ShownText(Thousandths value, int decimals) {

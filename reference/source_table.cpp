@@ -3,8 +3,6 @@
 #include "nutrition/text_split.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
 
 namespace reference {
 
@@ -49,16 +47,6 @@ std::optional<std::size_t> SourceTable::Column(std::string_view name) const {
         return std::nullopt;
     }
     return static_cast<std::size_t>(found - columns_.begin());
-}
-
-std::optional<std::int64_t> WholeNumberField(std::string_view field) {
-    std::int64_t value = 0;
-    const char* end = field.data() + field.size();
-    const auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (error != std::errc() || stop != end || field.empty()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 } // namespace reference

@@ -4,7 +4,6 @@
 // header line naming the columns, then one row a line.
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,10 +48,5 @@ private:
     std::vector<std::string_view> fields_;
     std::vector<int> lines_;
 };
-
-/// A field that is a whole number as the tables write one: digits after an
-/// optional minus sign, nothing else (no blank, no plus sign); nothing for
-/// any other field or one beyond 64 bits.
-std::optional<std::int64_t> WholeNumberField(std::string_view field);
 
 } // namespace reference

@@ -1,5 +1,6 @@
 #include "tools/reference_builder.h"
 
+#include "nutrition/exact_decimal.h"
 #include "nutrition/file_io.h"
 #include "nutrition/food_name.h"
 #include "reference/reference_file.h"
@@ -126,7 +127,7 @@ public:
             const int parameter = firstParameter + static_cast<int>(c);
             if (std::find(integers.begin(), integers.end(), static_cast<int>(c)) !=
                 integers.end()) {
-                const auto number = reference::WholeNumberField(text);
+                const auto number = nutrition::ReadWholeNumber(text);
                 if (!number) {
                     errors_.push_back(
                         Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) +

@@ -1,5 +1,6 @@
 #include "tools/source_foods.h"
 
+#include "nutrition/exact_decimal.h"
 #include "nutrition/file_io.h"
 #include "reference/source_table.h"
 
@@ -85,7 +86,7 @@ bool ReadWeights(const Table& table, SourceFoods& foods, std::string& error) {
             return false;
         }
         const auto seqText = table.Rows->Field(row, seq);
-        const std::optional<std::int64_t> number = reference::WholeNumberField(seqText);
+        const std::optional<std::int64_t> number = nutrition::ReadWholeNumber(seqText);
         if (!number || *number <= 0 || *number > std::numeric_limits<int>::max()) {
             error = At(table, row) + "measure number \"" + std::string(seqText) +
                     "\" is not a number above zero";

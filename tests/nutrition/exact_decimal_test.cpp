@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 using nutrition::Fraction;
@@ -98,9 +101,40 @@ TEST(FixedPointText, PlacesThePointAndKeepsTheSign) {
     for (const auto& c : cases) {
         EXPECT_EQ(nutrition::FixedPointText(c.Units, c.Places), c.Expected) << c.Units;
     }
+    // The plain form drops the zeros that end the decimals, then a bare point.
+    const Case plain[] = {
+        {1250, 3, "1.25"}, {3000, 3, "3"},  {-5, 3, "-0.005"}, {0, 3, "0"},
+        {100, 0, "100"},   {150, 2, "1.5"}, {-2000, 3, "-2"},
+    };
+    for (const auto& c : plain) {
+        EXPECT_EQ(nutrition::PlainDecimalText(c.Units, c.Places), c.Expected) << c.Units;
+    }
     // A wide value past 64 bits: 2^64 x 10 + 5 in tenths.
     const WideInt past64 = (WideInt{1} << 64) * 10 + 5;
     EXPECT_EQ(nutrition::FixedPointText(past64, 1), "18446744073709551616.5");
+}
+
+TEST(ReadWholeNumber, TakesDigitsAfterAnOptionalMinusAndNothingElse) {
+    struct Case {
+        const char* Field;
+        std::optional<std::int64_t> Value;
+    };
+    const Case cases[] = {
+        {"208", 208},
+        {"-3", -3},
+        {"0", 0},
+        {"9223372036854775807", 9223372036854775807},
+        {"9223372036854775808", std::nullopt},
+        {"", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1.0", std::nullopt},
+        {"$10", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nutrition::ReadWholeNumber(c.Field), c.Value) << '"' << c.Field << '"';
+    }
 }
 
 } // namespace

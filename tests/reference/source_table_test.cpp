@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,29 +38,6 @@ TEST(SourceTable, RefusesARowOfAnotherWidthOrNoHeader) {
     const auto headerOnly = SourceTable::Parse("a\tb");
     ASSERT_TRUE(headerOnly);
     EXPECT_EQ(headerOnly->RowCount(), 0u);
-}
-
-TEST(SourceTable, WholeNumberFieldsAreDigitsAfterAnOptionalMinus) {
-    struct Case {
-        const char* Field;
-        std::optional<std::int64_t> Value;
-    };
-    const Case cases[] = {
-        {"208", 208},
-        {"-3", -3},
-        {"0", 0},
-        {"9223372036854775807", 9223372036854775807},
-        {"9223372036854775808", std::nullopt},
-        {"", std::nullopt},
-        {"+1", std::nullopt},
-        {" 1", std::nullopt},
-        {"1 ", std::nullopt},
-        {"1.0", std::nullopt},
-        {"$10", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(WholeNumberField(c.Field), c.Value) << '"' << c.Field << '"';
-    }
 }
 
 } // namespace
