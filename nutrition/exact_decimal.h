@@ -34,9 +34,12 @@ struct DecimalParts {
 /// least one digit, nothing else (no sign, no blank, no exponent).
 std::optional<DecimalParts> SplitDecimal(std::string_view text);
 
-/// The value of parts as Digits / 10^(decimals), not reduced; nothing when
-/// they hold more than maxDigits digits together (at most 36).
-std::optional<Fraction> DecimalValue(const DecimalParts& parts, int maxDigits);
+/// The value of parts times 10^places (0 or more) rounded once half away
+/// from zero, read off the digits themselves: past the first decimal after
+/// places, no digit can change it, however many there are ("0.00049999"
+/// with 3 is 0, "0.0005" is 1). Leading zeros count for nothing. Nothing
+/// when the rest of the whole part and places hold more than 37 digits.
+std::optional<WideInt> RoundedDecimal(const DecimalParts& parts, int places);
 
 /// The value of a plain decimal text (SplitDecimal) of at most maxDigits
 /// digits, reduced; nothing for any other text.

@@ -11,11 +11,6 @@ namespace nutrition {
 namespace {
 
 constexpr std::array<std::int64_t, 4> PowersOfTen{1, 10, 100, 1000};
-// The digits after the point that the one rounding to a thousandth looks
-// at: from the fourth on, only whether the fourth is 5 or more counts.
-constexpr std::size_t DecimalsThatRound = 4;
-// Digits before the point that can hold MaxThousandths (10^9 units).
-constexpr std::size_t WholeDigits = 10;
 
 bool InRange(std::int64_t value) {
     return value >= -MaxThousandths && value <= MaxThousandths;
@@ -29,24 +24,12 @@ std::optional<Thousandths> ReadThousandths(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    std::optional<DecimalParts> parts = SplitDecimal(text);
-    if (!parts) {
+    const std::optional<DecimalParts> parts = SplitDecimal(text);
+    const std::optional<WideInt> magnitude = parts ? RoundedDecimal(*parts, 3) : std::nullopt;
+    if (!magnitude || *magnitude > MaxThousandths) {
         return std::nullopt;
     }
-    // Leading zeros and the digits past the fourth decimal cannot change the
-    // value read, however many a text holds.
-    parts->Whole.remove_prefix(std::min(parts->Whole.find_first_not_of('0'), parts->Whole.size()));
-    parts->Decimals = parts->Decimals.substr(0, DecimalsThatRound);
-    const std::optional<Fraction> value =
-        DecimalValue(*parts, static_cast<int>(WholeDigits + DecimalsThatRound));
-    if (!value) {
-        return std::nullopt;
-    }
-    const WideInt magnitude = RoundedScaled(*value, 3);
-    if (magnitude > MaxThousandths) {
-        return std::nullopt;
-    }
-    const auto thousandths = static_cast<Thousandths>(magnitude);
+    const auto thousandths = static_cast<Thousandths>(*magnitude);
     return negative ? -thousandths : thousandths;
 }
 

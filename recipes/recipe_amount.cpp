@@ -4,26 +4,21 @@
 #include "nutrition/exact_decimal.h"
 #include "nutrition/text_forms.h"
 
-#include <algorithm>
-
 namespace recipes {
+
 std::optional<int> ReadAmount(std::string_view text) {
-    std::optional<nutrition::DecimalParts> parts = nutrition::SplitDecimal(nutrition::Trim(text));
-    // A third decimal is refused, not rounded.
+    const std::optional<nutrition::DecimalParts> parts =
+        nutrition::SplitDecimal(nutrition::Trim(text));
+    // A third decimal is refused, not rounded. Leading zeros are allowed, so
+    // only the value decides what is too big.
     if (!parts || parts->Decimals.size() > 2) {
         return std::nullopt;
     }
-    // Leading zeros are allowed, so only the value decides what is too big.
-    parts->Whole.remove_prefix(std::min(parts->Whole.find_first_not_of('0'), parts->Whole.size()));
-    const std::optional<nutrition::Fraction> value = nutrition::DecimalValue(*parts, 4);
-    if (!value) {
+    const std::optional<nutrition::WideInt> hundredths = nutrition::RoundedDecimal(*parts, 2);
+    if (!hundredths || *hundredths <= 0 || *hundredths > MaxAmountHundredths) {
         return std::nullopt;
     }
-    const auto hundredths = static_cast<int>(nutrition::RoundedScaled(*value, 2));
-    if (hundredths <= 0 || hundredths > MaxAmountHundredths) {
-        return std::nullopt;
-    }
-    return hundredths;
+    return static_cast<int>(*hundredths);
 }
 
 std::string AmountText(int hundredths) {
