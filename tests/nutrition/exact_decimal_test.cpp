@@ -137,4 +137,72 @@ TEST(ReadWholeNumber, TakesDigitsAfterAnOptionalMinusAndNothingElse) {
     }
 }
 
+TEST(RoundedDecimal, ReadsTheDigitsUpToTheOneAfterThePlacesKept) {
+    struct Case {
+        const char* Text;
+        int Places;
+        long long Expected; // -1 for nothing
+    };
+    const Case cases[] = {
+        {"81.11", 3, 81110},
+        {"0.0005", 3, 1},
+        {"0.00049999999999999999999999999999999999999999", 3, 0},
+        {"2.345", 2, 235},
+        {"2.3449", 2, 234},
+        {"7", 0, 7},
+        {"7.5", 0, 8},
+        {".5", 0, 1},
+        {"3.", 2, 300},
+        {"0000000000000000000000000000000000000000000012", 1, 120},
+        // Seventeen digits and the one after them: the most the 64-bit way takes.
+        {"12345678901234.567", 3, 12345678901234567},
+        // 38 digits before the point, and the one after it: beyond WideInt.
+        {"99999999999999999999999999999999999999", 0, -1},
+    };
+    for (const auto& c : cases) {
+        const auto parts = nutrition::SplitDecimal(c.Text);
+        ASSERT_TRUE(parts) << c.Text;
+        const std::optional<WideInt> value = nutrition::RoundedDecimal(*parts, c.Places);
+        if (c.Expected == -1) {
+            EXPECT_FALSE(value) << c.Text;
+        } else {
+            ASSERT_TRUE(value) << c.Text;
+            EXPECT_TRUE(*value == c.Expected) << c.Text;
+        }
+    }
+    // Past eighteen digits the wide way, checked by the digits it gives; 37
+    // before the point and the one after it are the most that fit.
+    const auto wide = nutrition::SplitDecimal("1234567890123456.789");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(nutrition::FixedPointText(*nutrition::RoundedDecimal(*wide, 3), 0),
+              "1234567890123456789");
+    const auto longest = nutrition::SplitDecimal("9999999999999999999999999999999999999");
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(nutrition::FixedPointText(*nutrition::RoundedDecimal(*longest, 0), 0),
+              "9999999999999999999999999999999999999");
+}
+
+TEST(SplitDecimal, CutsAtTheOnePointAndRefusesAnythingElse) {
+    struct Case {
+        const char* Text;
+        const char* Whole; // nullptr for refused
+        const char* Decimals;
+    };
+    const Case cases[] = {
+        {"12.50", "12", "50"}, {".5", "", "5"},      {"3.", "3", ""},        {"7", "7", ""},
+        {"", nullptr, ""},     {".", nullptr, ""},   {"1.2.3", nullptr, ""}, {"-1", nullptr, ""},
+        {" 1", nullptr, ""},   {"1e3", nullptr, ""}, {"1,5", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        const auto parts = nutrition::SplitDecimal(c.Text);
+        if (c.Whole == nullptr) {
+            EXPECT_FALSE(parts) << c.Text;
+            continue;
+        }
+        ASSERT_TRUE(parts) << c.Text;
+        EXPECT_EQ(parts->Whole, c.Whole);
+        EXPECT_EQ(parts->Decimals, c.Decimals);
+    }
+}
+
 } // namespace
