@@ -9,24 +9,15 @@ constexpr int AmountPlaces = MaxAmountDigits;
 } // namespace
 
 std::optional<std::string> ReadAmount(std::string_view text) {
-    const std::optional<reference::Fraction> value = reference::ParseDecimal(text, MaxAmountDigits);
+    const std::optional<nutrition::Fraction> value = nutrition::ParseDecimal(text, MaxAmountDigits);
     if (!value || value->Numerator == 0) {
         return std::nullopt;
     }
     return PlainDecimal(*value, AmountPlaces);
 }
 
-std::string PlainDecimal(const reference::Fraction& value, int places) {
-    std::string text = reference::RoundedText(value, places);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return text;
+std::string PlainDecimal(const nutrition::Fraction& value, int places) {
+    return nutrition::PlainDecimalText(nutrition::RoundedScaled(value, places), places);
 }
 
 } // namespace findfood

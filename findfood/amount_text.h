@@ -2,7 +2,7 @@
 
 // The amount a user types in Find Food, and decimals as a name shows them.
 
-#include "reference/exact_decimal.h"
+#include "nutrition/exact_decimal.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +21,6 @@ std::optional<std::string> ReadAmount(std::string_view text);
 
 /// value rounded half away from zero to at most places decimals, without
 /// trailing zeros or a point without decimals: "0.25", "3".
-std::string PlainDecimal(const reference::Fraction& value, int places);
+std::string PlainDecimal(const nutrition::Fraction& value, int places);
 
 } // namespace findfood

@@ -3,6 +3,7 @@
 #include "findfood/amount_text.h"
 #include "findfood/proposed_name.h"
 #include "findfood/serving_choice.h"
+#include "nutrition/exact_decimal.h"
 #include "nutrition/food_list.h"
 
 #include <utility>
@@ -80,7 +81,7 @@ std::string FoodFinder::PortionGrams() const {
     }
     const auto weight = WeightOf(*food_, portion_);
     const auto grams =
-        weight ? reference::ParseDecimal(reference::ServingGramsText(*weight, WeightDecimals))
+        weight ? nutrition::ParseDecimal(reference::ServingGramsText(*weight, WeightDecimals))
                : std::nullopt;
     return grams ? PlainDecimal(*grams, WeightDecimals) : std::string();
 }

@@ -1,6 +1,7 @@
 #include "findfood/serving_choice.h"
 
 #include "findfood/amount_text.h"
+#include "nutrition/exact_decimal.h"
 
 namespace findfood {
 namespace {
@@ -32,12 +33,12 @@ std::string WithoutBrackets(std::string_view measure) {
 constexpr int LabelPlaces = 6;
 
 std::string Times(std::string_view count, std::string_view amount) {
-    const auto a = reference::ParseDecimal(count);
-    const auto b = reference::ParseDecimal(amount);
+    const auto a = nutrition::ParseDecimal(count);
+    const auto b = nutrition::ParseDecimal(amount);
     if (!a || !b) {
         return std::string(count) + " x " + std::string(amount);
     }
-    return PlainDecimal(reference::Multiply(*a, *b), LabelPlaces);
+    return PlainDecimal(nutrition::Multiply(*a, *b), LabelPlaces);
 }
 
 std::string CountText(const reference::Portion& portion) {

@@ -1,24 +1,20 @@
 #include "goals/daily_goals.h"
 
 #include "nutrition/blanks.h"
+#include "nutrition/exact_decimal.h"
 
-#include <charconv>
+#include <cstdint>
 
 namespace goals {
 
 std::optional<int> ReadGoal(const GoalField& field, std::string_view text) {
     text = nutrition::Trim(text);
-    if (text.empty()) {
+    const std::optional<std::int64_t> value = nutrition::ReadWholeNumber(text);
+    // A goal never has a sign, not even on zero.
+    if (!value || text.front() == '-' || *value > field.Largest) {
         return std::nullopt;
     }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    // from_chars takes a minus sign; a goal never has one.
-    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-' ||
-        value < 0 || value > field.Largest) {
-        return std::nullopt;
-    }
-    return value;
+    return static_cast<int>(*value);
 }
 
 const GoalField* GoalFor(std::optional<nutrition::NutrientId> nutrient) {

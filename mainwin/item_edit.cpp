@@ -4,7 +4,6 @@
 #include "nutrition/text_forms.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace mainwin {
@@ -16,15 +15,6 @@ std::string AsDigits(std::string_view text) {
     std::string digits(text);
     std::replace(digits.begin(), digits.end(), ' ', '0');
     return digits.empty() ? std::string("0") : digits;
-}
-
-std::optional<std::int16_t> ReadInt16(std::string_view text) {
-    const auto reading = nutrition::TextToInt(AsDigits(text));
-    if (reading.Position != 0 || reading.Value < std::numeric_limits<std::int16_t>::min() ||
-        reading.Value > std::numeric_limits<std::int16_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(reading.Value);
 }
 
 // Whether a food other than the one at except has the name key. Every food is
@@ -49,9 +39,9 @@ void SelectAtTop(PaneSelection& selection, int index, int count) {
 
 std::optional<nutrition::NutrientValues>
 ReadItemNumbers(std::string_view calories, std::string_view fat, std::string_view cholesterol) {
-    const auto caloriesValue = ReadInt16(calories);
+    const auto caloriesValue = nutrition::TextToInt16(AsDigits(calories));
     const auto fatReading = nutrition::TextToReal(AsDigits(fat));
-    const auto cholesterolValue = ReadInt16(cholesterol);
+    const auto cholesterolValue = nutrition::TextToInt16(AsDigits(cholesterol));
     if (!caloriesValue || fatReading.Position != 0 || !cholesterolValue) {
         return std::nullopt;
     }

@@ -32,6 +32,13 @@ std::string_view FoodName::Unpadded() const {
     return TrimEnd(Key());
 }
 
+std::string FoldedNameText(std::string_view text) {
+    std::string folded(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](char c) { return static_cast<char>(FoldedNameByte(c)); });
+    return folded;
+}
+
 std::array<char, FoodName::Length> FoodName::Folded() const {
     std::array<char, Length> folded{};
     std::transform(padded_.begin(), padded_.end(), folded.begin(),

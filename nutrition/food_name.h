@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace nutrition {
@@ -12,6 +13,10 @@ constexpr unsigned char FoldedNameByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
 }
+
+/// text of any length with a-z folded as FoldedNameByte folds them: two
+/// names the food list takes for one food fold to the same text.
+std::string FoldedNameText(std::string_view text);
 
 /// The characters of a food's name.
 inline constexpr std::size_t FoodNameLength = 33;

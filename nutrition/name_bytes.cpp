@@ -3,16 +3,8 @@
 #include <algorithm>
 
 namespace nutrition {
-namespace {
 
-// The code point that starts at text[at] and its length in bytes; a length
-// of 0 when the bytes there are not well-formed UTF-8.
-struct CodePoint {
-    std::uint32_t Value = 0;
-    std::size_t Length = 0;
-};
-
-CodePoint DecodeAt(std::string_view text, std::size_t at) {
+CodePoint Utf8CodePointAt(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const std::uint8_t lead = byte(at);
     if (lead < 0x80) {
@@ -52,8 +44,6 @@ CodePoint DecodeAt(std::string_view text, std::size_t at) {
     }
     return {value, length};
 }
-
-} // namespace
 
 std::string Latin1ToUtf8(std::string_view text) {
     std::string out;
@@ -106,7 +96,7 @@ bool IsUtf8(std::string_view text) {
             ++at;
             continue;
         }
-        const CodePoint point = DecodeAt(text, at);
+        const CodePoint point = Utf8CodePointAt(text, at);
         if (point.Length == 0) {
             return false;
         }
@@ -122,7 +112,7 @@ Utf8Reading Utf8ToLatin1(std::string_view utf8) {
     // The whole text is checked even after a character beyond one byte: a
     // text that is not UTF-8 further on is not UTF-8 at all.
     for (std::size_t at = 0; at < utf8.size();) {
-        const CodePoint point = DecodeAt(utf8, at);
+        const CodePoint point = Utf8CodePointAt(utf8, at);
         if (point.Length == 0) {
             return {};
         }

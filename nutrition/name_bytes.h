@@ -4,6 +4,7 @@
 // same number); the files that other programs read, and the screen, take
 // UTF-8. These are the two ways between them.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,16 @@ void AppendLatin1AsUtf8(std::string& out, std::string_view text);
 
 /// One Unicode code point as UTF-8.
 std::string CodePointToUtf8(std::uint32_t point);
+
+/// One character of UTF-8 text: its code point and its length in bytes.
+struct CodePoint {
+    std::uint32_t Value = 0;
+    /// 0 when the bytes are not well-formed UTF-8 (IsUtf8).
+    std::size_t Length = 0;
+};
+
+/// The character of utf8 that starts at byte at (below utf8.size()).
+CodePoint Utf8CodePointAt(std::string_view utf8, std::size_t at);
 
 /// Whether text is well-formed UTF-8 (no overlong forms, no surrogates,
 /// nothing above U+10FFFF).

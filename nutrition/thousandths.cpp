@@ -1,5 +1,6 @@
 #include "nutrition/thousandths.h"
 
+#include "nutrition/exact_decimal.h"
 #include "nutrition/real48_parts.h"
 #include "nutrition/whole_division.h"
 
@@ -11,26 +12,8 @@ namespace {
 
 constexpr std::array<std::int64_t, 4> PowersOfTen{1, 10, 100, 1000};
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool InRange(std::int64_t value) {
     return value >= -MaxThousandths && value <= MaxThousandths;
-}
-
-// The magnitude's digits with decimals of them after the point.
-std::string DecimalText(std::int64_t value, int decimals) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    if (decimals > 0) {
-        const auto places = static_cast<std::size_t>(decimals);
-        if (digits.size() <= places) {
-            digits.insert(0, places + 1 - digits.size(), '0');
-        }
-        digits.insert(digits.size() - places, 1, '.');
-    }
-    return negative ? "-" + digits : digits;
 }
 
 } // namespace
@@ -41,72 +24,36 @@ std::optional<Thousandths> ReadThousandths(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    std::int64_t magnitude = 0;
-    int digitCount = 0;
-    int fractionDigits = 0;
-    bool point = false;
-    bool roundUp = false;
-    for (char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c)) {
-            return std::nullopt;
-        }
-        ++digitCount;
-        if (point && ++fractionDigits > 3) {
-            // The first digit past the thousandths decides the one rounding:
-            // from 5 on, a half or more, the value goes away from zero.
-            roundUp = roundUp || (fractionDigits == 4 && c >= '5');
-            continue;
-        }
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > MaxThousandths) {
-            return std::nullopt;
-        }
-    }
-    if (digitCount == 0) {
+    const std::optional<DecimalParts> parts = SplitDecimal(text);
+    const std::optional<WideInt> magnitude = parts ? RoundedDecimal(*parts, 3) : std::nullopt;
+    if (!magnitude || *magnitude > MaxThousandths) {
         return std::nullopt;
     }
-    magnitude *= PowersOfTen[static_cast<std::size_t>(3 - std::min(fractionDigits, 3))];
-    magnitude += roundUp ? 1 : 0;
-    if (magnitude > MaxThousandths) {
-        return std::nullopt;
-    }
-    return negative ? -magnitude : magnitude;
+    const auto thousandths = static_cast<Thousandths>(*magnitude);
+    return negative ? -thousandths : thousandths;
 }
 
 std::string ThousandthsText(Thousandths value) {
-    std::string text = DecimalText(value, 3);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
+    return PlainDecimalText(value, 3);
 }
 
 std::string ShownText(Thousandths value, int decimals) {
     decimals = std::max(decimals, 0);
     if (decimals >= 3) {
-        return DecimalText(value, 3) + std::string(static_cast<std::size_t>(decimals - 3), '0');
+        return FixedPointText(value, 3) + std::string(static_cast<std::size_t>(decimals - 3), '0');
     }
     const std::int64_t rounded =
         DivideHalfAway(value, PowersOfTen[static_cast<std::size_t>(3 - decimals)]);
-    return DecimalText(rounded, decimals);
+    return FixedPointText(rounded, decimals);
 }
 
 NutrientAmount ScaledAmount(NutrientAmount value, std::int64_t numerator,
                             std::int64_t denominator) {
-    // DivideHalfAway doubles the numerator and the divisor: both stay below
-    // 2^61 so that their sum does too.
-    constexpr std::int64_t Limit = std::int64_t{1} << 61;
-    if (!value || !InRange(*value) || denominator <= 0 || denominator >= Limit) {
+    if (!value || !InRange(*value) || denominator <= 0) {
         return std::nullopt;
     }
     std::int64_t product = 0;
-    if (__builtin_mul_overflow(*value, numerator, &product) || product <= -Limit ||
-        product >= Limit) {
+    if (__builtin_mul_overflow(*value, numerator, &product)) {
         return std::nullopt;
     }
     const std::int64_t result = DivideHalfAway(product, denominator);

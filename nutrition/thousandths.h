@@ -43,8 +43,9 @@ std::string ThousandthsText(Thousandths value);
 std::string ShownText(Thousandths value, int decimals);
 
 /// value * numerator / denominator rounded once, half away from zero: the
-/// value for an amount or a share of a recipe. denominator > 0. Empty when
-/// the product or the result passes MaxThousandths, or for an unknown value.
+/// value for an amount or a share of a recipe. Empty when denominator is not
+/// above 0, value passes MaxThousandths, value * numerator passes 64 bits or
+/// the result passes MaxThousandths, and for an unknown value.
 NutrientAmount ScaledAmount(NutrientAmount value, std::int64_t numerator, std::int64_t denominator);
 
 /// The value for grams (in thousandths of a gram) of a food whose value per

@@ -1,9 +1,11 @@
 #include "recipewin/recipe_edit.h"
 
+#include "nutrition/exact_decimal.h"
 #include "nutrition/food_item.h"
 #include "recipes/recipe_amount.h"
 
-#include <charconv>
+#include <cstdint>
+#include <optional>
 
 namespace recipewin {
 
@@ -15,13 +17,11 @@ RecipeEdit::RecipeEdit(mainwin::FoodTable& table, const recipes::Recipe* recipe)
 }
 
 bool RecipeEdit::SetServings(std::string_view text) {
-    int servings = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), servings);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || servings < 1 ||
-        servings > recipes::Recipe::MaxServings) {
+    const std::optional<std::int64_t> servings = nutrition::ReadWholeNumber(text);
+    if (!servings || *servings < 1 || *servings > recipes::Recipe::MaxServings) {
         return false;
     }
-    recipe_.Servings = servings;
+    recipe_.Servings = static_cast<int>(*servings);
     return true;
 }
 

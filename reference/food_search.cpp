@@ -1,5 +1,6 @@
 #include "reference/food_search.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/food_list.h"
 #include "reference/search_words.h"
 
@@ -29,11 +30,6 @@ std::vector<std::string> LongestWords(std::vector<std::string> words) {
         kept.push_back(std::move(words[i]));
     }
     return kept;
-}
-
-std::string TrimmedName(std::string_view name) {
-    const auto end = name.find_last_not_of(' ');
-    return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 } // namespace
@@ -112,7 +108,7 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
         for (std::size_t k = 0; k < group->size() && room(); ++k) {
             const auto& item = userFoods.At((*group)[k]);
             results.Foods.push_back({FoundFood::Kind::UserFood,
-                                     TrimmedName(item.Name()),
+                                     std::string(nutrition::TrimEnd(item.Name())),
                                      {},
                                      (*group)[k],
                                      item.Calories,

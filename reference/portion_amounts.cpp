@@ -1,8 +1,13 @@
 #include "reference/portion_amounts.h"
 
-#include "reference/exact_decimal.h"
+#include "nutrition/exact_decimal.h"
 
 namespace reference {
+
+using nutrition::Divide;
+using nutrition::Fraction;
+using nutrition::Multiply;
+using nutrition::ParseDecimal;
 
 namespace {
 
@@ -40,7 +45,7 @@ std::optional<std::int64_t> PortionMilligrams(const ReferenceFood& food, const P
     if (!grams) {
         return std::nullopt;
     }
-    return RoundedScaled(*grams, 3);
+    return static_cast<std::int64_t>(nutrition::RoundedScaled(*grams, 3));
 }
 
 std::optional<std::vector<NutrientAmount>> PortionAmounts(const ReferenceFood& food,
@@ -60,8 +65,8 @@ std::optional<std::vector<NutrientAmount>> PortionAmounts(const ReferenceFood& f
                                  : std::nullopt;
         if (per100g) {
             const Fraction value = Multiply(*per100g, share);
-            amount.Thousandths = RoundedScaled(value, 3);
-            amount.Text = RoundedText(value, nutrients[i].Decimals);
+            amount.Thousandths = static_cast<std::int64_t>(nutrition::RoundedScaled(value, 3));
+            amount.Text = nutrition::RoundedText(value, nutrients[i].Decimals);
         }
         amounts.push_back(std::move(amount));
     }

@@ -1,7 +1,8 @@
 #include "reference/reference_file.h"
 
-#include "reference/exact_decimal.h"
 #include "reference/sqlite_handles.h"
+
+#include "nutrition/exact_decimal.h"
 
 #include <array>
 #include <cctype>
@@ -16,6 +17,8 @@
 namespace reference {
 
 namespace fs = std::filesystem;
+using nutrition::Fraction;
+using nutrition::ParseDecimal;
 
 namespace {
 
@@ -94,9 +97,9 @@ std::optional<std::int64_t> KcalOf(std::string_view per100g, std::optional<Fract
         return std::nullopt;
     }
     if (grams) {
-        kcal = Divide(Multiply(*kcal, *grams), Fraction{100, 1});
+        kcal = nutrition::Divide(nutrition::Multiply(*kcal, *grams), Fraction{100, 1});
     }
-    return RoundedScaled(*kcal, 0);
+    return static_cast<std::int64_t>(nutrition::RoundedScaled(*kcal, 0));
 }
 
 } // namespace

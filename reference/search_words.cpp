@@ -1,5 +1,7 @@
 #include "reference/search_words.h"
 
+#include "nutrition/name_bytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -17,23 +19,11 @@ struct Character {
 };
 
 Character NextCharacter(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > text.size()) {
+    const nutrition::CodePoint point = nutrition::Utf8CodePointAt(text, at);
+    if (point.Length == 0) {
         return {};
     }
-    std::int32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return {};
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    return {code, length};
+    return {static_cast<std::int32_t>(point.Value), point.Length};
 }
 
 /// Whether the index's tokenizer keeps a character inside a word: letters

@@ -1,5 +1,7 @@
 #include "reference/source_table.h"
 
+#include "nutrition/text_split.h"
+
 #include <algorithm>
 
 namespace reference {
@@ -14,34 +16,15 @@ std::optional<SourceTable> SourceTable::Parse(std::string text, std::string* err
         }
         return std::nullopt;
     };
-    std::size_t start = 0;
     int line = 0;
-    while (start < all.size()) {
-        auto end = all.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = all.size();
-        }
-        auto text = all.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view text : nutrition::LinesOf(all)) {
         ++line;
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-        }
         if (text.empty() && line > 1) {
             continue;
         }
-        const std::size_t before = table.fields_.size();
-        std::size_t from = 0;
-        while (true) {
-            const auto tab = text.find('\t', from);
-            table.fields_.push_back(text.substr(
-                from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
-            if (tab == std::string_view::npos) {
-                break;
-            }
-            from = tab + 1;
-        }
-        const std::size_t count = table.fields_.size() - before;
+        const std::vector<std::string_view> fields = nutrition::SplitAt(text, '\t');
+        table.fields_.insert(table.fields_.end(), fields.begin(), fields.end());
+        const std::size_t count = fields.size();
         if (line == 1) {
             table.columns_.assign(table.fields_.begin(), table.fields_.end());
             continue;

@@ -1,11 +1,14 @@
 #include "tools/food_table.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/food_item.h"
+#include "nutrition/food_name.h"
+#include "nutrition/text_forms.h"
+#include "nutrition/text_split.h"
 #include "reference/serving_values.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -21,31 +24,6 @@ constexpr int GramsDecimals = 2;
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
-}
-
-// The food list's key: a-z folded to capitals, nothing else changed.
-std::string FoldedName(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return key;
-}
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const auto tab = line.find('\t', start);
-        if (tab == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
 }
 
 std::optional<std::string> CheckName(std::string_view name) {
@@ -74,12 +52,11 @@ std::optional<std::string> CheckName(std::string_view name) {
 }
 
 std::optional<int> ReadSeq(std::string_view text) {
-    int seq = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seq);
-    if (text.empty() || problem != std::errc{} || end != text.data() + text.size() || seq < 0) {
+    const auto seq = nutrition::TextToInt(text);
+    if (seq.Position != 0 || seq.Value < 0) {
         return std::nullopt;
     }
-    return seq;
+    return seq.Value;
 }
 
 // Where each needed column stands in a line's fields.
@@ -89,7 +66,7 @@ struct Header {
 };
 
 std::optional<std::string> ReadHeader(std::string_view line, Header& header) {
-    const auto fields = SplitFields(line);
+    const auto fields = nutrition::SplitAt(line, '\t');
     header.Width = fields.size();
     for (std::size_t i = 0; i < NeededColumns.size(); ++i) {
         const auto found = std::find(fields.begin(), fields.end(), NeededColumns[i]);
@@ -188,19 +165,9 @@ FoodTable ParseFoodTable(std::string_view text, const SourceFoods& source) {
     // Folded name -> the line that used it first.
     std::map<std::string, int> seen;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        auto line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : nutrition::LinesOf(text)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.find_first_not_of(Blanks) == std::string_view::npos || line.front() == '#') {
+        if (nutrition::Trim(line, Blanks).empty() || line.front() == '#') {
             continue;
         }
         if (!header) {
@@ -213,11 +180,11 @@ FoodTable ParseFoodTable(std::string_view text, const SourceFoods& source) {
         }
         FoodTableEntry food;
         food.Line = lineNumber;
-        if (auto error = ReadFood(SplitFields(line), *header, source, food)) {
+        if (auto error = ReadFood(nutrition::SplitAt(line, '\t'), *header, source, food)) {
             table.Errors.push_back({lineNumber, *error});
             continue;
         }
-        const auto [place, fresh] = seen.emplace(FoldedName(food.Name), lineNumber);
+        const auto [place, fresh] = seen.emplace(nutrition::FoldedNameText(food.Name), lineNumber);
         if (!fresh) {
             table.Errors.push_back({lineNumber, "name " + Quoted(food.Name) +
                                                     " is already used on line " +

@@ -5,11 +5,13 @@
 // user fills it: the meal is opened, its foods are appended one by one with the program's own meal
 // operation, and the meal is written back. Any bad line stops the build with "FILE:LINE: message".
 
+#include "nutrition/blanks.h"
 #include "nutrition/data_file.h"
 #include "nutrition/file_io.h"
 #include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
 #include "nutrition/menu_file.h"
+#include "nutrition/text_split.h"
 #include "planner/meal_ops.h"
 #include "resources/meal_titles.h"
 
@@ -23,13 +25,9 @@
 
 namespace {
 
+// The week's lines line their words up with spaces or tabs.
 std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    return nutrition::Trim(text, " \t");
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
@@ -81,14 +79,9 @@ int main(int argc, char** argv) {
     }
     std::vector<WeekLine> week;
     bool bad = false;
-    std::string_view rest = *weekText;
-    for (int line = 1; !rest.empty(); ++line) {
-        const auto end = rest.find('\n');
-        std::string_view text = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-        }
+    int line = 0;
+    for (const std::string_view text : nutrition::LinesOf(*weekText)) {
+        ++line;
         if (Trimmed(text).empty() || Trimmed(text).front() == '#') {
             continue;
         }

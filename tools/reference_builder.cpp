@@ -1,6 +1,8 @@
 #include "tools/reference_builder.h"
 
+#include "nutrition/exact_decimal.h"
 #include "nutrition/file_io.h"
+#include "nutrition/food_name.h"
 #include "reference/reference_file.h"
 #include "reference/reference_schema.h"
 #include "reference/source_table.h"
@@ -10,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <map>
 #include <numeric>
@@ -63,16 +64,6 @@ std::string_view Cell(const Source& s, std::size_t row, std::size_t column) {
     return s.Table.Field(row, s.Columns[column]);
 }
 
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return folded;
-}
-
 /// Each food row's place: plain foods before branded, then by name (a-z
 /// folded to capitals, then as typed), then by number.
 std::vector<std::size_t> FoodOrder(const Source& foods) {
@@ -84,8 +75,8 @@ std::vector<std::size_t> FoodOrder(const Source& foods) {
     };
     std::vector<Key> keys;
     for (std::size_t r = 0; r < foods.Table.RowCount(); ++r) {
-        keys.push_back({!Cell(foods, r, 3).empty(), Folded(Cell(foods, r, 2)), Cell(foods, r, 2),
-                        Cell(foods, r, 0)});
+        keys.push_back({!Cell(foods, r, 3).empty(), nutrition::FoldedNameText(Cell(foods, r, 2)),
+                        Cell(foods, r, 2), Cell(foods, r, 0)});
     }
     std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -96,16 +87,6 @@ std::vector<std::size_t> FoodOrder(const Source& foods) {
                std::tie(y.Branded, y.Folded, y.Name, y.Ndb);
     });
     return order;
-}
-
-std::optional<std::int64_t> WholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::string Where(const fs::path& path, std::size_t line) {
@@ -146,7 +127,7 @@ public:
             const int parameter = firstParameter + static_cast<int>(c);
             if (std::find(integers.begin(), integers.end(), static_cast<int>(c)) !=
                 integers.end()) {
-                const auto number = WholeNumber(text);
+                const auto number = nutrition::ReadWholeNumber(text);
                 if (!number) {
                     errors_.push_back(
                         Where(source.Path, static_cast<std::size_t>(source.Table.Line(r))) +

@@ -1,10 +1,13 @@
 #include "tools/source_foods.h"
 
+#include "nutrition/exact_decimal.h"
 #include "nutrition/file_io.h"
 #include "reference/source_table.h"
 
 #include <array>
-#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -83,20 +86,18 @@ bool ReadWeights(const Table& table, SourceFoods& foods, std::string& error) {
             return false;
         }
         const auto seqText = table.Rows->Field(row, seq);
-        int number = 0;
-        const auto [end, problem] =
-            std::from_chars(seqText.data(), seqText.data() + seqText.size(), number);
-        if (problem != std::errc{} || end != seqText.data() + seqText.size() || number <= 0) {
+        const std::optional<std::int64_t> number = nutrition::ReadWholeNumber(seqText);
+        if (!number || *number <= 0 || *number > std::numeric_limits<int>::max()) {
             error = At(table, row) + "measure number \"" + std::string(seqText) +
                     "\" is not a number above zero";
             return false;
         }
-        const bool fresh =
-            food->second.Measures
-                .emplace(number, SourceMeasure{std::string(table.Rows->Field(row, amount)),
-                                               std::string(table.Rows->Field(row, measure)),
-                                               std::string(table.Rows->Field(row, grams))})
-                .second;
+        const bool fresh = food->second.Measures
+                               .emplace(static_cast<int>(*number),
+                                        SourceMeasure{std::string(table.Rows->Field(row, amount)),
+                                                      std::string(table.Rows->Field(row, measure)),
+                                                      std::string(table.Rows->Field(row, grams))})
+                               .second;
         if (!fresh) {
             error = At(table, row) + "food " + food->first + " has measure " +
                     std::string(seqText) + " twice";

@@ -49,7 +49,7 @@ TEST(AmountText, ReadsPlainDecimalsAndRefusesEverythingElse) {
 
 TEST(AmountText, PlainDecimalsDropTrailingZerosAfterRoundingOnce) {
     struct Case {
-        reference::WideInt numerator, denominator;
+        nutrition::WideInt numerator, denominator;
         int places;
         const char* text;
     };

@@ -40,6 +40,9 @@ TEST(ProposedName, KeepsWholePartsOfTheFoodAndAShortServing) {
         // Parts after one that does not fit are left out too.
         {"Kiwifruit, ZESPRI SunGold, raw", "", "1 fruit", "Kiwifruit, 1 fruit"},
         {"Caf\xc3\xa9 latte \xe2\x80\x94 \xe6\xbc\xa2", "", "1 cup", "Caf\xe9 latte - ?, 1 cup"},
+        // Bytes that are not UTF-8 (a stray continuation, a cut sequence, an
+        // overlong blank, an encoded surrogate) are one '?' each.
+        {"Tea \x80 \xe2\x80 \xc0\xa0 \xed\xa0\x80", "", "1 cup", "Tea ? ?? ?? ???, 1 cup"},
     };
     for (const Case& c : cases) {
         const std::string name = findfood::ProposeName(c.longName, c.shortName, c.serving);

@@ -39,6 +39,11 @@ TEST(Thousandths, TextReadsToTheThousandthRoundedOnceHalfAway) {
         {"1.9995", 2000},
         {"-1.99949", -1999},
         {"0.0004999999999999999999", 0},
+        // Leading zeros and decimals past the fourth count for nothing, however
+        // many: forty-five of each here.
+        {"000000000000000000000000000000000000000000000012.5", 12500},
+        {"0.000499999999999999999999999999999999999999999999", 0},
+        {"-7.000500000000000000000000000000000000000000000001", -7001},
         {"1000000000", MaxThousandths},
         {"1000000000.0004", MaxThousandths},
         {"1000000000.001", std::nullopt},

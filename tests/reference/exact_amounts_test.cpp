@@ -1,4 +1,3 @@
-#include "reference/exact_decimal.h"
 #include "reference/portion_amounts.h"
 
 #include <gtest/gtest.h>
@@ -7,72 +6,7 @@
 
 namespace {
 
-using reference::Fraction;
-using reference::ParseDecimal;
 using reference::Portion;
-
-TEST(ParseDecimal, TakesPlainDecimalsOnly) {
-    struct Case {
-        const char* Text;
-        long long Numerator; // of the reduced fraction; -1 for refused
-        long long Denominator;
-    };
-    const Case cases[] = {
-        {"14.2", 71, 5},
-        {"0.5", 1, 2},
-        {".5", 1, 2},
-        {"3.", 3, 1},
-        {" 2 ", 2, 1},
-        {"0", 0, 1},
-        {"", -1, 0},
-        {".", -1, 0},
-        {"-1", -1, 0},
-        {"+1", -1, 0},
-        {"1e3", -1, 0},
-        {"1.2.3", -1, 0},
-        {"1 2", -1, 0},
-        {"0x10", -1, 0},
-        {"1234567890123456", -1, 0}, // sixteen digits: more than the source ever writes
-    };
-    for (const auto& c : cases) {
-        const auto value = ParseDecimal(c.Text);
-        if (c.Numerator < 0) {
-            EXPECT_FALSE(value) << c.Text;
-            continue;
-        }
-        ASSERT_TRUE(value) << c.Text;
-        EXPECT_EQ(static_cast<long long>(value->Numerator), c.Numerator) << c.Text;
-        EXPECT_EQ(static_cast<long long>(value->Denominator), c.Denominator) << c.Text;
-    }
-}
-
-TEST(RoundedText, RoundsExactHalvesAwayFromZeroOnce) {
-    struct Case {
-        long long Numerator;
-        long long Denominator;
-        int Places;
-        const char* Expected;
-    };
-    const Case cases[] = {
-        {1, 2, 0, "1"},
-        {3, 2, 0, "2"},
-        {5, 2, 0, "3"},
-        {1, 20, 1, "0.1"},
-        {1, 200, 2, "0.01"},
-        {49, 100, 0, "0"},
-        {2, 3, 3, "0.667"},
-        {1, 3, 3, "0.333"},
-        // 0.2449999... must not round as 0.245 would: exact, not binary.
-        {2449999, 10000000, 2, "0.24"},
-        {0, 1, 2, "0.00"},
-        {12345, 1, 0, "12345"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(reference::RoundedText(Fraction{c.Numerator, c.Denominator}, c.Places),
-                  c.Expected)
-            << c.Numerator << '/' << c.Denominator;
-    }
-}
 
 /// Butter, salted (01001) with three of its nutrients as the source writes
 /// them, and its two measures.

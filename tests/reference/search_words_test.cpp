@@ -43,6 +43,11 @@ TEST(SplitWords, SplitsAsTheNameIndexDoes) {
         {"ab\xff"
          "cd\xc3",
          {"ab", "cd"}},
+        // Nor do overlong forms and encoded surrogates, which are not UTF-8.
+        {"ab\xe0\x81\x81"
+         "cd\xed\xa0\x80"
+         "ef",
+         {"ab", "cd", "ef"}},
         {std::string("nul\0byte", 8), {"nul", "byte"}},
     };
     for (const auto& c : cases) {
