@@ -1,6 +1,8 @@
 #include "reference/food_search.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/food_list.h"
+#include "nutrition/name_bytes.h"
 #include "reference/search_words.h"
 
 #include <algorithm>
@@ -31,9 +33,9 @@ std::vector<std::string> LongestWords(std::vector<std::string> words) {
     return kept;
 }
 
-std::string TrimmedName(std::string_view name) {
-    const auto end = name.find_last_not_of(' ');
-    return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace
@@ -68,8 +70,17 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
 
     std::vector<int> userWhole;
     std::vector<int> userPrefixes;
+    // The user's names are single bytes and the words UTF-8: a name with an
+    // accented letter is matched as UTF-8, in one buffer kept across names.
+    std::string utf8;
     for (int i = 0; i < userFoods.Count(); ++i) {
-        switch (MatchName(userFoods.At(i).Name(), words)) {
+        std::string_view name = userFoods.At(i).Name();
+        if (!IsAscii(name)) {
+            utf8.clear();
+            nutrition::AppendLatin1AsUtf8(utf8, name);
+            name = utf8;
+        }
+        switch (MatchName(name, words)) {
         case NameMatch::WholeWords:
             userWhole.push_back(i);
             break;
@@ -112,7 +123,7 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
         for (std::size_t k = 0; k < group->size() && room(); ++k) {
             const auto& item = userFoods.At((*group)[k]);
             results.Foods.push_back({FoundFood::Kind::UserFood,
-                                     TrimmedName(item.Name()),
+                                     std::string(nutrition::TrimEnd(item.Name())),
                                      {},
                                      (*group)[k],
                                      item.Calories,
