@@ -2,7 +2,6 @@
 
 #include "nutrition/blanks.h"
 #include "nutrition/food_list.h"
-#include "nutrition/name_bytes.h"
 #include "reference/search_words.h"
 
 #include <algorithm>
@@ -31,11 +30,6 @@ std::vector<std::string> LongestWords(std::vector<std::string> words) {
         kept.push_back(std::move(words[i]));
     }
     return kept;
-}
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace
@@ -70,17 +64,8 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
 
     std::vector<int> userWhole;
     std::vector<int> userPrefixes;
-    // The user's names are single bytes and the words UTF-8: a name with an
-    // accented letter is matched as UTF-8, in one buffer kept across names.
-    std::string utf8;
     for (int i = 0; i < userFoods.Count(); ++i) {
-        std::string_view name = userFoods.At(i).Name();
-        if (!IsAscii(name)) {
-            utf8.clear();
-            nutrition::AppendLatin1AsUtf8(utf8, name);
-            name = utf8;
-        }
-        switch (MatchName(name, words)) {
+        switch (MatchLatin1Name(userFoods.At(i).Name(), words)) {
         case NameMatch::WholeWords:
             userWhole.push_back(i);
             break;
