@@ -2,45 +2,18 @@
 
 #include "nutrition/file_descriptor.h"
 #include "nutrition/file_io.h"
+#include "nutrition/name_bytes.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <span>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace exchange {
 namespace {
-
-// The length of the well-formed UTF-8 character that starts bytes, or 0
-// (no overlong forms, no surrogates, nothing above U+10FFFF).
-std::size_t Utf8Length(std::span<const std::uint8_t> bytes) {
-    const std::uint8_t lead = bytes[0];
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    }
-    if (length == 0 || bytes.size() < length || bytes[1] < low || bytes[1] > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (bytes[i] < 0x80 || bytes[i] > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 // The letters of Windows-1252 above ASCII: Š Œ Ž š œ ž Ÿ ƒ ª µ º and
 // À to ÿ but for × and ÷.
@@ -71,6 +44,7 @@ bool IsAsciiText(std::uint8_t byte) {
 } // namespace
 
 bool LooksLikeText(std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::size_t foreign = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         const std::uint8_t byte = bytes[at];
@@ -81,7 +55,8 @@ bool LooksLikeText(std::span<const std::uint8_t> bytes) {
             ++at;
             continue;
         }
-        if (const std::size_t length = byte >= 0x80 ? Utf8Length(bytes.subspan(at)) : 0) {
+        if (const std::size_t length =
+                byte >= 0x80 ? nutrition::DecodeUtf8At(text, at).Length : 0) {
             at += length;
             continue;
         }

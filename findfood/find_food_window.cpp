@@ -127,6 +127,7 @@ void FindFoodWindow::Open() {
     text->setFocus();
     text->selectAll();
     const std::string error = finder_.Open();
+    toldError_ = error;
     if (!error.empty()) {
         Refuse(Text(MsgFindReference).arg(Utf8(error)), text);
     }
@@ -158,8 +159,15 @@ bool FindFoodWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FindFoodWindow::SearchNow() {
-    finder_.Search(Field(IdFindText)->text().toStdString());
+    const std::string& error =
+        finder_.Search(Field(IdFindText)->text().toStdString()).ReferenceError;
     ShowResults();
+    // A file that opened can still fail a search (a damaged page or name
+    // index): the count says so, and the message says which file and why.
+    if (!error.empty() && error != toldError_) {
+        toldError_ = error;
+        Refuse(Text(MsgFindReference).arg(Utf8(error)), Field(IdFindText));
+    }
 }
 
 void FindFoodWindow::ShowResults() {

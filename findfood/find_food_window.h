@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -69,6 +70,9 @@ private:
     /// portion changes.
     QString proposed_;
     bool following_ = false;
+    /// The reference's failure last told: a search that fails the same way
+    /// at the next key is not told again.
+    std::string toldError_;
 };
 
 } // namespace findfood

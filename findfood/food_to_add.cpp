@@ -1,6 +1,7 @@
 #include "findfood/food_to_add.h"
 
 #include "findfood/proposed_name.h"
+#include "nutrition/food_name.h"
 
 namespace findfood {
 
@@ -10,8 +11,7 @@ AddPlan PlanAdd(const nutrition::FoodList& foods, std::string_view name, const K
     if (name.find_first_not_of(' ') == std::string_view::npos) {
         return {AddStop::NoName, {}, {}};
     }
-    const nutrition::FoodItem named = nutrition::FoodItem::Make(name, 0, {}, 0);
-    if (foods.Search(named.Name()).Found) {
+    if (foods.Search(nutrition::FoodName(name).Key()).Found) {
         return {AddStop::NameInUse, {}, {}};
     }
     if (foods.Count() >= nutrition::FoodList::MaxCount) {

@@ -65,7 +65,7 @@ std::string ShortenedServing(std::string_view serving) {
 std::string Latin1Of(std::string_view utf8) {
     std::string bytes;
     for (std::size_t i = 0; i < utf8.size();) {
-        const nutrition::CodePoint point = nutrition::Utf8CodePointAt(utf8, i);
+        const nutrition::Utf8Character point = nutrition::DecodeUtf8At(utf8, i);
         // A byte that starts no character stands for one unknown character.
         const std::uint32_t code = point.Length == 0 ? '?' : point.Value;
         i += point.Length == 0 ? 1 : point.Length;

@@ -1,5 +1,6 @@
 #include "goalstore/goals_store.h"
 
+#include "nutrition/environment_folder.h"
 #include "nutrition/file_io.h"
 #include "resources/week_summary_strings.h"
 
@@ -24,10 +25,9 @@ QString KeyOf(const goals::GoalField& field) {
     return QString::fromLatin1(field.Key.data(), static_cast<qsizetype>(field.Key.size()));
 }
 
-// An environment variable that names a folder: only an absolute path does.
+// An environment variable's folder as Qt names files.
 QString AbsoluteFolder(const char* variable) {
-    const QByteArray value = qgetenv(variable);
-    return value.startsWith('/') ? QFile::decodeName(value) : QString();
+    return QFile::decodeName(nutrition::EnvironmentFolder(variable).c_str());
 }
 
 // The size of the plain file at path (a link followed), or nothing when

@@ -1,10 +1,10 @@
 #include "mainwin/data_location.h"
 
+#include "nutrition/environment_folder.h"
 #include "nutrition/file_io.h"
 #include "resources/main_window_strings.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -39,14 +39,10 @@ fs::path DataLocation::DataFile() const {
 }
 
 fs::path UserDataHome() {
-    const auto absolute = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return value != nullptr && value[0] == '/' ? fs::path(value) : fs::path();
-    };
-    if (fs::path data = absolute("XDG_DATA_HOME"); !data.empty()) {
+    if (fs::path data = nutrition::EnvironmentFolder("XDG_DATA_HOME"); !data.empty()) {
         return data;
     }
-    const fs::path home = absolute("HOME");
+    const fs::path home = nutrition::EnvironmentFolder("HOME");
     return home.empty() ? home : home / ".local" / "share";
 }
 

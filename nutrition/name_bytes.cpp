@@ -4,47 +4,6 @@
 
 namespace nutrition {
 
-CodePoint Utf8CodePointAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(at);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = 0;
-    std::uint32_t value = 0;
-    std::uint32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size()) {
-        return {};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = byte(at + i);
-        if ((next & 0xC0) != 0x80) {
-            return {};
-        }
-        value = (value << 6) | (next & 0x3Fu);
-    }
-    // Overlong forms, surrogates and values past Unicode are not UTF-8.
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return {};
-    }
-    return {value, length};
-}
-
 std::string Latin1ToUtf8(std::string_view text) {
     std::string out;
     AppendLatin1AsUtf8(out, text);
@@ -96,7 +55,7 @@ bool IsUtf8(std::string_view text) {
             ++at;
             continue;
         }
-        const CodePoint point = Utf8CodePointAt(text, at);
+        const Utf8Character point = DecodeUtf8At(text, at);
         if (point.Length == 0) {
             return false;
         }
@@ -112,7 +71,7 @@ Utf8Reading Utf8ToLatin1(std::string_view utf8) {
     // The whole text is checked even after a character beyond one byte: a
     // text that is not UTF-8 further on is not UTF-8 at all.
     for (std::size_t at = 0; at < utf8.size();) {
-        const CodePoint point = Utf8CodePointAt(utf8, at);
+        const Utf8Character point = DecodeUtf8At(utf8, at);
         if (point.Length == 0) {
             return {};
         }

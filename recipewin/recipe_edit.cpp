@@ -2,6 +2,7 @@
 
 #include "nutrition/exact_decimal.h"
 #include "nutrition/food_item.h"
+#include "nutrition/food_name.h"
 #include "recipes/recipe_amount.h"
 
 #include <cstdint>
@@ -60,7 +61,7 @@ recipes::ServingValues RecipeEdit::Serving() const {
 
 int RecipeEdit::Listed(std::string_view name) const {
     const nutrition::FoodList& foods = table_.Foods();
-    const auto found = foods.Search(nutrition::FoodItem::Make(name, 0, {}, 0).Name());
+    const auto found = foods.Search(nutrition::FoodName(name).Key());
     return found.Found ? found.Index : -1;
 }
 

@@ -65,7 +65,7 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
     std::vector<int> userWhole;
     std::vector<int> userPrefixes;
     for (int i = 0; i < userFoods.Count(); ++i) {
-        switch (MatchName(userFoods.At(i).Name(), words)) {
+        switch (MatchLatin1Name(userFoods.At(i).Name(), words)) {
         case NameMatch::WholeWords:
             userWhole.push_back(i);
             break;

@@ -216,10 +216,23 @@ std::optional<std::vector<int>> ReferenceFile::Match(const std::string& expressi
     match_->Bind(1, expression);
     std::vector<int> places;
     int step = 0;
+    bool outside = false;
     while ((step = match_->Step()) == SQLITE_ROW) {
-        places.push_back(static_cast<int>(match_->Integer(0)));
+        // A damaged index can name a food the table does not hold; such a
+        // place is never handed on (Summary does not check it).
+        const std::int64_t place = match_->Integer(0);
+        if (place < 0 || place >= static_cast<std::int64_t>(summaries_.size())) {
+            outside = true;
+            break;
+        }
+        places.push_back(static_cast<int>(place));
     }
     match_->Reset();
+    if (outside) {
+        lastError_ = path_.string() + ": the name index of the file is damaged (it names a "
+                                      "food the file does not hold)";
+        return std::nullopt;
+    }
     if (step != SQLITE_DONE) {
         Fail("the name index cannot be searched");
         return std::nullopt;

@@ -101,7 +101,8 @@ public:
 
     /// The foods in the order a search lists them among equals: plain
     /// before branded, then by name (a-z folded to capitals, then bytes).
-    /// A food's place here is its rowid in the name index.
+    /// A food's place here is its rowid in the name index. place is one of
+    /// 0..FoodCount()-1, as every place Match gives is.
     const ReferenceSummary& Summary(int place) const {
         return summaries_[static_cast<std::size_t>(place)];
     }
@@ -109,8 +110,8 @@ public:
     /// The places (see Summary) of the foods whose long name matches the
     /// full-text expression, ascending. The expression is bound as a
     /// parameter; callers build it with MatchExpression (search_words.h).
-    /// Nothing when SQLite fails (for example on a damaged page), with the
-    /// reason in LastError().
+    /// Nothing when SQLite fails (for example on a damaged page) or the index
+    /// names a place the table does not hold, with the reason in LastError().
     std::optional<std::vector<int>> Match(const std::string& expression) const;
 
     /// Every nutrient of the source in its display order.

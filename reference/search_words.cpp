@@ -11,19 +11,23 @@ namespace reference {
 
 namespace {
 
-/// One character of UTF-8 text: its code point and its length in bytes; an
-/// invalid byte stands alone with code point -1.
+/// One character of UTF-8 text: its code point and its length in bytes; a
+/// byte that starts no well-formed character stands alone with code point -1.
 struct Character {
     std::int32_t Code = -1;
     std::size_t Length = 1;
 };
 
 Character NextCharacter(std::string_view text, std::size_t at) {
-    const nutrition::CodePoint point = nutrition::Utf8CodePointAt(text, at);
-    if (point.Length == 0) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    const auto decoded = nutrition::DecodeUtf8At(text, at);
+    if (decoded.Length == 0) {
         return {};
     }
-    return {static_cast<std::int32_t>(point.Value), point.Length};
+    return {static_cast<std::int32_t>(decoded.Value), decoded.Length};
 }
 
 /// Whether the index's tokenizer keeps a character inside a word: letters
@@ -163,15 +167,16 @@ NameMatch MatchAnyName(std::string_view name, const std::vector<std::string>& wo
     return allWhole ? NameMatch::WholeWords : NameMatch::Prefixes;
 }
 
-} // namespace
-
-NameMatch MatchName(std::string_view name, const std::vector<std::string>& words) {
+/// An ASCII name matched in place, word starts found by a table; a name
+/// with any other byte is left to careful(), which splits it.
+template <typename Careful>
+NameMatch MatchAsciiOr(std::string_view name, const std::vector<std::string>& words,
+                       Careful careful) {
     if (words.empty()) {
         return NameMatch::None;
     }
-    // The food list may hold 16,380 names and is searched at every key: an
-    // ASCII name is matched in place, word starts found by a table, and
-    // only a name with other characters is split the careful way.
+    // The food list may hold 16,380 names and is searched at every key: the
+    // names are looked at once, and only those outside ASCII are copied.
     bool allWhole = true;
     for (const auto& word : words) {
         NameMatch best = NameMatch::None;
@@ -179,14 +184,14 @@ NameMatch MatchName(std::string_view name, const std::vector<std::string>& words
         for (std::size_t i = 0; i < name.size() && best != NameMatch::WholeWords; ++i) {
             const auto kind = ByteKinds[static_cast<unsigned char>(name[i])];
             if (kind == NotAscii) {
-                return MatchAnyName(name, words);
+                return careful();
             }
             if (kind == AsciiWord && !inWord && Lower(name[i]) == word[0]) {
                 std::size_t end = i + 1;
                 while (end < name.size()) {
                     const auto next = ByteKinds[static_cast<unsigned char>(name[end])];
                     if (next == NotAscii) {
-                        return MatchAnyName(name, words);
+                        return careful();
                     }
                     if (next != AsciiWord) {
                         break;
@@ -201,7 +206,7 @@ NameMatch MatchName(std::string_view name, const std::vector<std::string>& words
             // A byte outside ASCII after the last look may start a word.
             for (std::size_t i = 0; i < name.size(); ++i) {
                 if (ByteKinds[static_cast<unsigned char>(name[i])] == NotAscii) {
-                    return MatchAnyName(name, words);
+                    return careful();
                 }
             }
             return NameMatch::None;
@@ -209,6 +214,17 @@ NameMatch MatchName(std::string_view name, const std::vector<std::string>& words
         allWhole = allWhole && best == NameMatch::WholeWords;
     }
     return allWhole ? NameMatch::WholeWords : NameMatch::Prefixes;
+}
+
+} // namespace
+
+NameMatch MatchName(std::string_view name, const std::vector<std::string>& words) {
+    return MatchAsciiOr(name, words, [&] { return MatchAnyName(name, words); });
+}
+
+NameMatch MatchLatin1Name(std::string_view name, const std::vector<std::string>& words) {
+    return MatchAsciiOr(name, words,
+                        [&] { return MatchAnyName(nutrition::Latin1ToUtf8(name), words); });
 }
 
 } // namespace reference

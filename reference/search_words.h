@@ -31,4 +31,9 @@ enum class NameMatch {
 /// as the name index would: no words match nothing.
 NameMatch MatchName(std::string_view name, const std::vector<std::string>& words);
 
+/// MatchName for a name of single bytes (Latin-1), as the user's foods are
+/// named: a byte above ASCII is the letter of that number, so "Cr\350me" is
+/// one word. The words are UTF-8, as SplitWords gives them.
+NameMatch MatchLatin1Name(std::string_view name, const std::vector<std::string>& words);
+
 } // namespace reference

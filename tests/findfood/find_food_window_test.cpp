@@ -349,6 +349,39 @@ TEST_F(FindFoodTest, UnknownCholesterolIsStoredAsZeroOnlyWhenTheUserAgrees) {
               nutrition::FoodItem::Make("Vinegar, balsamic, 1 tbsp", 14, Fat("0.0"), 0));
 }
 
+/// The build's reference file, whose name index has a row of its own for
+/// "butter" naming a food the table does not hold: it opens, and fails every
+/// search that meets that row.
+void CopyWithIndexPastTheTable(const std::filesystem::path& path) {
+    std::filesystem::copy_file(BuiltReference, path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "INSERT INTO food_name(rowid, long_name) VALUES (1000000, 'butter');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(FindFoodTest, ASearchThatFailsIsToldOnceAndOtherWordsStillSearchTheFile) {
+    CopyWithIndexPastTheTable(ReferencePath());
+    Start({testsupport::Food("Butter, my own", 100, 11.0)});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(messages.Texts().empty());
+    // Each key of "butter" meets the bad row: told at the first.
+    Search("butter");
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0],
+              "The reference table of foods cannot be used:\n" + ReferencePath().string() +
+                  ": the name index of the file is damaged (it names a food the file does not "
+                  "hold)\n\nFind Food searches only your own foods until the file is put right.");
+    EXPECT_TRUE(CountLine().contains("only your own")) << CountLine().toStdString();
+    Search("milk skim");
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_FALSE(CountLine().contains("only your own")) << CountLine().toStdString();
+    ChooseStartingWith("Milk, "); // a food of the reference, found
+}
+
 /// A reference file that cannot be used, made in place of the build's.
 struct BadReference {
     const char* What;
@@ -402,6 +435,7 @@ const BadReference BadReferences[] = {
          sqlite3_close(db);
      }},
     {"AFifo", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"NameIndexPastTheTable", CopyWithIndexPastTheTable},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FindFoodBadReference, ::testing::ValuesIn(BadReferences),

@@ -2,10 +2,14 @@
 
 #include "food_test_support.h"
 #include "nutrition/food_list.h"
+#include "nutrition_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -156,6 +160,40 @@ TEST_F(FoodSearchTest, TheUsersFoodsComeFirstWholeWordsBeforePrefixes) {
     EXPECT_EQ(results.Foods[2].From, FoundFood::Kind::Reference);
 }
 
+TEST_F(FoodSearchTest, TheUsersAccentedNamesMatchByTheirWholeWords) {
+    // The user's names are single bytes (Latin-1, written in octal: è is
+    // \350); what is typed is UTF-8, as this file is.
+    const char* const Creme = "Cr\350me br\373l\351e";
+    const char* const Pate = "P\342t\351 de campagne";
+    const auto list = testsupport::ListOf({testsupport::Food(Creme, 330, 25),
+                                           testsupport::Food("Meringue", 60, 0),
+                                           testsupport::Food(Pate, 320, 28)});
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Users; // the user's foods found, in order
+    };
+    const Case cases[] = {
+        {"crème", {Creme}},
+        {"brûlée crème", {Creme}},
+        {"brû", {Creme}},
+        {"cr", {Creme}},
+        // Pieces between the accented letters are no words of the names.
+        {"me", {"Meringue"}},
+        {"l", {}},
+        {"t", {}},
+        {"pâté", {Pate}},
+        {"camp pâ", {Pate}},
+    };
+    for (const auto& c : cases) {
+        const auto results = search.Search(c.Text, list);
+        ASSERT_EQ(results.UserCount, static_cast<int>(c.Users.size())) << c.Text;
+        const auto names = NamesOf(results);
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + results.UserCount),
+                  c.Users)
+            << c.Text;
+    }
+}
+
 TEST_F(FoodSearchTest, AFullFoodListFillsTheFirstHundredAndIsCounted) {
     std::vector<nutrition::FoodItem> foods;
     for (int i = 0; i < nutrition::FoodList::MaxCount; ++i) {
@@ -255,6 +293,48 @@ TEST(FoodSearchOpening, NoWordAsksNothingAndAMissingFileIsNamed) {
     ASSERT_EQ(results.Foods.size(), 1u);
     EXPECT_EQ(results.Foods[0].Name, "Milk");
     EXPECT_FALSE(search.Food("01001"));
+}
+
+TEST(FoodSearchOpening, ANameIndexNamingFoodsPastTheTableIsRefused) {
+    nutrition::testing::TempDirectory dir;
+    const auto path = dir.Path() / "reference.db";
+    std::filesystem::copy_file(GRAMWISE_REFERENCE_DB, path);
+    int foodCount = 0;
+    {
+        FoodSearch intact{path};
+        ASSERT_NE(intact.Reference(), nullptr);
+        foodCount = intact.Reference()->FoodCount();
+    }
+    // The index's rows are its own: rows added to it name places that the
+    // food table does not hold (past its end, below zero, and one that
+    // would wrap to a real place as an int).
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql = "INSERT INTO food_name(rowid, long_name) VALUES (" +
+                            std::to_string(foodCount) + ", 'zzqpast'), (" +
+                            std::to_string(foodCount + 1000) +
+                            ", 'zzqfar'), (-1, 'zzqbelow'), (4294967296, 'zzqwrap butter');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    FoodSearch search{path};
+    const auto list = testsupport::ListOf({testsupport::Food("zzqpast zzqbelow", 10, 0)});
+    const std::string damaged =
+        path.string() +
+        ": the name index of the file is damaged (it names a food the file does not hold)";
+    for (const char* text : {"zzqpast", "zzqfar", "zzqbelow", "zzqwrap", "butter", "zzq"}) {
+        const auto results = search.Search(text, list);
+        EXPECT_EQ(results.ReferenceError, damaged) << text;
+        EXPECT_EQ(results.Count, results.UserCount) << text;
+        for (const auto& food : results.Foods) {
+            EXPECT_EQ(food.From, FoundFood::Kind::UserFood) << text;
+        }
+    }
+    EXPECT_EQ(search.Search("zzqpast", list).UserCount, 1);
+    // Words that meet no bad row still search the file.
+    const auto milk = search.Search("milk skim", list);
+    EXPECT_EQ(milk.ReferenceError, "");
+    EXPECT_EQ(milk.Count, SourceCount({"milk", "skim"}));
 }
 
 } // namespace
