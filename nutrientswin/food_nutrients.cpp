@@ -5,6 +5,7 @@
 #include "reference/portion_amounts.h"
 #include "reference/reference_file.h"
 #include "reference/serving_values.h"
+#include "resources/main_window_strings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -182,7 +183,8 @@ void TellProblem(QWidget* parent, const std::string& what, const userdb::Problem
     platform::ShowMessage({parent,
                            QString::fromStdString(what) + QLatin1Char(' ') +
                                QString::fromStdString(problem.Message()),
-                           QStringLiteral("Gramwise"), platform::MessageIcon::Exclamation});
+                           QString::fromLatin1(resources::ErrorCaption),
+                           platform::MessageIcon::Exclamation});
 }
 
 namespace {
