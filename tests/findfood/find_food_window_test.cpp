@@ -3,6 +3,7 @@
 // Add to Food List, and reference files that cannot be used.
 #include "main_window_fixture.h"
 #include "modal_answer.h"
+#include "tests/nutrientswin/open_files.h"
 
 #include "findfood/attach_find_food.h"
 #include "findfood/find_food_window.h"
@@ -30,17 +31,7 @@ using namespace resources;
 const std::filesystem::path BuiltReference =
     std::filesystem::path(GRAMWISE_DIST_DIR) / "reference.db";
 
-/// Whether this process has a file of that name open.
-bool HasOpen(const std::string& name) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code error;
-        const auto target = std::filesystem::read_symlink(entry.path(), error);
-        if (!error && target.filename() == name) {
-            return true;
-        }
-    }
-    return false;
-}
+using nutrientswin::testing::HasOpen;
 
 class FindFoodTest : public MainWindowFixture {
 protected:

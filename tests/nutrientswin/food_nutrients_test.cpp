@@ -2,6 +2,7 @@
 // values from the reference, a rename, a replace and a delete followed by the
 // user's database, which is read back by a database object of its own.
 #include "main_window_fixture.h"
+#include "tests/nutrientswin/open_files.h"
 
 #include "nutrientswin/food_nutrients.h"
 #include "nutrition/text_forms.h"
@@ -27,6 +28,8 @@ nutrition::FoodItem Food(const char* name, std::int16_t calories, const char* fa
 // The shipped "Butter, 1 tbsp": 14.2 g of butter, salted (01001) at 717 kcal,
 // 81.11 g fat and 215 mg cholesterol in 100 g.
 const nutrition::FoodItem ShippedButter = Food("Butter, 1 tbsp", 102, "11.5", 31);
+
+using nutrientswin::testing::HasOpen;
 
 class FoodNutrientsTest : public MainWindowFixture {
 protected:
@@ -66,6 +69,9 @@ TEST_F(FoodNutrientsTest, AShippedFoodHasItsLinesValuesUntilItsValuesChange) {
     const nutrition::FoodItem changed = Food("Butter, 1 pat", 40, "4.1", 11);
     StartWithReference({ShippedButter, changed, Food("Apple", 50, "0.2", 0)});
     ASSERT_NE(nutrients, nullptr);
+    // The window shows with neither file opened.
+    EXPECT_FALSE(HasOpen("reference.db"));
+    EXPECT_FALSE(HasOpen("gramwise.db"));
     EXPECT_EQ(nutrientswin::NutrientsOf(*window), nutrients);
 
     const auto butter = nutrients->ValuesOf(ShippedButter);
@@ -87,8 +93,9 @@ TEST_F(FoodNutrientsTest, AShippedFoodHasItsLinesValuesUntilItsValuesChange) {
         EXPECT_EQ(none.Value.From, nutrientswin::ValuesFrom::Nothing) << food.Name();
         EXPECT_TRUE(none.Value.Extras.Values.empty());
     }
-    // Reading made no database.
+    // Reading made no database; the reference opened on that first need.
     EXPECT_FALSE(std::filesystem::exists(DatabaseFile()));
+    EXPECT_TRUE(HasOpen("reference.db"));
 }
 
 TEST_F(FoodNutrientsTest, TheUsersValuesComeBeforeTheShippedLinesAndFollowEveryChange) {
