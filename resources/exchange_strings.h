@@ -77,6 +77,12 @@ inline constexpr const char* MsgImportHeaderAsRead = "Its first row as read: %s"
 /// Joins the last two of the missing columns.
 inline constexpr const char* ColumnsAnd = " and ";
 /// Followed by the path and the reason.
+inline constexpr const char* MsgImportOtherValues =
+    "The foods are in the food list with their calories, fat and cholesterol, but their other "
+    "values cannot be kept:";
+inline constexpr const char* MsgExportOtherValues =
+    "The foods are exported with their calories, fat and cholesterol only: their other values "
+    "cannot be read:";
 inline constexpr const char* MsgExportFailed = "The foods could not be exported to";
 
 } // namespace resources

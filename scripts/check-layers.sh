@@ -56,12 +56,18 @@ ALLOWED = {
     "goalstore/": ["nutrition/", "goals/", "resources/"],
     # The recipes' dialog and commands, over the recipes and the food table.
     "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
+    # Every value of a food: the user's database kept in step with the food
+    # table, and the reference's values for shipped foods.
+    "nutrientswin/": ["nutrition/", "userdb/", "reference/", "platform/", "resources/"]
+                     + MAINWIN_FACE,
     # Food import and export's commands and summary, over the exchange and
     # the food table.
-    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/"] + MAINWIN_FACE,
+    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/", "nutrientswin/",
+                     "userdb/"] + MAINWIN_FACE,
     # Find Food searches the reference tables and stores through the food
-    # table.
-    "findfood/": ["nutrition/", "reference/", "platform/", "resources/"] + MAINWIN_FACE,
+    # table, its other values through the keeper of food values.
+    "findfood/": ["nutrition/", "reference/", "platform/", "resources/", "nutrientswin/",
+                  "userdb/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
@@ -83,7 +89,8 @@ SHARED_TEST_SUPPORT = "tests/support/"
 # The recipes' window tests stand on the main window's item dialog fixture.
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
-                 "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"]}
+                 "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"],
+                 "tests/nutrientswin/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.
