@@ -59,6 +59,10 @@ ALLOWED = {
     # Find Food searches the reference tables and stores through the food
     # table.
     "findfood/": ["nutrition/", "reference/", "platform/", "resources/"] + MAINWIN_FACE,
+    # Every nutrient of a food and of the running totals, over the user's
+    # database; the totals' text forms are the main window's own.
+    "nutrientswin/": ["nutrition/", "userdb/", "platform/", "resources/",
+                      "mainwin/running_totals.h"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
@@ -80,7 +84,8 @@ SHARED_TEST_SUPPORT = "tests/support/"
 # The recipes' window tests stand on the main window's item dialog fixture.
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
-                 "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"]}
+                 "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"],
+                 "tests/nutrientswin/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.
