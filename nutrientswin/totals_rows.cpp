@@ -25,27 +25,26 @@ std::string ExtraText(const nutrition::NutrientDefinition& nutrient,
 
 } // namespace
 
+std::optional<std::string> DataFileText(int nutrient, const nutrition::NutrientValues& values) {
+    switch (nutrient) {
+    case nutrition::SourceNutrient(208).Number:
+        return Unpadded(mainwin::FormatTotals(values).Calories);
+    case nutrition::SourceNutrient(204).Number:
+        return Unpadded(mainwin::FormatTotals(values).Fat);
+    case nutrition::SourceNutrient(601).Number:
+        return Unpadded(mainwin::FormatTotals(values).Cholesterol);
+    default:
+        return std::nullopt;
+    }
+}
+
 std::vector<TotalsRow> TotalsRows(const NutrientPage& page, const nutrition::NutrientValues& totals,
                                   const userdb::ExtraTotals& extras) {
-    const mainwin::ValueTexts dataFile = mainwin::FormatTotals(totals);
     std::vector<TotalsRow> rows;
     rows.reserve(page.Nutrients.size());
     for (const nutrition::NutrientDefinition* nutrient : page.Nutrients) {
-        std::string value;
-        switch (nutrient->Number) {
-        case nutrition::SourceNutrient(208).Number:
-            value = Unpadded(dataFile.Calories);
-            break;
-        case nutrition::SourceNutrient(204).Number:
-            value = Unpadded(dataFile.Fat);
-            break;
-        case nutrition::SourceNutrient(601).Number:
-            value = Unpadded(dataFile.Cholesterol);
-            break;
-        default:
-            value = ExtraText(*nutrient, extras);
-        }
-        rows.push_back({nutrient, std::move(value)});
+        std::optional<std::string> value = DataFileText(nutrient->Number, totals);
+        rows.push_back({nutrient, value ? std::move(*value) : ExtraText(*nutrient, extras)});
     }
     return rows;
 }

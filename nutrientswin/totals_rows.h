@@ -7,6 +7,7 @@
 #include "nutrition/nutrient_values.h"
 #include "userdb/extra_totals.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct TotalsRow {
     std::string Value;
     friend bool operator==(const TotalsRow&, const TotalsRow&) = default;
 };
+
+/// The text of nutrient when it is one of the data file's three (calories,
+/// fat, cholesterol) in values: the form the main window shows it in, less
+/// its padding ("211", "12.5"); nothing for any other nutrient.
+std::optional<std::string> DataFileText(int nutrient, const nutrition::NutrientValues& values);
 
 /// The rows of page: calories, fat and cholesterol from the data file's
 /// totals in the text forms the main window shows them in (less its
