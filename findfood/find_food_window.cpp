@@ -1,5 +1,7 @@
 #include "findfood/find_food_window.h"
 
+#include "nutrientswin/food_nutrients.h"
+
 #include "mainwin/main_window_face.h"
 #include "platform/window/control_id.h"
 #include "platform/window/dialog_builder.h"
@@ -314,6 +316,9 @@ void FindFoodWindow::AddToFoodList() {
         Refuse(Text(MsgFindTooLarge).arg(foodName, Utf8(plan.Detail)), amount);
         return;
     }
+    // Taken before the store: the search that follows it chooses anew.
+    const auto extras =
+        nutrientswin::ExtrasOfPortion(*food, finder_.Nutrients(), finder_.Portion());
     switch (window_.Table().Store(plan.Food)) {
     case mainwin::FoodChangeResult::Done:
         break;
@@ -329,9 +334,25 @@ void FindFoodWindow::AddToFoodList() {
         close();
         return;
     }
+    if (extras) {
+        KeepOtherValues(plan.Food, *extras);
+    }
     // The search runs again when the table tells of the stored food, which
     // then stands among the user's own foods.
     Field(IdFindText)->setFocus();
+}
+
+void FindFoodWindow::KeepOtherValues(const nutrition::FoodItem& stored,
+                                     const userdb::FoodExtras& extras) {
+    nutrientswin::FoodNutrients* nutrients = nutrientswin::NutrientsOf(window_);
+    if (nutrients == nullptr) {
+        return;
+    }
+    // The food is listed with its three values whatever happens here; the
+    // others are not known until kept.
+    if (const auto problem = nutrients->SetValues(stored, extras)) {
+        nutrientswin::TellProblem(this, Text(MsgFindOtherValues).toStdString(), *problem);
+    }
 }
 
 void FindFoodWindow::FoodStored(const nutrition::FoodItem&) {
@@ -339,12 +360,12 @@ void FindFoodWindow::FoodStored(const nutrition::FoodItem&) {
     ShowResults();
 }
 
-void FindFoodWindow::FoodReplaced(const nutrition::FoodItem&) {
+void FindFoodWindow::FoodReplaced(const nutrition::FoodItem&, const nutrition::FoodItem&) {
     finder_.SearchAgain();
     ShowResults();
 }
 
-void FindFoodWindow::FoodRenamed(std::string_view, const nutrition::FoodItem&) {
+void FindFoodWindow::FoodRenamed(const nutrition::FoodItem&, const nutrition::FoodItem&) {
     finder_.SearchAgain();
     ShowResults();
 }

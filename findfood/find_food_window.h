@@ -2,6 +2,7 @@
 
 #include "findfood/food_finder.h"
 #include "mainwin/food_table.h"
+#include "userdb/food_extras.h"
 
 #include <QDialog>
 
@@ -37,13 +38,15 @@ public:
 
     /// Add to Food List: checks, asks where needed, stores.
     void AddToFoodList();
+    /// Keeps every other value of the chosen portion for the food just stored.
+    void KeepOtherValues(const nutrition::FoodItem& stored, const userdb::FoodExtras& extras);
 
     const FoodFinder& Finder() const { return finder_; }
 
     // The food table's changes: the results are searched again.
     void FoodStored(const nutrition::FoodItem& food) override;
-    void FoodReplaced(const nutrition::FoodItem& food) override;
-    void FoodRenamed(std::string_view from, const nutrition::FoodItem& food) override;
+    void FoodReplaced(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override;
+    void FoodRenamed(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override;
     void FoodDeleted(std::string_view name) override;
 
 protected:

@@ -59,12 +59,16 @@ class FoodTableFollower {
 public:
     /// A food new to the list (Add Item, a recipe's OK, an import).
     virtual void FoodStored(const nutrition::FoodItem& food) { (void)food; }
-    /// A food kept its name, byte for byte, and took new values.
-    virtual void FoodReplaced(const nutrition::FoodItem& food) { (void)food; }
-    /// The food listed as from is now food: its name changed in at least one
-    /// byte (a change of case only is a rename too), its values may have.
-    virtual void FoodRenamed(std::string_view from, const nutrition::FoodItem& food) {
-        (void)from;
+    /// The food before kept its name, byte for byte, and is now food (its
+    /// values may be new).
+    virtual void FoodReplaced(const nutrition::FoodItem& before, const nutrition::FoodItem& food) {
+        (void)before;
+        (void)food;
+    }
+    /// The food before is now food: its name changed in at least one byte (a
+    /// change of case only is a rename too), its values may have.
+    virtual void FoodRenamed(const nutrition::FoodItem& before, const nutrition::FoodItem& food) {
+        (void)before;
         (void)food;
     }
     /// The food named name left the list.

@@ -58,7 +58,7 @@ FoodChangeResult FoodTableService::Replace(int index, const nutrition::FoodItem&
     if (!Within(index, state_.Foods)) {
         return FoodChangeResult::NoSuchFood;
     }
-    const std::string from(state_.Foods.At(index).Name());
+    const nutrition::FoodItem was = state_.Foods.At(index);
     const PaneSelection before = state_.Selection;
     state_.Selection.Select(index, state_.Foods.Count());
     const ItemOutcome outcome =
@@ -70,10 +70,10 @@ FoodChangeResult FoodTableService::Replace(int index, const nutrition::FoodItem&
     } else {
         // Any byte counts, a letter's case included: followers keep names as
         // bytes, and "milk" must become "Milk" there too.
-        if (from == food.Name()) {
-            events.push_back({Event::Kind::Replaced, food, {}});
+        if (was.Name() == food.Name()) {
+            events.push_back({Event::Kind::Replaced, food, was});
         } else {
-            events.push_back({Event::Kind::Renamed, food, from});
+            events.push_back({Event::Kind::Renamed, food, was});
         }
     }
     return Finish(write, outcome, std::move(events));
@@ -158,10 +158,10 @@ void FoodTableService::Tell(const Event& event) {
             follower->FoodStored(event.Food);
             break;
         case Event::Kind::Replaced:
-            follower->FoodReplaced(event.Food);
+            follower->FoodReplaced(event.Before, event.Food);
             break;
         case Event::Kind::Renamed:
-            follower->FoodRenamed(event.From, event.Food);
+            follower->FoodRenamed(event.Before, event.Food);
             break;
         case Event::Kind::Deleted:
             follower->FoodDeleted(event.Food.Name());

@@ -42,8 +42,8 @@ private:
         enum class Kind { Stored, Replaced, Renamed, Deleted } What;
         /// The food as the list now holds it (for Deleted, the food that went).
         nutrition::FoodItem Food;
-        /// Renamed: the name before.
-        std::string From;
+        /// Replaced and Renamed: the food as it was before.
+        nutrition::FoodItem Before;
     };
 
     /// Ends a change: at once, the pane shows it, the file is written and the

@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -26,7 +27,10 @@ class MainWindowFace;
 
 namespace reference {
 class ReferenceFile;
-}
+struct ReferenceFood;
+struct Nutrient;
+struct Portion;
+} // namespace reference
 
 namespace nutrientswin {
 
@@ -99,6 +103,14 @@ private:
     bool referenceTried_ = false;
     userdb::Status followProblem_;
 };
+
+/// What the user's database keeps of portion of food: every value the
+/// source gives beyond the data file's three (calories, fat, cholesterol),
+/// the portion's weight and the food's number; nothing when the portion is
+/// not valid.
+std::optional<userdb::FoodExtras> ExtrasOfPortion(const reference::ReferenceFood& food,
+                                                  const std::vector<reference::Nutrient>& nutrients,
+                                                  const reference::Portion& portion);
 
 /// Tells the user of problem in a warning box owned by parent, naming the
 /// file: "<what> <file> <why>", what being the command's own words ("Cannot

@@ -19,7 +19,9 @@ QString ShownName(std::string_view name) {
 
 } // namespace
 
-void RecipeFollower::FoodRenamed(std::string_view from, const nutrition::FoodItem& food) {
+void RecipeFollower::FoodRenamed(const nutrition::FoodItem& before,
+                                 const nutrition::FoodItem& food) {
+    const std::string_view from = before.Name();
     recipes::RecipeBook* book = shelf_.Open(&owner_);
     if (book != nullptr && book->Rename(from, food.Name())) {
         shelf_.Write(&owner_, QString::fromLatin1(RecipesKeepOldName).arg(ShownName(from)));

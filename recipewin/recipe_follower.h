@@ -18,7 +18,7 @@ class RecipeFollower final : public mainwin::FoodTableFollower {
 public:
     RecipeFollower(RecipeShelf& shelf, QWidget& owner) : shelf_(shelf), owner_(owner) {}
 
-    void FoodRenamed(std::string_view from, const nutrition::FoodItem& food) override;
+    void FoodRenamed(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override;
     void FoodDeleted(std::string_view name) override;
     /// Names the recipe the food's deletion takes with it and the recipes
     /// that list it, or says that the recipes file cannot be read; empty

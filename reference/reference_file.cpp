@@ -225,6 +225,36 @@ std::optional<std::vector<int>> ReferenceFile::Match(const std::string& expressi
     return places;
 }
 
+bool ReferenceFile::RowFound(int step, const char* what) const {
+    if (step == SQLITE_ROW) {
+        return true;
+    }
+    // No such row is no failure.
+    if (step == SQLITE_DONE) {
+        lastError_.clear();
+    } else {
+        Fail(what);
+    }
+    return false;
+}
+
+std::optional<ShippedLine> ReferenceFile::ShippedLineNamed(std::string_view name) const {
+    Statement line(db_, "SELECT name, ndb, seq, count FROM shipped_food WHERE name = ? "
+                        "ORDER BY line LIMIT 1");
+    if (!line.Ok()) {
+        Fail("the shipped foods cannot be read");
+        return std::nullopt;
+    }
+    const std::size_t end = name.find_last_not_of(' ');
+    line.Bind(1, name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+    if (!RowFound(line.Step(), "the shipped foods cannot be read")) {
+        return std::nullopt;
+    }
+    lastError_.clear();
+    return ShippedLine{std::string(line.Text(0)), std::string(line.Text(1)),
+                       static_cast<int>(line.Integer(2)), std::string(line.Text(3))};
+}
+
 std::optional<ReferenceFood> ReferenceFile::Food(std::string_view ndb) const {
     Statement food(db_, "SELECT f.ndb, f.long_name, f.short_name, f.manufacturer, g.name "
                         "FROM food f JOIN food_group g ON g.id = f.group_id WHERE f.ndb = ?");
@@ -236,13 +266,7 @@ std::optional<ReferenceFood> ReferenceFile::Food(std::string_view ndb) const {
         return std::nullopt;
     }
     food.Bind(1, ndb);
-    const int found = food.Step();
-    if (found != SQLITE_ROW) {
-        if (found == SQLITE_DONE) {
-            lastError_.clear();
-        } else {
-            Fail("the food cannot be read");
-        }
+    if (!RowFound(food.Step(), "the food cannot be read")) {
         return std::nullopt;
     }
     ReferenceFood result{std::string(food.Text(0)),

@@ -54,6 +54,15 @@ struct ReferenceFood {
     std::vector<std::optional<std::string>> Per100g;
 };
 
+/// One line of the shipped food table: the food the shipped data file holds
+/// under Name is Count of the measure Seq (0 for 100 g) of the food Ndb.
+struct ShippedLine {
+    std::string Name; ///< as the table writes it (1 to 33 characters)
+    std::string Ndb;
+    int Seq = 0;
+    std::string Count;
+};
+
 /// One food of the reference as a search shows it.
 struct ReferenceSummary {
     std::string Ndb;
@@ -120,7 +129,11 @@ public:
     /// has no such food (or SQLite fails: see LastError()).
     std::optional<ReferenceFood> Food(std::string_view ndb) const;
 
-    /// The last failure of Match or Food, as "path: why"; empty after a
+    /// The shipped line named name (its blanks at the end not counted), or
+    /// nothing when no line is (or SQLite fails: see LastError()).
+    std::optional<ShippedLine> ShippedLineNamed(std::string_view name) const;
+
+    /// The last failure of Match, Food or ShippedLineNamed, as "path: why"; empty after a
     /// success.
     const std::string& LastError() const { return lastError_; }
 
@@ -129,6 +142,8 @@ private:
     /// Reads the nutrients and every food's summary: nothing, or why not.
     std::optional<std::string> LoadTables();
     void Fail(const char* what) const;
+    /// Whether a step gave a row; else what failed, or nothing for no row.
+    bool RowFound(int step, const char* what) const;
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;

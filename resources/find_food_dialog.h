@@ -60,6 +60,9 @@ inline constexpr const char* MsgFindValueMissing =
 inline constexpr const char* MsgFindNoCholesterol =
     "The reference table does not know the cholesterol of %1. Store it with 0 mg of "
     "cholesterol?";
+inline constexpr const char* MsgFindOtherValues =
+    "The food is in the food list with its calories, fat and cholesterol, but its other "
+    "values cannot be kept:";
 inline constexpr const char* MsgFindTooLarge =
     "This amount of %1 holds more than a food of the list can (%2). Choose a smaller amount.";
 

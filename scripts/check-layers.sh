@@ -53,16 +53,20 @@ ALLOWED = {
     "goalstore/": ["nutrition/", "goals/", "resources/"],
     # The recipes' dialog and commands, over the recipes and the food table.
     "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
+    # Every value of a food: the user's database kept in step with the food
+    # table, and the reference's values for shipped foods; the Nutrients...
+    # dialog and the Nutrient Totals window over them, the totals' text forms
+    # being the main window's own.
+    "nutrientswin/": ["nutrition/", "userdb/", "reference/", "platform/", "resources/",
+                      "mainwin/running_totals.h"] + MAINWIN_FACE,
     # Food import and export's commands and summary, over the exchange and
     # the food table.
-    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/"] + MAINWIN_FACE,
+    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/", "nutrientswin/",
+                     "userdb/"] + MAINWIN_FACE,
     # Find Food searches the reference tables and stores through the food
-    # table.
-    "findfood/": ["nutrition/", "reference/", "platform/", "resources/"] + MAINWIN_FACE,
-    # Every nutrient of a food and of the running totals, over the user's
-    # database; the totals' text forms are the main window's own.
-    "nutrientswin/": ["nutrition/", "userdb/", "platform/", "resources/",
-                      "mainwin/running_totals.h"] + MAINWIN_FACE,
+    # table, its other values through the keeper of food values.
+    "findfood/": ["nutrition/", "reference/", "platform/", "resources/", "nutrientswin/",
+                  "userdb/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],

@@ -4,6 +4,7 @@
 #include "mainwin/item_commands.h"
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
+#include "nutrientswin/food_nutrients.h"
 #include "planner/attach_planner.h"
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
         return resources::ExitNormal; // nothing was changed yet
     }
     mainwin::MainWindow window(*state);
+    // First, so that the user's database hears of each food change before
+    // any command that keeps values for it.
+    nutrientswin::AttachNutrients(window);
     planner::AttachPlanner(window);
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);

@@ -6,10 +6,12 @@
 
 #include "findfood/attach_find_food.h"
 #include "findfood/find_food_window.h"
+#include "nutrientswin/food_nutrients.h"
 #include "nutrition/text_forms.h"
 #include "resources/command_ids.h"
 #include "resources/find_food_dialog.h"
 #include "resources/item_dialogs.h"
+#include "userdb/user_database.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -405,6 +407,111 @@ const BadReference BadReferences[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FindFoodBadReference, ::testing::ValuesIn(BadReferences),
+                         [](const auto& info) { return std::string(info.param.What); });
+
+/// Find Food with the keeper of every food's values, as the program has it.
+class FindFoodValuesTest : public FindFoodTest {
+protected:
+    void Attach(mainwin::MainWindow& main) override {
+        nutrientswin::AttachNutrients(main);
+        FindFoodTest::Attach(main);
+    }
+
+    std::filesystem::path DatabaseFile() const { return folder.Path() / "gramwise.db"; }
+
+    /// Adds 2 tbsp (28.4 g) of salted butter.
+    void AddTwoTablespoonsOfButter() {
+        ASSERT_NE(Open(), nullptr);
+        Search("butter salted");
+        ChooseStartingWith("Butter, salted (");
+        ChooseMeasure("1 tbsp (14.2 g)");
+        SetAmount("2");
+        PressAdd();
+    }
+};
+
+TEST_F(FindFoodValuesTest, AddToFoodListKeepsEveryValueOfTheAmountAndItsWeight) {
+    StartWithReference({});
+    AddTwoTablespoonsOfButter();
+    EXPECT_TRUE(messages.Texts().empty());
+    const auto stored = StoredFood("Butter, salted, 2 tbsp");
+    ASSERT_TRUE(stored.has_value());
+    userdb::UserDatabase database(folder.Path());
+    const auto kept = database.ExtrasOf(*stored);
+    ASSERT_TRUE(kept.Ok());
+    ASSERT_TRUE(kept.Value.has_value());
+    // In 100 g: 0.85 g protein, 0.06 g carbohydrate, 643 mg sodium, 24 mg
+    // calcium; 28.4 g of it, to a thousandth of each unit.
+    EXPECT_EQ(kept.Value->ValueOf(203), 241);
+    EXPECT_EQ(kept.Value->ValueOf(205), 17);
+    EXPECT_EQ(kept.Value->ValueOf(307), 182'612);
+    EXPECT_EQ(kept.Value->ValueOf(301), 6'816);
+    // Calories, fat and cholesterol stay the data file's.
+    EXPECT_EQ(kept.Value->ValueOf(208), std::nullopt);
+    EXPECT_EQ(kept.Value->ValueOf(204), std::nullopt);
+    EXPECT_EQ(kept.Value->ValueOf(601), std::nullopt);
+    EXPECT_EQ(kept.Value->ServingMilligrams, 28'400);
+    EXPECT_EQ(kept.Value->Ndb, 1001);
+    // The source gives 115 values for this food: all but those three.
+    EXPECT_EQ(kept.Value->Values.size(), 112u);
+}
+
+/// A user's database that cannot be used, and how to tell it is untouched.
+struct BadDatabase {
+    const char* What;
+    void (*Make)(const std::filesystem::path& path);
+};
+
+class FindFoodBadDatabase : public FindFoodValuesTest,
+                            public ::testing::WithParamInterface<BadDatabase> {};
+
+TEST_P(FindFoodBadDatabase, TheFoodIsListedAndTheMessageNamesTheFileLeftAsItWas) {
+    GetParam().Make(DatabaseFile());
+    const auto before = std::filesystem::status(DatabaseFile()).type();
+    std::string bytesBefore;
+    if (before == std::filesystem::file_type::regular) {
+        std::ifstream in(DatabaseFile(), std::ios::binary);
+        bytesBefore.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    StartWithReference({});
+    AddTwoTablespoonsOfButter();
+    EXPECT_TRUE(StoredFood("Butter, salted, 2 tbsp").has_value());
+    const std::vector<std::string> said = messages.Texts();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(DatabaseFile().string()), std::string::npos) << said[0];
+    EXPECT_EQ(std::filesystem::status(DatabaseFile()).type(), before);
+    if (before == std::filesystem::file_type::regular) {
+        std::ifstream in(DatabaseFile(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytesBefore);
+    } else if (before == std::filesystem::file_type::directory) {
+        EXPECT_TRUE(std::filesystem::is_empty(DatabaseFile()));
+    }
+}
+
+const BadDatabase BadDatabases[] = {
+    {"AFolder",
+     [](const std::filesystem::path& path) {
+         ASSERT_TRUE(std::filesystem::create_directory(path));
+     }},
+    {"AFifo", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"AnotherProgramsDatabase",
+     [](const std::filesystem::path& path) {
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(db,
+                                "CREATE TABLE songs(title TEXT); INSERT INTO songs "
+                                "VALUES ('one')",
+                                nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(db);
+     }},
+    {"NotADatabase",
+     [](const std::filesystem::path& path) {
+         std::ofstream(path, std::ios::binary) << "a letter, not a database\n";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FindFoodBadDatabase, ::testing::ValuesIn(BadDatabases),
                          [](const auto& info) { return std::string(info.param.What); });
 
 } // namespace

@@ -27,11 +27,13 @@ public:
     void FoodStored(const nutrition::FoodItem& food) override {
         Note("stored " + std::string(food.Name()));
     }
-    void FoodReplaced(const nutrition::FoodItem& food) override {
+    void FoodReplaced(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override {
+        befores.push_back(before);
         Note("replaced " + std::string(food.Name()));
     }
-    void FoodRenamed(std::string_view from, const nutrition::FoodItem& food) override {
-        Note("renamed " + std::string(from) + "-> " + std::string(food.Name()));
+    void FoodRenamed(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override {
+        befores.push_back(before);
+        Note("renamed " + std::string(before.Name()) + "-> " + std::string(food.Name()));
     }
     void FoodDeleted(std::string_view name) override { Note("deleted " + std::string(name)); }
     std::string DeleteQuestion(std::string_view name) override {
@@ -40,6 +42,8 @@ public:
     }
 
     std::string question;
+    /// The foods as they were, each Replaced or Renamed in turn.
+    std::vector<nutrition::FoodItem> befores;
 
 private:
     void Note(const std::string& what) {
@@ -93,6 +97,12 @@ TEST_F(FoodTableTest, EachChangeIsHeardOnceByEveryFollowerInTurnAfterTheFileHold
                      }));
     EXPECT_EQ(FoodsInMemory(), (std::vector<nutrition::FoodItem>{Food("Bread", 120, 4.0, 10),
                                                                  Food("MILK", 300, 1.5, 0)}));
+    // Each follower is given the food as it was: the values before a replace,
+    // the name and values before a rename.
+    const std::vector<nutrition::FoodItem> was{Food("Milk", 250, 1.5, 0),
+                                               Food("Milk", 300, 1.5, 0)};
+    EXPECT_EQ(first.befores, was);
+    EXPECT_EQ(second.befores, was);
 }
 
 TEST_F(FoodTableTest, ChangesForTheNextSaveAreHeardInTheirOrderOnceItHasWritten) {
