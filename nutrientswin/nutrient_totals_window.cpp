@@ -1,12 +1,11 @@
 #include "nutrientswin/nutrient_totals_window.h"
 
+#include "nutrientswin/food_nutrients.h"
 #include "nutrientswin/page_rows.h"
 #include "nutrientswin/totals_rows.h"
 #include "platform/window/control_id.h"
 #include "platform/window/dialog_builder.h"
-#include "platform/window/message_box.h"
 #include "platform/window/scroll_group.h"
-#include "resources/main_window_strings.h"
 #include "resources/nutrients_dialogs.h"
 
 #include <QComboBox>
@@ -54,11 +53,7 @@ void NutrientTotalsWindow::Refresh() {
     platform::FindControlAs<QLabel>(this, IdTotalsFoods)->setText(FoodsText(extras_));
     ShowPage(page_);
     if (!reading.Extras.Ok()) {
-        platform::ShowMessage({this,
-                               QString::fromUtf8(MsgTotalsCannotRead) + QLatin1Char('\n') +
-                                   QString::fromStdString(reading.Extras.Problem->Message()),
-                               QString::fromLatin1(ErrorCaption),
-                               platform::MessageIcon::Exclamation});
+        TellProblem(this, MsgTotalsCannotRead, *reading.Extras.Problem);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "nutrientswin/nutrients_dialog.h"
 
+#include "nutrientswin/food_nutrients.h"
 #include "nutrientswin/page_rows.h"
 #include "nutrientswin/totals_rows.h"
 #include "platform/window/control_id.h"
@@ -100,11 +101,7 @@ void NutrientsDialog::Ok() {
         return;
     }
     if (const userdb::Status problem = keep_(std::get<userdb::FoodExtras>(read))) {
-        platform::ShowMessage({this,
-                               QString::fromUtf8(MsgNutrientsCannotKeep) + QLatin1Char('\n') +
-                                   QString::fromStdString(problem->Message()),
-                               QString::fromLatin1(ErrorCaption),
-                               platform::MessageIcon::Exclamation});
+        TellProblem(this, MsgNutrientsCannotKeep, *problem);
         return;
     }
     accept();

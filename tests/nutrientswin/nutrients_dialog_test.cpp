@@ -191,7 +191,7 @@ TEST(NutrientsDialog, WhenTheValuesCannotBeKeptTheUserIsToldAndTheDialogStays) {
     PressOk(dialog);
     EXPECT_EQ(kept.Calls.size(), 1u);
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Cannot keep the nutrients:\n/data/gramwise.db cannot be "
+              std::vector<std::string>{"Cannot keep the nutrients: /data/gramwise.db cannot be "
                                        "written: the disk is full"});
     EXPECT_TRUE(dialog.isVisible());
 }
@@ -239,7 +239,7 @@ TEST(NutrientTotalsWindow, ADatabaseThatCannotBeReadIsToldAndTheThreeStillShow) 
     });
     EXPECT_EQ(
         messages.Texts(),
-        std::vector<std::string>{"Cannot read the nutrient totals:\n/data/gramwise.db is damaged"});
+        std::vector<std::string>{"Cannot read the nutrient totals: /data/gramwise.db is damaged"});
     EXPECT_EQ(Field(window, 204)->text(), "33.1");
     EXPECT_EQ(Field(window, Protein)->text(), "not known");
 }
