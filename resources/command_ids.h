@@ -19,6 +19,9 @@ enum Command : int {
     CmRecipe = 116,
     /// Search the user's foods and the reference table of every food.
     CmFindFood = 117,
+    /// Every nutrient of the selected food, and of the running totals.
+    CmNutrients = 118,
+    CmNutrientTotals = 119,
     CmPrintMenu = 191,
     CmClearMenu = 192,
     CmLoadMenu = 193,

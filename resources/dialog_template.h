@@ -8,8 +8,10 @@ namespace resources {
 /// without an edit field that keeps its rows in the order added; a CheckBox
 /// is a box with its text beside it, unchecked at first; a ListBox is a
 /// framed list of rows, in the order added, one of them selected at a time,
-/// that scrolls when they do not fit.
-enum class DialogControlKind { PushButton, Edit, Static, ComboBox, CheckBox, ListBox };
+/// that scrolls when they do not fit. A ScrollGroup is a framed area that
+/// scrolls up and down through rows of caption, edit field and unit, which
+/// the dialog gives it once built (platform/window/scroll_group.h).
+enum class DialogControlKind { PushButton, Edit, Static, ComboBox, CheckBox, ListBox, ScrollGroup };
 
 /// Style bits of a dialog control; combine with |.
 enum DialogControlStyle : unsigned {

@@ -6,6 +6,7 @@
 #include "resources/import_summary_dialog.h"
 #include "resources/item_dialogs.h"
 #include "resources/menu_title_dialog.h"
+#include "resources/nutrients_dialogs.h"
 #include "resources/printing_dialogs.h"
 #include "resources/recipe_dialog.h"
 
@@ -13,9 +14,10 @@ namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),      &EditItemDialog(), &DeleteItemDialog(),    &MenuTitleDialog(),
-        &PrinterSetupDialog(), &AbortDialog(),    &ImportSummaryDialog(), &CopyMealDialog(),
-        &CopyDayDialog(),      &GoalsDialog(),    &RecipeDialog(),        &FindFoodDialog(),
+        &AddItemDialog(),      &EditItemDialog(),       &DeleteItemDialog(),    &MenuTitleDialog(),
+        &PrinterSetupDialog(), &AbortDialog(),          &ImportSummaryDialog(), &CopyMealDialog(),
+        &CopyDayDialog(),      &GoalsDialog(),          &RecipeDialog(),        &FindFoodDialog(),
+        &NutrientsDialog(),    &NutrientTotalsDialog(),
     };
     return all;
 }

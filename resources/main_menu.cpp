@@ -19,6 +19,8 @@ constexpr MenuNode FoodListItems[] = {
     {"&Edit Item", CmEditItem, {}},
     {"&Recipe...", CmRecipe, {}},
     {"&Find Food...", CmFindFood, {}},
+    {"&Nutrients...", CmNutrients, {}},
+    {"Nutrient &Totals", CmNutrientTotals, {}},
     {},
     {"&Import Foods...", CmImportFoods, {}},
     {"E&xport Foods...", CmExportFoods, {}},

@@ -57,9 +57,11 @@ ALLOWED = {
     # The recipes' dialog and commands, over the recipes and the food table.
     "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
     # Every value of a food: the user's database kept in step with the food
-    # table, and the reference's values for shipped foods.
-    "nutrientswin/": ["nutrition/", "userdb/", "reference/", "platform/", "resources/"]
-                     + MAINWIN_FACE,
+    # table, and the reference's values for shipped foods; the Nutrients...
+    # dialog and the Nutrient Totals window over them, the totals' text forms
+    # being the main window's own.
+    "nutrientswin/": ["nutrition/", "userdb/", "reference/", "platform/", "resources/",
+                      "mainwin/running_totals.h"] + MAINWIN_FACE,
     # Food import and export's commands and summary, over the exchange and
     # the food table.
     "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/", "nutrientswin/",

@@ -5,6 +5,7 @@
 #include "mainwin/main_window.h"
 #include "mainwin/start_up.h"
 #include "nutrientswin/food_nutrients.h"
+#include "nutrientswin/nutrients_commands.h"
 #include "planner/attach_planner.h"
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     recipewin::AttachRecipeCommands(window);
     exchangewin::AttachFoodExchangeCommands(window);
     findfood::AttachFindFood(window);
+    nutrientswin::AttachNutrientsCommands(window, [&window] { return window.State().Totals; });
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
 

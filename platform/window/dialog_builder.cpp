@@ -3,6 +3,7 @@
 #include "platform/window/caption_pairing.h"
 #include "platform/window/control_id.h"
 #include "platform/window/fit_width_validator.h"
+#include "platform/window/scroll_group.h"
 #include "platform/window/single_byte_validator.h"
 
 #include <QCheckBox>
@@ -109,6 +110,8 @@ QWidget* MakeListBox(QWidget* parent) {
 
 QWidget* MakeControl(const DialogControl& control, QWidget* parent) {
     switch (control.Kind) {
+    case DialogControlKind::ScrollGroup:
+        return MakeScrollGroup(parent);
     case DialogControlKind::ListBox:
         return MakeListBox(parent);
     case DialogControlKind::CheckBox:

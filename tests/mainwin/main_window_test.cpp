@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemWithItsCommand) {
                     "  &Add 101\n  &Subtract 102\n  &Clear Totals 103\n  -\n  E&xit Program 24340\n"
                     "&Food List\n"
                     "  &Add Item 111\n  &Delete Item 112\n  &Edit Item 113\n  &Recipe... 116\n"
-                    "  &Find Food... 117\n  -\n"
+                    "  &Find Food... 117\n  &Nutrients... 118\n  Nutrient &Totals 119\n  -\n"
                     "  &Import Foods... 114\n  E&xport Foods... 115\n"
                     "Menu &Planner\n" +
                         days +

@@ -9,7 +9,7 @@
 #include "resources/main_window_layout.h"
 #include "resources/meal_window_layout.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,9 +110,9 @@ QRect TextArea(const QWidget& control) {
         return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
                                      combo);
     }
-    if (const auto* list = qobject_cast<const QAbstractItemView*>(&control)) {
+    if (const auto* list = qobject_cast<const QAbstractScrollArea*>(&control)) {
         // Its rows come when the dialog is set up: a row of the font must fit
-        // inside its frame.
+        // inside its frame (a list box's, a scroll group's).
         return list->viewport()->geometry();
     }
     ADD_FAILURE() << "a control of unknown kind: " << control.metaObject()->className();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "nutrition/nutrient_values.h"
+
+#include <functional>
+
+namespace mainwin {
+class MainWindowFace;
+}
+
+namespace nutrientswin {
+
+/// Gives window the commands Nutrients... (every value of the selected food,
+/// kept through the window's keeper of food values: AttachNutrients comes
+/// first) and Nutrient Totals (every nutrient of the running totals, whose
+/// data-file values totals gives as they stand).
+void AttachNutrientsCommands(mainwin::MainWindowFace& window,
+                             std::function<nutrition::NutrientValues()> totals);
+
+} // namespace nutrientswin
