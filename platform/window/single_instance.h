@@ -44,8 +44,12 @@ public:
     /// to the front; if that copy ends meanwhile, claims the file after all.
     /// Where no lock can be taken for any other reason (a read-only folder, a
     /// folder or a link at the lock's name), or the data file has more than
-    /// one name, nothing is claimed and Refusal says why.
-    explicit SingleInstance(const std::filesystem::path& dataFile);
+    /// one name, nothing is claimed and Refusal says why. A data file with
+    /// more than one name first gets tidyNames, when given, run while this
+    /// copy holds the lock, to take away names a copy left behind; the names
+    /// are counted again after it.
+    explicit SingleInstance(const std::filesystem::path& dataFile,
+                            const std::function<void()>& tidyNames = {});
     /// The same for a data file whose name is text.
     explicit SingleInstance(const QString& dataFile);
     /// Releases the data file (see Release).
