@@ -106,7 +106,19 @@ fs::path InstanceSocketFile(const fs::path& dataFile) {
     if (folder.empty()) {
         return {};
     }
-    const QByteArray key = QByteArray::fromStdString(RealPath(dataFile).string());
+    // Named after the folder's device and inode and the file's name, not the
+    // path: a folder bound at a second place is the same data file, and
+    // must meet the same running copy. Not the file's own inode, which every
+    // save replaces.
+    const fs::path real = RealPath(dataFile);
+    QByteArray key = QByteArray::fromStdString(real.filename().string());
+    struct stat folderStatus {};
+    if (::stat(real.parent_path().c_str(), &folderStatus) == 0) {
+        key += '/' + QByteArray::number(static_cast<qulonglong>(folderStatus.st_dev)) + ':' +
+               QByteArray::number(static_cast<qulonglong>(folderStatus.st_ino));
+    } else {
+        key = QByteArray::fromStdString(real.string());
+    }
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
     return folder / ("gramwise-" + hash.toHex().left(32).toStdString());
 }

@@ -25,8 +25,10 @@ QString InstanceLockPath(const QString& dataFile);
 
 /// The socket a running copy listens on for later copies of the same data
 /// file: in the user's runtime folder (see UserRuntimeFolder), named after
-/// the data file's real path, so copies in other folders or of other users
-/// never meet. Empty when the user has no private runtime folder.
+/// the data file's name and its folder's device and inode, so that a folder
+/// reached by two paths (a bind mount) meets one running copy, and copies in
+/// other folders or of other users never meet. Empty when the user has no
+/// private runtime folder.
 std::filesystem::path InstanceSocketFile(const std::filesystem::path& dataFile);
 /// InstanceSocketFile for a data file whose name is text.
 QString InstanceSocketPath(const QString& dataFile);
