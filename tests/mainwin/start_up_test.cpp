@@ -266,6 +266,28 @@ TEST_F(StartUpTest, LeftoversOfInterruptedRecipeSavesAreRemoved) {
     EXPECT_TRUE(fs::exists(unrelated));
 }
 
+TEST_F(StartUpTest, AFolderNamedLikeTheMessagesPlaceholdersIsToldAsItIs) {
+    const fs::path week = folder.Path() / "week %2 %1";
+    fs::create_directory(week);
+    folder.WriteDataFile({Food("Apple", 95, 0.3)});
+    auto bytes = folder.ReadDataFile();
+    bytes.resize(5000);
+    ASSERT_EQ(nutrition::SaveFileSafely(week / "calorie.dbt", bytes), nutrition::SaveError::None);
+
+    state = mainwin::StartUp(week);
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->Damaged.has_value());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string text = messages.Texts()[0];
+    EXPECT_NE(text.find((week / "calorie.dbt").string() + " is damaged: " +
+                        std::to_string(state->Damaged->BytesLeftOut) + " of its bytes"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("kept, whole, as " + state->Damaged->KeepAs.string() + "."),
+              std::string::npos)
+        << text;
+}
+
 // A kill between keeping a damaged file and the save over it leaves it with
 // a second, kept name; the next start takes that name away instead of
 // refusing a file with two names, and the damage is found and kept again.
