@@ -44,7 +44,7 @@ QString Kcal(const std::optional<std::int64_t>& kcal) {
 
 QString RowText(const reference::FoundFood& found) {
     if (found.From == reference::FoundFood::Kind::UserFood || found.Reference == nullptr) {
-        return Text(FindUserRow).arg(Latin1(found.Name)).arg(found.ServingCalories);
+        return Text(FindUserRow).arg(Latin1(found.Name), QString::number(found.ServingCalories));
     }
     const reference::ReferenceSummary& food = *found.Reference;
     if (food.FirstMeasure.empty()) {

@@ -45,10 +45,11 @@ std::unique_ptr<ProgramState> StartUp(const std::filesystem::path& directory,
     } else if (state->Damaged) {
         platform::ShowMessage(
             {nullptr,
+             // One arg call: a "%2" in a folder's name stays as it is.
              QString::fromLatin1(resources::MsgDataFileDamaged)
-                 .arg(PathText(std::filesystem::absolute(dataFile, ignored)))
-                 .arg(state->Damaged->BytesLeftOut)
-                 .arg(PathText(std::filesystem::absolute(state->Damaged->KeepAs, ignored))),
+                 .arg(PathText(std::filesystem::absolute(dataFile, ignored)),
+                      QString::number(state->Damaged->BytesLeftOut),
+                      PathText(std::filesystem::absolute(state->Damaged->KeepAs, ignored))),
              QString::fromLatin1(resources::ErrorCaption), platform::MessageIcon::Exclamation});
     }
     return state;

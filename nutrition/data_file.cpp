@@ -155,12 +155,35 @@ std::optional<DataFileContents> ReadDataFile(const std::filesystem::path& path,
     return contents;
 }
 
+namespace {
+
+// What every kept name of the data file begins with.
+std::string DamagedKeepPrefix(const std::filesystem::path& dataFile) {
+    return dataFile.filename().string() + ".damaged-";
+}
+
+// Where a name at path leads, links followed, until a name that is no link:
+// the name a rename moved the file away from, even once it is gone.
+std::filesystem::path LastName(std::filesystem::path path) {
+    std::error_code error;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(path, error); ++hops) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = path.parent_path() / target;
+    }
+    return path;
+}
+
+} // namespace
+
 std::filesystem::path DamagedKeepName(const std::filesystem::path& dataFile, std::time_t when) {
     std::tm local{};
     ::localtime_r(&when, &local);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = dataFile.filename().string() + ".damaged-" + stamp;
+    const std::string base = DamagedKeepPrefix(dataFile) + stamp;
     std::filesystem::path name = dataFile.parent_path() / base;
     struct stat status {};
     for (int again = 2; ::lstat(name.c_str(), &status) == 0; ++again) {
@@ -169,7 +192,8 @@ std::filesystem::path DamagedKeepName(const std::filesystem::path& dataFile, std
     return name;
 }
 
-bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged) {
+bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged,
+                         const LinkFunction& link) {
     if (IdentityOf(damaged.KeepAs, false) == damaged.Identity) {
         return true;
     }
@@ -178,8 +202,10 @@ bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDat
     if (IdentityOf(dataFile, true) != damaged.Identity) {
         return true;
     }
-    if (::linkat(AT_FDCWD, dataFile.c_str(), AT_FDCWD, damaged.KeepAs.c_str(), AT_SYMLINK_FOLLOW) ==
-        0) {
+    const int linked = link ? link(dataFile.c_str(), damaged.KeepAs.c_str())
+                            : ::linkat(AT_FDCWD, dataFile.c_str(), AT_FDCWD, damaged.KeepAs.c_str(),
+                                       AT_SYMLINK_FOLLOW);
+    if (linked == 0) {
         return true;
     }
     // A file system without hard links: the file moves to the new name, and
@@ -196,9 +222,39 @@ bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDat
 
 void UndoKeepDamagedDataFile(const std::filesystem::path& dataFile,
                              const DamagedDataFile& damaged) {
-    if (IdentityOf(dataFile, true) == damaged.Identity &&
-        IdentityOf(damaged.KeepAs, false) == damaged.Identity) {
+    if (IdentityOf(damaged.KeepAs, false) != damaged.Identity) {
+        return;
+    }
+    if (IdentityOf(dataFile, true) == damaged.Identity) {
         ::unlink(damaged.KeepAs.c_str());
+        return;
+    }
+    // Kept by a rename, and the save made no new file: the damaged one goes
+    // back to its name, never over a file that took the name since.
+    if (!IdentityOf(dataFile, true)) {
+        const std::filesystem::path name = LastName(dataFile);
+        ::renameat2(AT_FDCWD, damaged.KeepAs.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+    }
+}
+
+void RemoveInterruptedKeeps(const std::filesystem::path& dataFile) {
+    // Through a link, the keeping linked the file it leads to.
+    const std::optional<FileIdentity> identity = IdentityOf(dataFile, true);
+    if (!identity) {
+        return;
+    }
+    const std::string prefix = DamagedKeepPrefix(dataFile);
+    const std::filesystem::path last = LastName(dataFile);
+    std::error_code error;
+    const std::filesystem::path folder =
+        dataFile.has_parent_path() ? dataFile.parent_path() : std::filesystem::path(".");
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        // Never the one name a link to the data file leads to.
+        if (name.starts_with(prefix) && entry.path() != last &&
+            IdentityOf(entry.path(), false) == identity) {
+            ::unlink(entry.path().c_str());
+        }
     }
 }
 

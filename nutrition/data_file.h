@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -82,13 +83,26 @@ std::filesystem::path DamagedKeepName(const std::filesystem::path& dataFile, std
 /// the file may be huge, or mostly holes. True when it is kept now, was kept
 /// before, or is no longer the file at dataFile; false when it cannot be
 /// kept, and then nothing may be written over it.
-bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged);
+/// link, when given, makes the second link as ::linkat following links does
+/// (0, or -1 with errno set).
+using LinkFunction = std::function<int(const char* from, const char* to)>;
+bool KeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged,
+                         const LinkFunction& link = {});
 
 /// Takes back KeepDamagedDataFile's second name while the file at dataFile
 /// is still the damaged one (the save that followed failed, and wrote
 /// nothing over it), so that the file has one name again, as a save finds
-/// it. A file kept by a rename, or already written over, is left as it is.
+/// it. A file kept by a rename goes back to its name, unless a file has
+/// taken that name since; a file already written over is left as it is.
 void UndoKeepDamagedDataFile(const std::filesystem::path& dataFile, const DamagedDataFile& damaged);
+
+/// Removes the kept names (see DamagedKeepName) in dataFile's folder that
+/// are dataFile itself: the trace of a first save over a damaged file that
+/// was ended between the keeping and the save. The data stays under
+/// dataFile; its damage is found again when it is read, and kept again at
+/// the next save. Call it only while no running copy can be saving the file
+/// (hold its lock).
+void RemoveInterruptedKeeps(const std::filesystem::path& dataFile);
 
 /// The bytes of a data file: 12920 + 62 * Count bytes, reserved word zero.
 std::vector<std::uint8_t> SerializeDataFile(const NutrientValues& totals, const WeeklyMenu& menu,

@@ -4,13 +4,15 @@
 #include "resources/main_window_strings.h"
 #include "resources/recipe_dialog.h"
 
+#include <QFile>
+
 #include <utility>
 
 namespace recipewin {
 namespace {
 
 QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
 
 void Tell(QWidget* owner, const QString& text) {

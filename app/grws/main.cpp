@@ -6,6 +6,7 @@
 #include "mainwin/start_up.h"
 #include "nutrientswin/food_nutrients.h"
 #include "nutrientswin/nutrients_commands.h"
+#include "nutrition/data_file.h"
 #include "planner/attach_planner.h"
 #include "platform/window/message_box.h"
 #include "platform/window/program_exit.h"
@@ -59,7 +60,11 @@ int main(int argc, char** argv) {
     // A second copy on the same data file would write its own table over the
     // first one's changes: it brings the running copy forward and ends. One
     // that cannot be kept out (no lock can be taken) does not start either.
-    platform::SingleInstance instance(location.DataFile());
+    // A kill during the first save over a damaged file can leave it with a
+    // second, kept name; that name goes, and the damage is kept again.
+    platform::SingleInstance instance(location.DataFile(), [&location] {
+        nutrition::RemoveInterruptedKeeps(location.DataFile());
+    });
     if (!instance.Refusal().isEmpty()) {
         platform::ShowMessage({nullptr, instance.Refusal(),
                                QString::fromLatin1(resources::ErrorCaption),

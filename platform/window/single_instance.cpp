@@ -106,8 +106,20 @@ fs::path InstanceSocketFile(const fs::path& dataFile) {
     if (folder.empty()) {
         return {};
     }
-    const QByteArray hash = QCryptographicHash::hash(
-        QByteArray::fromStdString(RealPath(dataFile).string()), QCryptographicHash::Sha256);
+    // Named after the folder's device and inode and the file's name, not the
+    // path: a folder bound at a second place is the same data file, and
+    // must meet the same running copy. Not the file's own inode, which every
+    // save replaces.
+    const fs::path real = RealPath(dataFile);
+    QByteArray key = QByteArray::fromStdString(real.filename().string());
+    struct stat folderStatus {};
+    if (::stat(real.parent_path().c_str(), &folderStatus) == 0) {
+        key += '/' + QByteArray::number(static_cast<qulonglong>(folderStatus.st_dev)) + ':' +
+               QByteArray::number(static_cast<qulonglong>(folderStatus.st_ino));
+    } else {
+        key = QByteArray::fromStdString(real.string());
+    }
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
     return folder / ("gramwise-" + hash.toHex().left(32).toStdString());
 }
 
@@ -117,16 +129,27 @@ QString InstanceSocketPath(const QString& dataFile) {
 
 SingleInstance::SingleInstance(const QString& dataFile) : SingleInstance(Bytes(dataFile)) {}
 
-SingleInstance::SingleInstance(const fs::path& dataFile)
+SingleInstance::SingleInstance(const fs::path& dataFile, const std::function<void()>& tidyNames)
     : lock_(InstanceLockFile(dataFile).string()) {
-    if (const nlink_t names = NameCount(dataFile); names > 1) {
+    const fs::path socket = InstanceSocketFile(dataFile);
+    if (nlink_t names = NameCount(dataFile); names > 1) {
+        // Names a copy left behind are taken away only under the lock: a
+        // running copy may be between making one and saving.
+        if (tidyNames && lock_.TryLock() == InstanceLock::Result::Taken) {
+            tidyNames();
+            names = NameCount(dataFile);
+            if (names <= 1) {
+                Listen(socket);
+                return;
+            }
+            lock_.Unlock();
+        }
         // One arg call: a "%2" in the path must stay as it is.
         refusal_ = QString::fromLatin1(resources::MsgDataFileHasLinks)
                        .arg(Shown(RealPath(dataFile)), QString::number(names));
         first_ = false;
         return;
     }
-    const fs::path socket = InstanceSocketFile(dataFile);
     QDeadlineTimer deadline(ReachTimeoutMs);
     while (true) {
         const InstanceLock::Result lock = lock_.TryLock();

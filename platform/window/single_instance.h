@@ -25,8 +25,10 @@ QString InstanceLockPath(const QString& dataFile);
 
 /// The socket a running copy listens on for later copies of the same data
 /// file: in the user's runtime folder (see UserRuntimeFolder), named after
-/// the data file's real path, so copies in other folders or of other users
-/// never meet. Empty when the user has no private runtime folder.
+/// the data file's name and its folder's device and inode, so that a folder
+/// reached by two paths (a bind mount) meets one running copy, and copies in
+/// other folders or of other users never meet. Empty when the user has no
+/// private runtime folder.
 std::filesystem::path InstanceSocketFile(const std::filesystem::path& dataFile);
 /// InstanceSocketFile for a data file whose name is text.
 QString InstanceSocketPath(const QString& dataFile);
@@ -44,8 +46,12 @@ public:
     /// to the front; if that copy ends meanwhile, claims the file after all.
     /// Where no lock can be taken for any other reason (a read-only folder, a
     /// folder or a link at the lock's name), or the data file has more than
-    /// one name, nothing is claimed and Refusal says why.
-    explicit SingleInstance(const std::filesystem::path& dataFile);
+    /// one name, nothing is claimed and Refusal says why. A data file with
+    /// more than one name first gets tidyNames, when given, run while this
+    /// copy holds the lock, to take away names a copy left behind; the names
+    /// are counted again after it.
+    explicit SingleInstance(const std::filesystem::path& dataFile,
+                            const std::function<void()>& tidyNames = {});
     /// The same for a data file whose name is text.
     explicit SingleInstance(const QString& dataFile);
     /// Releases the data file (see Release).

@@ -84,3 +84,21 @@ kept=("$work/huge"/calorie.dbt.damaged-*)
 [ "$(stat -c %s "$work/huge/calorie.dbt")" = $((12920 + 62 * 16380)) ] ||
   fail "the saved data file is not a full table"
 echo "sparse terabyte: window within ${took}s, kept by a link, saved as a full table"
+
+# 5. A torn data file with the second name a kill during its first save
+#    leaves: that name goes, the file is told, kept and saved as in 3.
+install_beside "$work/killed"
+head -c 5000 "$dist/calorie.dbt" >"$work/killed/calorie.dbt"
+ln "$work/killed/calorie.dbt" "$work/killed/calorie.dbt.damaged-20270101-004203"
+"$work/killed/grws" &
+pid=$!
+press_return_in Error
+wait_window Gramwise
+exit_by_menu "$window_id" "$pid"
+wait_exit "$pid" 0
+[ ! -e "$work/killed/calorie.dbt.damaged-20270101-004203" ] || fail "the left name is still there"
+kept=("$work/killed"/calorie.dbt.damaged-*)
+[ "${#kept[@]}" = 1 ] && [ -f "${kept[0]}" ] || fail "no single kept file: ${kept[*]}"
+cmp -s "${kept[0]}" "$work/torn.before" || fail "the kept file is not the torn one"
+[ "$(stat -c %s "$work/killed/calorie.dbt")" = 12920 ] || fail "the saved data file is not sound"
+echo "a name left by a killed save: removed, the file started, kept and saved"

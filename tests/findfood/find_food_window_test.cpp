@@ -539,4 +539,13 @@ const BadDatabase BadDatabases[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, FindFoodBadDatabase, ::testing::ValuesIn(BadDatabases),
                          [](const auto& info) { return std::string(info.param.What); });
 
+TEST_F(FindFoodTest, AFoodNamedLikeTheRowsPlaceholdersIsShownAsItIs) {
+    StartWithReference({testsupport::Food("Oat bar %1 %2", 140, 5.0)});
+    ASSERT_NE(Open(), nullptr);
+    Search("oat bar");
+    const QStringList rows = Rows(IdFindResults);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0], "Oat bar %1 %2 (your food list): 140 kcal per serving");
+}
+
 } // namespace

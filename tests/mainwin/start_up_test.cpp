@@ -3,6 +3,8 @@
 #include "main_window_fixture.h"
 
 #include "nutrition/data_file.h"
+#include "platform/window/instance_lock.h"
+#include "platform/window/single_instance.h"
 #include "resources/command_ids.h"
 
 #include <cerrno>
@@ -262,6 +264,70 @@ TEST_F(StartUpTest, LeftoversOfInterruptedRecipeSavesAreRemoved) {
     ASSERT_NE(state, nullptr);
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_TRUE(fs::exists(unrelated));
+}
+
+TEST_F(StartUpTest, AFolderNamedLikeTheMessagesPlaceholdersIsToldAsItIs) {
+    const fs::path week = folder.Path() / "week %2 %1";
+    fs::create_directory(week);
+    folder.WriteDataFile({Food("Apple", 95, 0.3)});
+    auto bytes = folder.ReadDataFile();
+    bytes.resize(5000);
+    ASSERT_EQ(nutrition::SaveFileSafely(week / "calorie.dbt", bytes), nutrition::SaveError::None);
+
+    state = mainwin::StartUp(week);
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->Damaged.has_value());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string text = messages.Texts()[0];
+    EXPECT_NE(text.find((week / "calorie.dbt").string() + " is damaged: " +
+                        std::to_string(state->Damaged->BytesLeftOut) + " of its bytes"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("kept, whole, as " + state->Damaged->KeepAs.string() + "."),
+              std::string::npos)
+        << text;
+}
+
+// A kill between keeping a damaged file and the save over it leaves it with
+// a second, kept name; the next start takes that name away instead of
+// refusing a file with two names, and the damage is found and kept again.
+TEST_F(StartUpTest, AKeptNameLeftByAKilledFirstSaveDoesNotStopTheNextStart) {
+    folder.WriteDataFile({Food("Apple", 95, 0.3)});
+    auto bytes = folder.ReadDataFile();
+    bytes.resize(5000);
+    ASSERT_EQ(nutrition::SaveFileSafely(folder.DataFile(), bytes), nutrition::SaveError::None);
+    fs::create_hard_link(folder.DataFile(), folder.Path() / "calorie.dbt.damaged-20270101-004203");
+
+    {
+        platform::SingleInstance instance(
+            folder.DataFile(), [this] { nutrition::RemoveInterruptedKeeps(folder.DataFile()); });
+        EXPECT_TRUE(instance.IsFirst());
+        EXPECT_TRUE(instance.Refusal().isEmpty()) << instance.Refusal().toStdString();
+        EXPECT_TRUE(KeptFiles().empty());
+        EXPECT_EQ(folder.ReadDataFile(), bytes);
+
+        state = mainwin::StartUp(folder.Path());
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(state->Damaged.has_value());
+        window = std::make_unique<mainwin::MainWindow>(*state);
+        window->close();
+    }
+    const std::vector<fs::path> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), bytes);
+    EXPECT_EQ(fs::hard_link_count(folder.DataFile()), 1u);
+
+    // While a running copy holds the file it may be between keeping and
+    // saving: the kept name stays, and this copy is refused as before.
+    platform::InstanceLock running(platform::InstanceLockFile(folder.DataFile()).string());
+    ASSERT_EQ(running.TryLock(), platform::InstanceLock::Result::Taken);
+    const fs::path keeping = folder.Path() / "calorie.dbt.damaged-20270101-004204";
+    fs::create_hard_link(folder.DataFile(), keeping);
+    const platform::SingleInstance later(
+        folder.DataFile(), [this] { nutrition::RemoveInterruptedKeeps(folder.DataFile()); });
+    EXPECT_FALSE(later.IsFirst());
+    EXPECT_TRUE(fs::exists(keeping));
+    EXPECT_EQ(fs::hard_link_count(folder.DataFile()), 2u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -118,12 +119,22 @@ TEST(DamagedDataFile, TheKeptNameSaysWhatAndWhenAndIsNeverTaken) {
     ::tzset();
 }
 
-TEST(DamagedDataFile, KeepingLinksTheFileOnceAndNeverCopies) {
+// A damaged data file of size random bytes, and the name it is to be kept as.
+struct DamagedFileIn {
+    DamagedFileIn(std::size_t size, std::uint32_t seed) : bytes(RandomBytes(size, seed)) {
+        WriteFileBytes(data, bytes);
+        damaged = {IdentityOf(data), dir / "calorie.dbt.damaged-x", size};
+    }
     TempDirectory dir;
-    const fs::path data = dir / "calorie.dbt";
-    const std::vector<std::uint8_t> bytes = RandomBytes(5000, 2);
-    WriteFileBytes(data, bytes);
-    const DamagedDataFile damaged{IdentityOf(data), dir / "calorie.dbt.damaged-x", 5000};
+    fs::path data = dir / "calorie.dbt";
+    std::vector<std::uint8_t> bytes;
+    DamagedDataFile damaged;
+};
+
+TEST(DamagedDataFile, KeepingLinksTheFileOnceAndNeverCopies) {
+    const DamagedFileIn file(5000, 2);
+    const fs::path& data = file.data;
+    const DamagedDataFile& damaged = file.damaged;
 
     ASSERT_TRUE(KeepDamagedDataFile(data, damaged));
     // The same file under two names: no byte was copied.
@@ -165,6 +176,70 @@ TEST(DamagedDataFile, ThroughALinkTheFileItLeadsToIsKept) {
     ASSERT_TRUE(KeepDamagedDataFile(link, damaged));
     EXPECT_FALSE(fs::is_symlink(damaged.KeepAs));
     EXPECT_EQ(IdentityOf(damaged.KeepAs), IdentityOf(real));
+}
+
+// A file system without hard links (vfat answers EPERM): the file is kept by
+// a rename, and a save that then fails puts it back under its own name.
+TEST(DamagedDataFile, KeptByARenameItGoesBackWhenTheSaveFails) {
+    const DamagedFileIn file(3000, 8);
+    const fs::path& data = file.data;
+    const std::vector<std::uint8_t>& bytes = file.bytes;
+    const DamagedDataFile& damaged = file.damaged;
+    const LinkFunction noLinks = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+
+    ASSERT_TRUE(KeepDamagedDataFile(data, damaged, noLinks));
+    EXPECT_FALSE(fs::exists(data));
+    EXPECT_EQ(IdentityOf(damaged.KeepAs), damaged.Identity);
+
+    UndoKeepDamagedDataFile(data, damaged);
+    EXPECT_EQ(ReadFileBytes(data), bytes);
+    EXPECT_EQ(IdentityOf(data), damaged.Identity);
+    EXPECT_FALSE(fs::exists(damaged.KeepAs));
+
+    // A file that took the name meanwhile is never written over: the kept
+    // one stays where it is.
+    ASSERT_TRUE(KeepDamagedDataFile(data, damaged, noLinks));
+    WriteFileBytes(data, {'n', 'e', 'w'});
+    UndoKeepDamagedDataFile(data, damaged);
+    EXPECT_EQ(ReadFileBytes(data), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+    EXPECT_EQ(ReadFileBytes(damaged.KeepAs), bytes);
+}
+
+// A kill between the keeping and the save leaves the data file with a kept
+// name beside it; only such names go, never another file or another name.
+TEST(DamagedDataFile, AKeptNameLeftByAnInterruptedSaveIsRemoved) {
+    TempDirectory dir;
+    const fs::path data = dir / "calorie.dbt";
+    const std::vector<std::uint8_t> bytes = RandomBytes(3000, 9);
+    WriteFileBytes(data, bytes);
+    fs::create_hard_link(data, dir / "calorie.dbt.damaged-20270101-004203");
+    fs::create_hard_link(data, dir / "calorie.dbt.damaged-20270101-004203-2");
+    fs::create_hard_link(data, dir / "second.dbt");
+    WriteFileBytes(dir / "calorie.dbt.damaged-20261231-235959", {'o', 'l', 'd'});
+
+    RemoveInterruptedKeeps(data);
+    EXPECT_EQ(ReadFileBytes(data), bytes);
+    EXPECT_FALSE(fs::exists(dir / "calorie.dbt.damaged-20270101-004203"));
+    EXPECT_FALSE(fs::exists(dir / "calorie.dbt.damaged-20270101-004203-2"));
+    EXPECT_TRUE(fs::exists(dir / "second.dbt")) << "a link of the user's own";
+    EXPECT_EQ(ReadFileBytes(dir / "calorie.dbt.damaged-20261231-235959"),
+              (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(fs::hard_link_count(data), 2U);
+}
+
+// Through a symbolic link to a kept name, that name is the data file's only
+// one, and stays.
+TEST(DamagedDataFile, TheNameALinkLeadsToIsNeverRemoved) {
+    TempDirectory dir;
+    const fs::path real = dir / "calorie.dbt.damaged-mine";
+    WriteFileBytes(real, RandomBytes(100, 10));
+    fs::create_symlink("calorie.dbt.damaged-mine", dir / "calorie.dbt");
+
+    RemoveInterruptedKeeps(dir / "calorie.dbt");
+    EXPECT_TRUE(fs::exists(real));
 }
 
 } // namespace

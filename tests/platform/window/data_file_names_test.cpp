@@ -187,6 +187,14 @@ TEST(DataFileNames, AFolderBoundAtASecondPlaceHoldsOneLockAsRoot) {
     EXPECT_NE(platform::InstanceLockFile(bound / "calorie.dbt"),
               platform::InstanceLockFile(folder / "calorie.dbt"));
     EXPECT_TRUE(IsHeld(platform::InstanceLockFile(bound / "calorie.dbt")));
+    // A copy started through the bound folder meets the running one.
+    EXPECT_EQ(platform::InstanceSocketFile(bound / "calorie.dbt"),
+              platform::InstanceSocketFile(folder / "calorie.dbt"));
+    // The same after a save has put a new file in the old one's place.
+    const fs::path socket = platform::InstanceSocketFile(folder / "calorie.dbt");
+    WriteFile(folder / "calorie.dbt.new");
+    fs::rename(folder / "calorie.dbt.new", folder / "calorie.dbt");
+    EXPECT_EQ(platform::InstanceSocketFile(bound / "calorie.dbt"), socket);
 }
 
 } // namespace
