@@ -103,10 +103,17 @@ FoodChangeResult FoodTableService::Delete(int index, QWidget* asker, FoodWrite w
     return Finish(write, outcome, {{Event::Kind::Deleted, gone, {}}});
 }
 
+bool FoodTableService::StillFollows(const FoodTableFollower* follower) const {
+    return std::find(followers_.begin(), followers_.end(), follower) != followers_.end();
+}
+
 bool FoodTableService::DeleteDeclined(std::string_view name, QWidget* asker) {
     // A copy: a follower may stop following while its question is open.
     const std::vector<FoodTableFollower*> asked = followers_;
     for (FoodTableFollower* follower : asked) {
+        if (!StillFollows(follower)) {
+            continue;
+        }
         const std::string question = follower->DeleteQuestion(name);
         if (question.empty()) {
             continue;
@@ -151,8 +158,14 @@ bool FoodTableService::Save() {
 }
 
 void FoodTableService::Tell(const Event& event) {
+    // A copy, as the list may change while a follower is told (one shows a
+    // box, and a window closed meanwhile stops following): one that stopped
+    // is not told, as it may be gone.
     const std::vector<FoodTableFollower*> told = followers_;
     for (FoodTableFollower* follower : told) {
+        if (!StillFollows(follower)) {
+            continue;
+        }
         switch (event.What) {
         case Event::Kind::Stored:
             follower->FoodStored(event.Food);

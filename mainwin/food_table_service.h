@@ -52,6 +52,8 @@ private:
     void Tell(const Event& event);
     void Repaint();
     /// Whether any follower's question about deleting name was answered No.
+    // Whether follower is still among those that hear of changes.
+    bool StillFollows(const FoodTableFollower* follower) const;
     bool DeleteDeclined(std::string_view name, QWidget* asker);
 
     ProgramState& state_;

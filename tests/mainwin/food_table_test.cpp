@@ -105,6 +105,34 @@ TEST_F(FoodTableTest, EachChangeIsHeardOnceByEveryFollowerInTurnAfterTheFileHold
     EXPECT_EQ(second.befores, was);
 }
 
+// A follower may end another's following while it is told (a window closed
+// under its box): the one that stopped is not told, nor asked, any more.
+TEST_F(FoodTableTest, AFollowerThatStoppedWhileAnotherWasToldIsNotToldAfterIt) {
+    class Stopper final : public mainwin::FoodTableFollower {
+    public:
+        Stopper(mainwin::FoodTable& table, mainwin::FoodTableFollower& other)
+            : table_(table), other_(other) {}
+        void FoodStored(const nutrition::FoodItem&) override { table_.Unfollow(other_); }
+        std::string DeleteQuestion(std::string_view) override {
+            table_.Unfollow(other_);
+            return {};
+        }
+
+    private:
+        mainwin::FoodTable& table_;
+        mainwin::FoodTableFollower& other_;
+    };
+    StartWith({Food("Bread", 120, 4.0, 10)});
+    Stopper stopper(Table(), first);
+    Table().Follow(stopper);
+    Table().Follow(first);
+    EXPECT_EQ(Table().Store(Food("Apple", 95, 0.3)), FoodChangeResult::Done);
+    Table().Follow(first);
+    first.question = "Delete it anyway?";
+    EXPECT_EQ(Table().Delete(0, window.get()), FoodChangeResult::Done);
+    EXPECT_EQ(heard, std::vector<std::string>{});
+}
+
 TEST_F(FoodTableTest, ChangesForTheNextSaveAreHeardInTheirOrderOnceItHasWritten) {
     StartFollowed({Food("Bread", 120, 4.0, 10)});
     MarkDataFile();
