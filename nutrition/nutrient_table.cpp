@@ -22,7 +22,7 @@ static_assert([] {
 }());
 
 static_assert(std::all_of(LabelNutrients.begin(), LabelNutrients.end(),
-                          [](int number) { return FindNutrient(number) != nullptr; }));
+                          [](int number) { return NutrientIndex(number) < AllNutrients.size(); }));
 
 std::string_view GroupName(NutrientGroup group) {
     switch (group) {

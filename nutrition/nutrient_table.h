@@ -215,24 +215,33 @@ constexpr NutrientGroup GroupOf(const NutrientDefinition& nutrient) {
 /// The heading a group shows under ("Minerals").
 std::string_view GroupName(NutrientGroup group);
 
-/// The nutrient numbered number, or null for a number the source does not use.
-constexpr const NutrientDefinition* FindNutrient(int number) {
-    for (const NutrientDefinition& nutrient : AllNutrients) {
-        if (nutrient.Number == number) {
-            return &nutrient;
+/// The place in AllNutrients of the nutrient numbered number, or
+/// AllNutrients.size() for a number the source does not use.
+constexpr std::size_t NutrientIndex(int number) {
+    // A place, not a pointer: comparing pointers is no constant expression
+    // in a build with the sanitizers' checks.
+    for (std::size_t i = 0; i < AllNutrients.size(); ++i) {
+        if (AllNutrients[i].Number == number) {
+            return i;
         }
     }
-    return nullptr;
+    return AllNutrients.size();
+}
+
+/// The nutrient numbered number, or null for a number the source does not use.
+constexpr const NutrientDefinition* FindNutrient(int number) {
+    const std::size_t index = NutrientIndex(number);
+    return index < AllNutrients.size() ? &AllNutrients[index] : nullptr;
 }
 
 /// The nutrient numbered number, which must be one of the source's; a
 /// constant expression naming any other does not compile.
 consteval const NutrientDefinition& SourceNutrient(int number) {
-    const NutrientDefinition* nutrient = FindNutrient(number);
-    if (nutrient == nullptr) {
+    const std::size_t index = NutrientIndex(number);
+    if (index == AllNutrients.size()) {
         throw "not a nutrient of the source";
     }
-    return *nutrient;
+    return AllNutrients[index];
 }
 
 /// The nutrients a food label shows, in its order: calories, fat, saturated
