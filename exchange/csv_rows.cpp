@@ -8,6 +8,8 @@
 namespace exchange {
 namespace {
 
+constexpr std::size_t CellBufferStep = 64 * 1024;
+
 // What libcsv's callbacks build up, and the line the chunk being parsed
 // comes from.
 struct Collector {
@@ -107,6 +109,10 @@ private:
     void Start(bool strict) {
         csv_init(&parser_, strict ? CSV_STRICT | CSV_STRICT_FINI : CSV_STRICT_FINI);
         csv_set_delim(&parser_, static_cast<unsigned char>(separator_));
+        // The cell buffer grows by this much at a time: by the default 128
+        // bytes, a long cell (a file that is one huge line) is copied over
+        // and over wherever realloc cannot grow it in place.
+        csv_set_blk_size(&parser_, CellBufferStep);
         if (separator_ == '\t') {
             csv_set_space_func(&parser_, IsSpaceOnly);
         }

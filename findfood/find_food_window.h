@@ -49,6 +49,8 @@ public:
     void FoodReplaced(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override;
     void FoodRenamed(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override;
     void FoodDeleted(std::string_view name) override;
+    /// The table and its window go first: no Unfollow when this window hides.
+    void FoodTableEnding() override { following_ = false; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -83,6 +83,11 @@ public:
         return {};
     }
 
+    /// The table is about to go (its window is being destroyed, before the
+    /// window's children): a follower that outlives it must not call it,
+    /// Unfollow included, after this.
+    virtual void FoodTableEnding() {}
+
 protected:
     ~FoodTableFollower() = default;
 };

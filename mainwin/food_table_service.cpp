@@ -103,6 +103,16 @@ FoodChangeResult FoodTableService::Delete(int index, QWidget* asker, FoodWrite w
     return Finish(write, outcome, {{Event::Kind::Deleted, gone, {}}});
 }
 
+FoodTableService::~FoodTableService() {
+    // The window's children (rooms that follow) are destroyed after the
+    // window's members, this table among them.
+    const std::vector<FoodTableFollower*> told = followers_;
+    followers_.clear();
+    for (FoodTableFollower* follower : told) {
+        follower->FoodTableEnding();
+    }
+}
+
 bool FoodTableService::StillFollows(const FoodTableFollower* follower) const {
     return std::find(followers_.begin(), followers_.end(), follower) != followers_.end();
 }

@@ -19,6 +19,10 @@ class FoodListPane;
 class FoodTableService final : public FoodTable {
 public:
     explicit FoodTableService(ProgramState& state);
+    /// Tells every follower that the table ends (FoodTableEnding).
+    ~FoodTableService();
+    FoodTableService(const FoodTableService&) = delete;
+    FoodTableService& operator=(const FoodTableService&) = delete;
 
     /// The pane that shows the list; changes repaint it once it is set.
     void SetPane(FoodListPane* pane) { pane_ = pane; }

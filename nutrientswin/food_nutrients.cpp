@@ -98,13 +98,19 @@ std::optional<userdb::FoodExtras> ExtrasOfPortion(const reference::ReferenceFood
 }
 
 FoodNutrients::FoodNutrients(mainwin::FoodTable& table)
-    : table_(table), database_(table.DataFolder()),
+    : table_(&table), database_(table.DataFolder()),
       referencePath_(table.ProgramFiles() / reference::ReferenceFileName) {
-    table_.Follow(*this);
+    table_->Follow(*this);
 }
 
 FoodNutrients::~FoodNutrients() {
-    table_.Unfollow(*this);
+    if (table_ != nullptr) {
+        table_->Unfollow(*this);
+    }
+}
+
+void FoodNutrients::FoodTableEnding() {
+    table_ = nullptr;
 }
 
 userdb::Answer<FoodValues> FoodNutrients::ValuesOf(const nutrition::FoodItem& food) {

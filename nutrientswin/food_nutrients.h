@@ -91,12 +91,14 @@ public:
     void FoodReplaced(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override;
     void FoodRenamed(const nutrition::FoodItem& before, const nutrition::FoodItem& food) override;
     void FoodDeleted(std::string_view name) override;
+    void FoodTableEnding() override;
 
 private:
     std::optional<FoodValues> ShippedValues(const nutrition::FoodItem& food);
     void Followed(userdb::Status status);
 
-    mainwin::FoodTable& table_;
+    // Null once the table has ended (it goes before its window's children).
+    mainwin::FoodTable* table_;
     userdb::UserDatabase database_;
     std::filesystem::path referencePath_;
     std::unique_ptr<reference::ReferenceFile> reference_;

@@ -57,6 +57,15 @@ private:
 
 class FoodTableTest : public ItemDialogFixture {
 protected:
+    // The recorders go before the fixture's window and its table: they stop
+    // following first, as the table's contract asks.
+    ~FoodTableTest() override {
+        if (window) {
+            Table().Unfollow(first);
+            Table().Unfollow(second);
+        }
+    }
+
     void StartFollowed(const std::vector<nutrition::FoodItem>& foods) {
         StartWith(foods);
         window->Table().Follow(first);
@@ -131,6 +140,7 @@ TEST_F(FoodTableTest, AFollowerThatStoppedWhileAnotherWasToldIsNotToldAfterIt) {
     first.question = "Delete it anyway?";
     EXPECT_EQ(Table().Delete(0, window.get()), FoodChangeResult::Done);
     EXPECT_EQ(heard, std::vector<std::string>{});
+    Table().Unfollow(stopper);
 }
 
 TEST_F(FoodTableTest, ChangesForTheNextSaveAreHeardInTheirOrderOnceItHasWritten) {
