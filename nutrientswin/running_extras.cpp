@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QWidget>
 
+#include <filesystem>
+#include <system_error>
+
 namespace nutrientswin {
 
 RunningExtras::RunningExtras(mainwin::FoodTable& table, FoodNutrients& nutrients,
@@ -80,6 +83,13 @@ void RunningExtras::DataFileWritten(const nutrition::NutrientValues& totals) {
     // Never used, the extras kept still go with the totals written: the
     // database is left unopened.
     if (!loaded_) {
+        return;
+    }
+    // Totals that know nothing beyond the data file's three make no file:
+    // without one they read back as not known, which says as much.
+    std::error_code unseen;
+    if (extras_.Known() && extras_.Nutrients().empty() &&
+        !std::filesystem::exists(nutrients_.Database().File(), unseen)) {
         return;
     }
     // A failure leaves the database's extras with older totals, so that they

@@ -21,7 +21,8 @@ class FoodNutrients;
 
 /// The extras of the running totals, in step with the data file's three. No
 /// call shows a box: a database that cannot be read or written leaves the
-/// extras not known (until the next Clear), never wrong.
+/// extras not known (until the next Clear), never wrong. Totals that know no
+/// nutrient beyond the three make no database file.
 class RunningExtras final : public mainwin::FoodTableFollower {
 public:
     /// Follows table; fileTotals are the totals the data file held at start,

@@ -143,6 +143,16 @@ TEST_F(RunningExtrasTest, TheTotalsComeBackAfterARestartWithoutOpeningTheDatabas
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+TEST_F(RunningExtrasTest, FoodsWithNoValuesBeyondTheThreeMakeNoDatabase) {
+    Start({Apple});
+    Command(CmAdd, Apple);
+    EXPECT_EQ(Shown()[Protein], "at least 0.00");
+    Restart();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "gramwise.db"));
+    EXPECT_EQ(Shown()[Protein], "not known");
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 TEST_F(RunningExtrasTest, ADataFileWhoseTotalsDifferLeavesTheExtrasNotKnownUntilClear) {
     StartWithReference({ShippedButter});
     Command(CmAdd, ShippedButter);
