@@ -7,6 +7,7 @@
 
 #include "nutrition/food_item.h"
 #include "nutrition/food_list.h"
+#include "nutrition/nutrient_values.h"
 
 #include <filesystem>
 #include <string>
@@ -73,6 +74,9 @@ public:
     }
     /// The food named name left the list.
     virtual void FoodDeleted(std::string_view name) { (void)name; }
+    /// The data file was written, holding totals as its running totals (by
+    /// any write: Save, an item dialog's, the shutdown's).
+    virtual void DataFileWritten(const nutrition::NutrientValues& totals) { (void)totals; }
 
     /// Asked before the food named name is deleted, ahead of any change: the
     /// question to put to the user, in UTF-8 (answered Yes to go on), or an

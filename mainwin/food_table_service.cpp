@@ -164,7 +164,15 @@ bool FoodTableService::Save() {
     for (const Event& event : heard) {
         Tell(event);
     }
+    TellDataFileWritten();
     return true;
+}
+
+void FoodTableService::TellDataFileWritten() {
+    const std::vector<FoodTableFollower*> told = followers_;
+    for (FoodTableFollower* follower : told) {
+        follower->DataFileWritten(state_.Totals);
+    }
 }
 
 void FoodTableService::Tell(const Event& event) {

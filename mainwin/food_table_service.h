@@ -40,6 +40,10 @@ public:
     void Follow(FoodTableFollower& follower) override;
     void Unfollow(FoodTableFollower& follower) override;
 
+    /// Tells the followers that the data file now holds the state's totals:
+    /// for every write of it that does not go through Save.
+    void TellDataFileWritten();
+
 private:
     /// A change the followers have yet to hear of.
     struct Event {

@@ -99,6 +99,11 @@ void MainWindow::SetAppendToMeal(std::function<void(const nutrition::FoodItem&)>
     appendToMeal_ = std::move(append);
 }
 
+void MainWindow::SetTotalsChanged(
+    std::function<void(TotalsChange, const nutrition::FoodItem*)> changed) {
+    totalsChanged_ = std::move(changed);
+}
+
 void MainWindow::SetBeforeClose(std::function<void()> beforeClose) {
     beforeClose_ = std::move(beforeClose);
 }
@@ -130,6 +135,9 @@ void MainWindow::AddSelected() {
         if (appendToMeal_) {
             appendToMeal_(*food);
         }
+        if (totalsChanged_) {
+            totalsChanged_(TotalsChange::Added, food);
+        }
     }
     EndTotalsCommand();
 }
@@ -138,6 +146,9 @@ void MainWindow::SubtractSelected() {
     if (const nutrition::FoodItem* food = state_.SelectedItem()) {
         state_.Totals = nutrition::Subtract(state_.Totals, food->Values());
         ShowTotals();
+        if (totalsChanged_) {
+            totalsChanged_(TotalsChange::Subtracted, food);
+        }
     }
     EndTotalsCommand();
 }
@@ -145,6 +156,9 @@ void MainWindow::SubtractSelected() {
 void MainWindow::ClearTotals() {
     state_.Totals = {};
     ShowTotals();
+    if (totalsChanged_) {
+        totalsChanged_(TotalsChange::Cleared, nullptr);
+    }
     EndTotalsCommand();
 }
 
@@ -166,14 +180,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
+        table_.TellDataFileWritten();
         ended_ = true;
     }
     event->accept();
 }
 
 void MainWindow::WriteBeforeSessionEnd() {
-    if (!ended_) {
-        (void)SaveOrEnd(state_);
+    if (!ended_ && SaveOrEnd(state_)) {
+        table_.TellDataFileWritten();
     }
 }
 
@@ -181,7 +196,9 @@ void MainWindow::WriteAtForeignEnd() {
     if (!ended_) {
         ended_ = true;
         // Nobody is left to tell when it fails.
-        (void)SaveProgramState(state_);
+        if (SaveProgramState(state_) == nutrition::SaveError::None) {
+            table_.TellDataFileWritten();
+        }
     }
 }
 

@@ -40,6 +40,8 @@ public:
     void SetCommand(int command, std::function<void()> handler) override;
     /// The menu planner puts the added food into the open meal.
     void SetAppendToMeal(std::function<void(const nutrition::FoodItem&)> append) override;
+    void SetTotalsChanged(
+        std::function<void(TotalsChange, const nutrition::FoodItem*)> changed) override;
     /// The planner closes its meal window there, so the meal is saved.
     void SetBeforeClose(std::function<void()> beforeClose) override;
 
@@ -89,6 +91,7 @@ private:
     std::map<int, std::function<void()>> commands_;
     std::function<void(const nutrition::FoodItem&)> appendToMeal_;
     std::function<void()> beforeClose_;
+    std::function<void(TotalsChange, const nutrition::FoodItem*)> totalsChanged_;
     bool ended_ = false;
 };
 

@@ -14,6 +14,9 @@ class QWidget;
 
 namespace mainwin {
 
+/// What Add, Subtract or Clear Totals did to the running totals.
+enum class TotalsChange { Added, Subtracted, Cleared };
+
 /// The main window as a subsystem sees it: the window that owns their
 /// windows and message boxes, the week and the food table it keeps, and the
 /// hooks through which commands reach the subsystem.
@@ -37,6 +40,10 @@ public:
     virtual void SetCommand(int command, std::function<void()> handler) = 0;
     /// Called by Add, after the totals changed, with the added food.
     virtual void SetAppendToMeal(std::function<void(const nutrition::FoodItem&)> append) = 0;
+    /// Called by Add and Subtract with the food, and by Clear Totals with
+    /// null, after the totals changed and every other effect but the focus.
+    virtual void
+    SetTotalsChanged(std::function<void(TotalsChange, const nutrition::FoodItem*)> changed) = 0;
     /// Called when the window is about to close, before the data file is
     /// written.
     virtual void SetBeforeClose(std::function<void()> beforeClose) = 0;

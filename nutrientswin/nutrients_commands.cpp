@@ -4,6 +4,7 @@
 #include "nutrientswin/food_nutrients.h"
 #include "nutrientswin/nutrient_totals_window.h"
 #include "nutrientswin/nutrients_dialog.h"
+#include "nutrientswin/running_extras.h"
 #include "platform/window/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/main_window_strings.h"
@@ -36,11 +37,10 @@ void OpenNutrients(mainwin::MainWindowFace& window, FoodNutrients& keeper) {
     window.FocusFoodList();
 }
 
-void OpenTotals(mainwin::MainWindowFace& window, FoodNutrients& keeper,
+void OpenTotals(mainwin::MainWindowFace& window, RunningExtras& extras,
                 const std::function<nutrition::NutrientValues()>& totals) {
-    NutrientTotalsWindow shown(&window.Widget(), [&keeper, &totals] {
-        const nutrition::NutrientValues now = totals();
-        return NutrientTotalsWindow::Reading{now, keeper.Database().TotalsFor(now)};
+    NutrientTotalsWindow shown(&window.Widget(), [&extras, &totals] {
+        return NutrientTotalsWindow::Reading{totals(), extras.Current()};
     });
     shown.exec();
     window.FocusFoodList();
@@ -56,8 +56,11 @@ void AttachNutrientsCommands(mainwin::MainWindowFace& window,
     }
     window.SetCommand(resources::CmNutrients,
                       [&window, keeper] { OpenNutrients(window, *keeper); });
-    window.SetCommand(resources::CmNutrientTotals, [&window, keeper, totals = std::move(totals)] {
-        OpenTotals(window, *keeper, totals);
+    // The totals as the data file held them at start: what the extras kept
+    // in the database must go with.
+    RunningExtras& extras = AttachRunningExtras(window, *keeper, totals());
+    window.SetCommand(resources::CmNutrientTotals, [&window, &extras, totals = std::move(totals)] {
+        OpenTotals(window, extras, totals);
     });
 }
 

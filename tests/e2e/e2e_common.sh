@@ -393,3 +393,13 @@ exit_by_menu() {
   open_menu "$1" "$2" m
   xdotool key --clearmodifiers x
 }
+
+# Makes the program folder $work/NAME with grws, calorie.dbt and reference.db
+# of DIST_DIR, and sets program to it.
+# Usage: reference_program DIST_DIR NAME
+reference_program() {
+  program="$work/$2"
+  mkdir -p "$program"
+  cp "$1/grws" "$1/calorie.dbt" "$1/reference.db" "$program/" ||
+    fail "grws, calorie.dbt or reference.db missing"
+}

@@ -17,10 +17,7 @@ shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_common.sh"
 
-program="$work/findfood"
-mkdir -p "$program"
-cp "$dist/grws" "$dist/calorie.dbt" "$dist/reference.db" "$program/" ||
-  fail "grws, calorie.dbt or reference.db missing"
+reference_program "$dist" findfood
 
 # The food: Emu, ground, cooked, pan-broiled, which the shipped table lacks;
 # its second household measure, "serving ( 3 oz )", taken twice.

@@ -3,6 +3,7 @@
 // user's database, which is read back by a database object of its own.
 #include "main_window_fixture.h"
 #include "tests/nutrientswin/open_files.h"
+#include "tests/nutrientswin/shipped_foods.h"
 
 #include "nutrientswin/food_nutrients.h"
 #include "nutrition/text_forms.h"
@@ -12,24 +13,7 @@
 
 namespace {
 
-const std::filesystem::path BuiltReference =
-    std::filesystem::path(GRAMWISE_DIST_DIR) / "reference.db";
-
-// USDA numbers.
-constexpr int Protein = 203;
-constexpr int Sodium = 307;
-constexpr int Kcal = 208;
-
-nutrition::FoodItem Food(const char* name, std::int16_t calories, const char* fat,
-                         std::int16_t cholesterol) {
-    return nutrition::FoodItem::Make(name, calories, nutrition::TextToReal(fat).Value, cholesterol);
-}
-
-// The shipped "Butter, 1 tbsp": 14.2 g of butter, salted (01001) at 717 kcal,
-// 81.11 g fat and 215 mg cholesterol in 100 g.
-const nutrition::FoodItem ShippedButter = Food("Butter, 1 tbsp", 102, "11.5", 31);
-
-using nutrientswin::testing::HasOpen;
+using namespace nutrientswin::testing;
 
 class FoodNutrientsTest : public MainWindowFixture {
 protected:
