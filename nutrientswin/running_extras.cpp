@@ -13,12 +13,18 @@ namespace nutrientswin {
 
 RunningExtras::RunningExtras(mainwin::FoodTable& table, FoodNutrients& nutrients,
                              const nutrition::NutrientValues& fileTotals)
-    : table_(table), nutrients_(nutrients), fileTotals_(fileTotals) {
-    table_.Follow(*this);
+    : table_(&table), nutrients_(nutrients), fileTotals_(fileTotals) {
+    table_->Follow(*this);
 }
 
 RunningExtras::~RunningExtras() {
-    table_.Unfollow(*this);
+    if (table_ != nullptr) {
+        table_->Unfollow(*this);
+    }
+}
+
+void RunningExtras::FoodTableEnding() {
+    table_ = nullptr;
 }
 
 void RunningExtras::Added(const nutrition::FoodItem& food) {

@@ -47,13 +47,15 @@ public:
 
     // mainwin::FoodTableFollower
     void DataFileWritten(const nutrition::NutrientValues& totals) override;
+    void FoodTableEnding() override;
 
 private:
     /// Reads the extras back once; a problem leaves them not known.
     userdb::ExtraTotals& Loaded();
     void Count(const nutrition::FoodItem& food, int sign);
 
-    mainwin::FoodTable& table_;
+    // Null once the table has ended (it goes before its window's children).
+    mainwin::FoodTable* table_;
     FoodNutrients& nutrients_;
     nutrition::NutrientValues fileTotals_;
     userdb::ExtraTotals extras_;
