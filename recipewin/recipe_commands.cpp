@@ -35,7 +35,8 @@ public:
         // A copy: the dialog's OK changes the book it came from.
         const std::optional<recipes::Recipe> opened =
             recipe != nullptr ? std::optional(*recipe) : std::nullopt;
-        RecipeDialog dialog(window_.Widget(), table, shelf_, opened ? &*opened : nullptr);
+        RecipeDialog dialog(window_.Widget(), table, shelf_, opened ? &*opened : nullptr,
+                            nutrientswin::NutrientsOf(window_));
         dialog.exec();
         window_.FocusFoodList();
     }

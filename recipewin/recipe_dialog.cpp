@@ -1,10 +1,13 @@
 #include "recipewin/recipe_dialog.h"
 
+#include "nutrition/food_name.h"
+#include "nutrition/nutrient_table.h"
 #include "platform/window/control_id.h"
 #include "platform/window/dialog_builder.h"
 #include "platform/window/message_box.h"
 #include "platform/window/question_box.h"
 #include "recipes/recipe_amount.h"
+#include "recipewin/recipe_nutrient_values.h"
 #include "resources/item_dialogs.h"
 #include "resources/recipe_dialog.h"
 
@@ -27,6 +30,35 @@ QString Latin1(std::string_view text) {
 
 QString Text(const char* text) {
     return QString::fromLatin1(text);
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString NutrientRow(const RecipeNutrient& nutrient) {
+    const nutrition::NutrientDefinition* definition =
+        nutrition::FindNutrient(nutrient.Serving.Nutrient);
+    const QString value = QString::fromStdString(
+        nutrition::SumText(nutrient.Serving.Sum, definition != nullptr ? definition->Decimals : 3));
+    QString row =
+        definition != nullptr
+            ? Text(RecipeNutrientRow).arg(Utf8(definition->Name), value, Utf8(definition->Unit))
+            : Text(RecipeNutrientRow).arg(nutrient.Serving.Nutrient).arg(value, QString());
+    if (!nutrient.LackedBy.empty()) {
+        QStringList names;
+        for (const std::string& name : nutrient.LackedBy) {
+            names.append(Latin1(name));
+        }
+        row = Text(RecipeNutrientLacking).arg(row, names.join(Text(RecipeNameSeparator)));
+    }
+    return row;
+}
+
+// The source's order, which groups them as the Nutrients... dialog does.
+int OrderOf(int number) {
+    const nutrition::NutrientDefinition* definition = nutrition::FindNutrient(number);
+    return definition != nullptr ? definition->Order : number;
 }
 
 std::string Bytes(const QLineEdit* field) {
@@ -62,8 +94,8 @@ const char* TextOf(RecipeRefusal refusal) {
 } // namespace
 
 RecipeDialog::RecipeDialog(QWidget& owner, mainwin::FoodTable& table, RecipeShelf& shelf,
-                           const recipes::Recipe* recipe)
-    : QDialog(&owner), shelf_(shelf), edit_(table, recipe) {
+                           const recipes::Recipe* recipe, nutrientswin::FoodNutrients* nutrients)
+    : QDialog(&owner), table_(table), shelf_(shelf), nutrients_(nutrients), edit_(table, recipe) {
     platform::BuildDialog(resources::RecipeDialog(), *this);
     auto button = [this](int id) { return platform::FindControlAs<QPushButton>(this, id); };
     connect(button(IdRecipeOk), &QPushButton::clicked, this, &RecipeDialog::Ok);
@@ -115,7 +147,9 @@ void RecipeDialog::ShowIngredients() {
 
 void RecipeDialog::Refresh() {
     auto* line = platform::FindControlAs<QLabel>(this, IdRecipePerServing);
-    if (!ReadServings()) {
+    const bool servingsRead = ReadServings();
+    ShowNutrients(servingsRead);
+    if (!servingsRead) {
         line->setText(Text(RecipeServingLine).arg(QString()));
         return;
     }
@@ -132,6 +166,52 @@ void RecipeDialog::Refresh() {
                           .arg(now, QString::fromStdString(recipes::ServingText(*stored))));
     } else {
         line->setText(Text(RecipeServingLine).arg(now));
+    }
+}
+
+void RecipeDialog::ShowNutrients(bool servingsRead) {
+    auto* list = platform::FindControlAs<QListWidget>(this, IdRecipeNutrients);
+    list->clear();
+    if (nutrients_ == nullptr || !servingsRead || edit_.Current().Ingredients.empty()) {
+        return;
+    }
+    auto reading = ReadRecipeNutrients(*nutrients_, edit_.Current(), table_.Foods());
+    if (!reading.Ok()) {
+        // Said in the list, not in a box: it changes with every keystroke.
+        list->addItem(Text(RecipeNutrientsUnreadable)
+                          .arg(QString::fromStdString(reading.Problem->Message())));
+        return;
+    }
+    std::stable_sort(reading.Value.begin(), reading.Value.end(), [](const auto& a, const auto& b) {
+        return OrderOf(a.Serving.Nutrient) < OrderOf(b.Serving.Nutrient);
+    });
+    for (const RecipeNutrient& nutrient : reading.Value) {
+        list->addItem(NutrientRow(nutrient));
+    }
+    if (list->count() == 0) {
+        list->addItem(Text(RecipeNutrientsNone));
+    }
+}
+
+void RecipeDialog::KeepNutrients() {
+    if (nutrients_ == nullptr) {
+        return;
+    }
+    const recipes::Recipe& recipe = edit_.Current();
+    const auto reading = ReadRecipeNutrients(*nutrients_, recipe, table_.Foods());
+    userdb::Status problem = reading.Problem;
+    if (!problem) {
+        const userdb::FoodExtras extras = ExtrasOfServing(reading.Value);
+        const nutrition::FoodList& foods = table_.Foods();
+        const auto stored = foods.Search(nutrition::FoodName(recipe.Name).Key());
+        // Storing the food cleared what its name held: nothing known needs
+        // no file.
+        if (!extras.Values.empty() && stored.Found) {
+            problem = nutrients_->SetValues(foods.At(stored.Index), extras);
+        }
+    }
+    if (problem) {
+        nutrientswin::TellProblem(this, MsgRecipeOtherValues, *problem);
     }
 }
 
@@ -196,6 +276,7 @@ void RecipeDialog::Ok() {
         // The data file could not be written: the program is ending.
         return;
     }
+    KeepNutrients();
     // Storing the food may have renamed a recipe (a name now in other
     // letters): the book is read again if a failed write dropped it.
     const QString kept = Text(RecipeFoodKept).arg(Latin1(recipe.Name));

@@ -10,7 +10,8 @@ using enum DialogControlKind;
 constexpr DialogControlStyle FieldStyle = StyleBorder | StyleTabStop | StyleSingleBytes;
 
 // Rows in reading order: each caption, then its field; the ingredients, the
-// chooser and its buttons below them, what a serving holds, Ok and Cancel.
+// chooser and its buttons below them, what a serving holds, its other
+// nutrients, Ok and Cancel.
 // The serving line has room for the "now ... (stored: ...)" form.
 constexpr DialogControl RecipeControls[] = {
     {NoControlId, Static, "&Name", 8, 6, 60, 9},
@@ -26,11 +27,13 @@ constexpr DialogControl RecipeControls[] = {
     {IdRecipeAdd, PushButton, "&Add", 8, 162, 50, 14, StyleTabStop},
     {IdRecipeRemove, PushButton, "&Remove", 64, 162, 50, 14, StyleTabStop},
     {IdRecipePerServing, Static, "", 8, 184, 252, 18},
-    {IdRecipeOk, PushButton, "Ok", 76, 208, 50, 14, StyleDefaultButton | StyleTabStop},
-    {IdRecipeCancel, PushButton, "Cancel", 142, 208, 50, 14, StyleTabStop},
+    {NoControlId, Static, "O&ther nutrients per serving", 8, 204, 150, 9},
+    {IdRecipeNutrients, ListBox, "", 8, 214, 252, 64, StyleBorder | StyleTabStop},
+    {IdRecipeOk, PushButton, "Ok", 76, 286, 50, 14, StyleDefaultButton | StyleTabStop},
+    {IdRecipeCancel, PushButton, "Cancel", 142, 286, 50, 14, StyleTabStop},
 };
 
-constexpr DialogTemplate Recipe{"Recipe", RecipeCaption, 10, 10, 268, 230, RecipeControls};
+constexpr DialogTemplate Recipe{"Recipe", RecipeCaption, 10, 10, 268, 308, RecipeControls};
 
 } // namespace
 

@@ -15,6 +15,7 @@ inline constexpr int IdRecipeAmount = 405;
 inline constexpr int IdRecipeAdd = 406;
 inline constexpr int IdRecipeRemove = 407;
 inline constexpr int IdRecipePerServing = 408;
+inline constexpr int IdRecipeNutrients = 409;
 
 /// Characters the servings and the amount fields take ("99", "99.00").
 inline constexpr int RecipeServingsLimit = 2;
@@ -22,7 +23,8 @@ inline constexpr int RecipeAmountLimit = 5;
 
 /// "Recipe": a recipe's name, its servings, its ingredients with a food
 /// chooser, an amount, Add and Remove below them, what a serving holds, and
-/// Ok (the default) and Cancel.
+/// the other nutrients of a serving in a list of their own, and Ok (the
+/// default) and Cancel.
 const DialogTemplate& RecipeDialog();
 
 /// Texts of the Recipe dialog and its message boxes. %1 stands for a name
@@ -30,6 +32,16 @@ const DialogTemplate& RecipeDialog();
 inline constexpr const char* RecipeServingLine = "Per serving: %1";
 inline constexpr const char* RecipeServingNowLine = "Per serving now: %1 (stored: %2)";
 inline constexpr const char* RecipeServingTooLarge = "Per serving: more than a food can hold";
+/// A row of the other nutrients: %1 the nutrient's name, %2 its value, %3
+/// its unit; RecipeNutrientLacking adds the ingredients that do not know it.
+inline constexpr const char* RecipeNutrientRow = "%1: %2 %3";
+inline constexpr const char* RecipeNutrientLacking = "%1 (not known for %2)";
+inline constexpr const char* RecipeNutrientsNone = "No ingredient's other nutrients are known.";
+/// %1 names the file and why it cannot be read.
+inline constexpr const char* RecipeNutrientsUnreadable = "The other nutrients cannot be read: %1";
+inline constexpr const char* MsgRecipeOtherValues =
+    "The recipe's food is in the food list with its calories, fat and cholesterol, but its "
+    "other values cannot be kept:";
 inline constexpr const char* RecipeIngredientRow = "%1 \xd7 %2";
 inline constexpr const char* RecipeNotListed = "%1 (not in the food list)";
 inline constexpr const char* MsgRecipeReplace = "Replace the values of %1?";

@@ -54,8 +54,10 @@ ALLOWED = {
     # them; their settings file, kept with Qt.
     "goals/": ["nutrition/"],
     "goalstore/": ["nutrition/", "goals/", "resources/"],
-    # The recipes' dialog and commands, over the recipes and the food table.
-    "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/"] + MAINWIN_FACE,
+    # The recipes' dialog and commands, over the recipes and the food table;
+    # a serving's other values through the keeper of food values.
+    "recipewin/": ["nutrition/", "recipes/", "platform/", "resources/", "nutrientswin/",
+                   "userdb/"] + MAINWIN_FACE,
     # Every value of a food: the user's database kept in step with the food
     # table, and the reference's values for shipped foods; the Nutrients...
     # dialog and the Nutrient Totals window over them, the totals' text forms

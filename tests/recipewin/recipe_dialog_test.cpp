@@ -1,16 +1,19 @@
 // The Recipe command through its real dialog: a new recipe, an opened one
 // whose ingredient changed, a food replaced or kept, an ingredient no longer
 // listed, the recipes file unreadable or unwritable, and the recipes
-// following Edit and Delete Item of their foods.
+// following Edit and Delete Item of their foods; a serving's other
+// nutrients and the recipe's food keeping them.
 #include "item_dialog_fixture.h"
 #include "modal_answer.h"
 #include "real48_hex.h"
 
+#include "nutrientswin/food_nutrients.h"
 #include "recipes/recipe_file.h"
 #include "recipewin/recipe_commands.h"
 #include "recipewin/recipe_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/recipe_dialog.h"
+#include "userdb/user_database.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -85,8 +88,9 @@ protected:
         QTest::mouseClick(DialogButton(dialog, IdRecipeAdd), Qt::LeftButton);
     }
 
-    static std::vector<std::string> Rows(const recipewin::RecipeDialog& dialog) {
-        auto* list = platform::FindControlAs<QListWidget>(&dialog, IdRecipeIngredients);
+    static std::vector<std::string> Rows(const recipewin::RecipeDialog& dialog,
+                                         int id = IdRecipeIngredients) {
+        auto* list = platform::FindControlAs<QListWidget>(&dialog, id);
         std::vector<std::string> rows;
         for (int i = 0; i < list->count(); ++i) {
             rows.push_back(list->item(i)->text().toStdString());
@@ -490,7 +494,7 @@ TEST_F(RecipeDialogTest, FieldsAreReadInOrderByTheirCaptions) {
         EXPECT_EQ(testsupport::TabOrder(dialog),
                   (std::vector<int>{IdRecipeName, IdRecipeServings, IdRecipeIngredients,
                                     IdRecipeFood, IdRecipeAmount, IdRecipeAdd, IdRecipeRemove,
-                                    IdRecipeOk, IdRecipeCancel}));
+                                    IdRecipeNutrients, IdRecipeOk, IdRecipeCancel}));
         // Fields are read by the caption that labels them, the list by the
         // name its caption gives it.
         const std::pair<int, const char*> captions[] = {
@@ -506,12 +510,148 @@ TEST_F(RecipeDialogTest, FieldsAreReadInOrderByTheirCaptions) {
             ASSERT_EQ(labels.size(), 1) << caption;
             EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), caption);
         }
-        auto* list = platform::FindControlAs<QListWidget>(&dialog, IdRecipeIngredients);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name),
-                  "Ingredients");
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->role(), QAccessible::List);
+        const std::pair<int, const char*> lists[] = {
+            {IdRecipeIngredients, "Ingredients"},
+            {IdRecipeNutrients, "Other nutrients per serving"},
+        };
+        for (const auto& [id, caption] : lists) {
+            auto* list = platform::FindControlAs<QListWidget>(&dialog, id);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name),
+                      caption);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->role(), QAccessible::List);
+        }
         dialog.reject();
     });
+}
+
+} // namespace
+
+namespace {
+
+constexpr int Protein = 203;
+constexpr int Fibre = 291;
+constexpr int Sodium = 307;
+
+// The Recipe dialog with the keeper of food values that the program gives
+// it: a serving's other nutrients, and the recipe's food keeping them.
+class RecipeNutrientsTest : public RecipeDialogTest {
+protected:
+    void Attach(mainwin::MainWindow& main) override {
+        RecipeDialogTest::Attach(main);
+        keeper = &nutrientswin::AttachNutrients(main);
+    }
+
+    void Give(const char* food, const userdb::FoodExtras& extras) {
+        ASSERT_FALSE(keeper->SetValues(*FoodNamed(food), extras));
+    }
+
+    std::filesystem::path DatabaseFile() const { return folder.Path() / "gramwise.db"; }
+
+    std::optional<userdb::FoodExtras> KeptExtras(const char* food) const {
+        userdb::UserDatabase database(folder.Path());
+        auto answer = database.ExtrasOf(*FoodNamed(food));
+        EXPECT_TRUE(answer.Ok()) << answer.Problem->Message();
+        return answer.Value;
+    }
+
+    void EnterPorridge(recipewin::RecipeDialog& dialog) {
+        Type(dialog, IdRecipeName, "Porridge");
+        Type(dialog, IdRecipeServings, "2");
+        AddIngredient(dialog, "Oats", "0.5");
+        AddIngredient(dialog, "Milk", "2.25");
+    }
+
+    nutrientswin::FoodNutrients* keeper = nullptr;
+};
+
+// Over 2 servings of 0.5 x Oats + 2.25 x Milk, by hand: protein (13150 x
+// 0.5 + 3300 x 2.25) / 2 = 7000; fibre only in Oats, 10100 x 0.5 / 2 =
+// 2525; sodium (2 x 0.5 + 42000 x 2.25) / 2 = 47250.5, a half: 47251.
+TEST_F(RecipeNutrientsTest, AServingShowsEveryNutrientAndItsFoodKeepsTheKnownOnes) {
+    StartWithFoods();
+    Give("Oats", {{{Protein, 13'150}, {Fibre, 10'100}, {Sodium, 2}}, {}, {}});
+    Give("Milk", {{{Protein, 3'300}, {Sodium, 42'000}}, {}, {}});
+    EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
+        EnterPorridge(dialog);
+        // In the source's order; today's line as it was.
+        EXPECT_EQ(Rows(dialog, IdRecipeNutrients),
+                  (std::vector<std::string>{"Protein: 7.00 g",
+                                            "Fiber, total dietary: at least 2.5 g (not known "
+                                            "for Milk)",
+                                            "Sodium, Na: 47 mg"}));
+        EXPECT_EQ(ServingLine(dialog), "Per serving: 306 calories, 2.4 g fat, 3 mg cholesterol");
+        Type(dialog, IdRecipeServings, "3"); // 4666.67 -> 4667
+        EXPECT_EQ(Rows(dialog, IdRecipeNutrients).front(), "Protein: 4.67 g");
+        Type(dialog, IdRecipeServings, "2");
+        PressOk(dialog);
+    }));
+    EXPECT_TRUE(messages.Texts().empty());
+    // A value some ingredient lacks is not known, not its lower bound.
+    const userdb::FoodExtras expected{{{Protein, 7'000}, {Sodium, 47'251}}, {}, {}};
+    EXPECT_EQ(KeptExtras("Porridge"), expected);
+}
+
+TEST_F(RecipeNutrientsTest, IngredientsKnowingNothingSayItAndKeepNothing) {
+    StartWithFoods();
+    EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
+        EXPECT_TRUE(Rows(dialog, IdRecipeNutrients).empty());
+        EnterPorridge(dialog);
+        EXPECT_EQ(Rows(dialog, IdRecipeNutrients),
+                  std::vector<std::string>{"No ingredient's other nutrients are known."});
+        PressOk(dialog);
+    }));
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(KeptExtras("Porridge").value_or(userdb::FoodExtras{}), userdb::FoodExtras{});
+}
+
+TEST_F(RecipeNutrientsTest, ADatabaseThatCannotBeReadIsNamedAndNotWritten) {
+    struct Case {
+        const char* What;
+        std::function<void(const std::filesystem::path&)> Make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"a damaged file",
+         [](const auto& path) { std::ofstream(path, std::ios::binary) << "not a database\n"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        StartWithFoods();
+        const std::size_t told = messages.Texts().size();
+        c.Make(DatabaseFile());
+        const std::string before =
+            std::filesystem::is_directory(DatabaseFile()) ? "" : ReadText(DatabaseFile());
+        EXPECT_FALSE(InRecipe([&](recipewin::RecipeDialog& dialog) {
+            EnterPorridge(dialog);
+            const auto rows = Rows(dialog, IdRecipeNutrients);
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(
+                rows[0].rfind(
+                    "The other nutrients cannot be read: " + DatabaseFile().string() + " ", 0),
+                0u)
+                << rows[0];
+            PressOk(dialog);
+        }));
+        // The food and its recipe are kept; the box names the file.
+        ASSERT_NE(FoodNamed("Porridge"), nullptr);
+        EXPECT_EQ(Kept(), std::vector<recipes::Recipe>{Porridge});
+        ASSERT_EQ(messages.Texts().size(), told + 1);
+        const std::string text = messages.Texts().back();
+        EXPECT_EQ(text.rfind(std::string(MsgRecipeOtherValues) + " " + DatabaseFile().string(), 0),
+                  0u)
+            << text;
+        if (before.empty()) {
+            EXPECT_TRUE(std::filesystem::is_directory(DatabaseFile()));
+            EXPECT_TRUE(std::filesystem::is_empty(DatabaseFile()));
+        } else {
+            EXPECT_EQ(ReadText(DatabaseFile()), before);
+        }
+        window->hide();
+        window.reset();
+        state.reset();
+        std::filesystem::remove_all(DatabaseFile());
+        std::filesystem::remove(RecipesFile());
+    }
 }
 
 } // namespace
