@@ -3,6 +3,7 @@
 // The user's daily goals and how a day's numbers compare with them, without
 // Qt: the goals dialog, the week summary and its chart share these rules.
 
+#include "goals/nutrient_goals.h"
 #include "nutrition/nutrients.h"
 
 #include <array>
@@ -12,11 +13,14 @@
 namespace goals {
 
 /// What a day is held to: calories a day, the percent of calories from fat
-/// at most, and milligrams of cholesterol at most. 0 means no goal.
+/// at most, and milligrams of cholesterol at most (0 means no goal), and a
+/// least and a most for any other nutrient, the food label's Daily Values
+/// until the user says otherwise.
 struct DailyGoals {
     int Calories = 2000;
     int PercentFat = 30;
     int Cholesterol = 300;
+    NutrientGoals Nutrients = LabelDailyValues();
 
     friend bool operator==(const DailyGoals&, const DailyGoals&) = default;
 };

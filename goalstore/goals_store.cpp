@@ -1,7 +1,9 @@
 #include "goalstore/goals_store.h"
 
+#include "nutrition/blanks.h"
 #include "nutrition/environment_folder.h"
 #include "nutrition/file_io.h"
+#include "nutrition/nutrient_table.h"
 #include "resources/week_summary_strings.h"
 
 #include <QDir>
@@ -9,8 +11,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QUuid>
+#include <QVariant>
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -49,6 +53,80 @@ QString TemporaryNameBeside(const QString& path) {
            QUuid::createUuid().toString(QUuid::Id128).left(6);
 }
 
+// The goals file's key for one bound of a nutrient: "Least/203".
+QString BoundKey(const char* side, int number) {
+    return QString::fromLatin1(side) + QLatin1Char('/') + QString::number(number);
+}
+
+constexpr const char* LeastKey = "Least";
+constexpr const char* MostKey = "Most";
+
+// Reads one bound over its default: a key that is missing keeps the
+// default, an empty one is a goal the user cleared, and one that is not a
+// bound (a list, which QSettings makes of "1,300", or any bad text) is
+// ignored alone.
+void ReadBoundKey(const QSettings& settings, const QString& key, int number,
+                  nutrition::NutrientAmount& bound) {
+    if (!settings.contains(key)) {
+        return;
+    }
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString) {
+        return;
+    }
+    const std::string text = value.toString().toStdString();
+    if (nutrition::Trim(text).empty()) {
+        bound.reset();
+    } else if (const std::optional<nutrition::Thousandths> read = goals::ReadBound(number, text)) {
+        bound = *read;
+    }
+}
+
+void ReadNutrientGoals(const QSettings& settings, goals::NutrientGoals& goals) {
+    for (const nutrition::NutrientDefinition& nutrient : nutrition::AllNutrients) {
+        goals::NutrientGoal goal;
+        if (const auto found = goals.find(nutrient.Number); found != goals.end()) {
+            goal = found->second;
+        }
+        ReadBoundKey(settings, BoundKey(LeastKey, nutrient.Number), nutrient.Number, goal.Least);
+        ReadBoundKey(settings, BoundKey(MostKey, nutrient.Number), nutrient.Number, goal.Most);
+        if (goal == goals::NutrientGoal{}) {
+            goals.erase(nutrient.Number);
+        } else {
+            goals[nutrient.Number] = goal;
+        }
+    }
+}
+
+// Writes one bound as it differs from the default: no key for the
+// default itself (a file of goals never changed keeps its three keys
+// alone), its exact value for another, and an empty value for a default the
+// user cleared, so that it does not come back.
+void WriteBound(QSettings& settings, const QString& key, nutrition::NutrientAmount bound,
+                nutrition::NutrientAmount byDefault) {
+    if (bound == byDefault) {
+        settings.remove(key);
+    } else if (bound) {
+        settings.setValue(key, QString::fromStdString(nutrition::ThousandthsText(*bound)));
+    } else {
+        settings.setValue(key, QString());
+    }
+}
+
+void WriteNutrientGoals(QSettings& settings, const goals::NutrientGoals& goals) {
+    const goals::NutrientGoals defaults = goals::LabelDailyValues();
+    for (const nutrition::NutrientDefinition& nutrient : nutrition::AllNutrients) {
+        const auto goal = goals.find(nutrient.Number);
+        const auto byDefault = defaults.find(nutrient.Number);
+        const goals::NutrientGoal given =
+            goal != goals.end() ? goal->second : goals::NutrientGoal{};
+        const goals::NutrientGoal standing =
+            byDefault != defaults.end() ? byDefault->second : goals::NutrientGoal{};
+        WriteBound(settings, BoundKey(LeastKey, nutrient.Number), given.Least, standing.Least);
+        WriteBound(settings, BoundKey(MostKey, nutrient.Number), given.Most, standing.Most);
+    }
+}
+
 QString NotKept(const QString& path, const char* reason) {
     return QString::fromLatin1(resources::MsgCannotKeepGoals) + QLatin1Char('\n') + path +
            QLatin1Char('\n') + QString::fromLatin1(reason);
@@ -85,6 +163,7 @@ goals::DailyGoals LoadGoals(const QString& path) {
             goals.*field.Value = *value;
         }
     }
+    ReadNutrientGoals(settings, goals.Nutrients);
     return goals;
 }
 
@@ -112,6 +191,7 @@ GoalsKept SaveGoals(const goals::DailyGoals& goals, const QString& path) {
         for (const goals::GoalField& field : goals::GoalFields) {
             settings.setValue(KeyOf(field), goals.*field.Value);
         }
+        WriteNutrientGoals(settings, goals.Nutrients);
         settings.endGroup();
         settings.sync();
         // A file that held no settings is read with a format error and then

@@ -15,14 +15,16 @@ namespace goalstore {
 /// absolute path either: there is then no place for them.
 QString GoalsFilePath();
 
-/// The largest goals file read: the three goals take a few dozen bytes.
+/// The largest goals file read: the goals take a few kilobytes.
 inline constexpr std::size_t MaxGoalsFileSize = 64 * 1024;
 
 /// The goals kept in the settings file at path. A missing or unreadable
-/// file gives the defaults (2000, 30, 300), as does one that is not a plain
-/// file (never opened so that it could block) or is larger than
-/// MaxGoalsFileSize (never read past that); so does any goal that is
-/// missing, not a number or out of its range, alone.
+/// file gives the defaults (2000, 30, 300 and the label's Daily Values), as
+/// does one that is not a plain file (never opened so that it could block)
+/// or is larger than MaxGoalsFileSize (never read past that); so does any
+/// goal that is missing, not a number or out of its range, alone. A
+/// nutrient's bounds are Least/<number> and Most/<number> in thousandths'
+/// shortest text ("50", "0.125"); an empty one is a bound the user cleared.
 goals::DailyGoals LoadGoals(const QString& path);
 
 /// What became of goals that were to be kept.

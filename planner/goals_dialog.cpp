@@ -36,7 +36,8 @@ GoalsDialog::GoalsDialog(QWidget* parent, const goals::DailyGoals& goals)
 }
 
 void GoalsDialog::Ok() {
-    goals::DailyGoals read;
+    // The goals this dialog does not show are kept as they were.
+    goals::DailyGoals read = goals_;
     for (std::size_t i = 0; i < goals::GoalFields.size(); ++i) {
         const std::optional<int> value =
             goals::ReadGoal(goals::GoalFields[i], fields_[i]->text().toLatin1().toStdString());
