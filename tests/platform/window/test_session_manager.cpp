@@ -204,12 +204,13 @@ int main(int argc, char** argv) {
         if (::poll(fds.data(), fds.size(), 50) <= 0) {
             continue;
         }
+        // The clients polled: one accepted below has no place in fds yet.
+        const std::vector<IceConn> open = clients;
         for (int i = 0; i < count; ++i) {
             if (fds[i].revents != 0) {
                 Accept(listeners[i]);
             }
         }
-        const std::vector<IceConn> open = clients;
         for (std::size_t i = 0; i < open.size(); ++i) {
             if (fds[count + i].revents != 0 &&
                 IceProcessMessages(open[i], nullptr, nullptr) == IceProcessMessagesIOError) {
