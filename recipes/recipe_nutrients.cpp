@@ -28,8 +28,9 @@ std::vector<ServingNutrient> WorkOutNutrients(std::span<const IngredientNutrient
                                        -nutrition::MaxThousandths, nutrition::MaxThousandths);
         for (std::size_t i = 0; i < ingredients.size(); ++i) {
             const auto& known = ingredients[i].Known;
-            const bool knows = std::any_of(known.begin(), known.end(), [&](const auto& value) {
-                return value.first == nutrient;
+            const int number = nutrient; // a structured binding is not captured by every compiler
+            const bool knows = std::any_of(known.begin(), known.end(), [number](const auto& value) {
+                return value.first == number;
             });
             if (!knows) {
                 serving.Lacking.push_back(static_cast<int>(i));
