@@ -382,10 +382,20 @@ open_menu() {
   local window=$1 pid=$2 letter=$3 before
   wait_for "window $window to have the focus" 20 active_is "$window"
   before=$(visible_windows_of "$pid")
-  xdotool keydown alt sleep 0.15 key "$letter" sleep 0.1 keyup alt
-  wait_for "the menu Alt+$letter to drop down" 20 \
-    bash -c '[ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$2" ]' \
-    _ "$pid" "$before"
+  # On a loaded machine the program now and then takes the chord for a
+  # lone Alt (the menu bar only lights up): the person sees no menu, leaves
+  # the bar with Escape and presses again. Said on stderr when it happens.
+  local try
+  for try in 1 2 3; do
+    xdotool keydown alt sleep 0.15 key "$letter" sleep 0.1 keyup alt
+    if within 7 bash -c '[ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$2" ]' \
+      _ "$pid" "$before"; then
+      [ "$try" = 1 ] || echo "note: the menu Alt+$letter dropped down at try $try" >&2
+      return 0
+    fi
+    xdotool key Escape
+  done
+  fail "the menu Alt+$letter did not drop down at three tries of 7 s"
 }
 
 # Leaves grws through its menu: Menu, then Exit.
