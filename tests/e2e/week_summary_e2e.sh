@@ -95,7 +95,8 @@ xdotool key --clearmodifiers Tab
 xdotool type --delay 20 "300"
 xdotool key --clearmodifiers Return
 wait_window_gone "Daily Goals"
-grep -q '^Calories=1800$' "$goals" || fail "the goals file does not hold the calories goal"
+# The dialog is gone from the screen before OK's save has written the file.
+wait_for "the goals file to hold the calories goal" 20 grep -q '^Calories=1800$' "$goals"
 
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
