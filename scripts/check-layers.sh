@@ -35,8 +35,11 @@ ALLOWED = {
     # program's, with the data file's.
     "recipes/": ["nutrition/", "resources/"],
     "resources/": [],
-    # The user's database of extra values, over SQLite (SQLiteCpp).
-    "userdb/": ["nutrition/"],
+    # The diary's rules: dates, amounts, values, totals, trends and its files.
+    "diary/": ["nutrition/"],
+    # The user's database of extra values and the diary, over SQLite
+    # (SQLiteCpp).
+    "userdb/": ["nutrition/", "diary/"],
     # The reference tables of foods and what a serving of one holds.
     "reference/": ["nutrition/"],
     # The three rooms of the platform. The printer devices ask for an output
