@@ -229,6 +229,10 @@ private:
         const std::string_view cell = static_cast<std::size_t>(at) < cells.size()
                                           ? cells[static_cast<std::size_t>(at)]
                                           : std::string_view();
+        if (cell.size() >= exchange::MaxCsvCellBytes) {
+            Refuse(DiaryFileProblem::NameTooLong, line, at, cells);
+            return false;
+        }
         const nutrition::Utf8Reading bytes =
             nutrition::Utf8ToLatin1(exchange::UnguardFormula(cell));
         if (!bytes.Latin1) {
@@ -326,7 +330,22 @@ private:
         return true;
     }
 
+    // A value under no heading would be lost.
+    bool AllUnderHeadings(std::span<const std::string> cells, int line) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if ((i >= columns_.Headings.size() || columns_.Headings[i].empty()) &&
+                !exchange::TrimBlanks(cells[i]).empty()) {
+                Refuse(DiaryFileProblem::UnknownColumn, line, static_cast<int>(i), cells);
+                return false;
+            }
+        }
+        return true;
+    }
+
     void ReadEntry(int line, std::span<const std::string> cells) {
+        if (!AllUnderHeadings(cells, line)) {
+            return;
+        }
         Entry entry;
         const int dateAt = columns_[Fixed::Date];
         const auto date = ReadDateText(CellAt(cells, dateAt));

@@ -34,7 +34,8 @@ enum class DiaryFileProblem {
     PerDayForm,
     /// The header lacks a column (Heading: the one missing).
     MissingColumn,
-    /// A header cell that names no column of the diary (Column, Heading).
+    /// A header cell that names no column of the diary (Column, Heading),
+    /// or a cell of a row under no heading (Line, Column).
     UnknownColumn,
     /// A nutrient's heading whose unit is not the nutrient's, or which does
     /// not say the unit its name needs (Column, Heading, Unit, Units).
@@ -49,6 +50,8 @@ enum class DiaryFileProblem {
     NotADate,
     /// A name that is empty or only blanks (Line, Column).
     NameEmpty,
+    /// A name longer than a cell is read whole (Line, Column).
+    NameTooLong,
     /// A name with a character a food name cannot hold (Character).
     NameNotSingleByte,
     /// "Logged in" neither servings nor grams (Line, Column).

@@ -89,6 +89,9 @@ std::string Sentence(const DiaryFileFault& fault) {
     case Problem::MissingColumn:
         return Put(resources::DiaryMissingColumn, heading.c_str());
     case Problem::UnknownColumn:
+        if (fault.Line > 1) {
+            return Put(resources::DiaryCellWithoutColumn, fault.Line, fault.Column);
+        }
         return Put(resources::DiaryUnknownColumn, heading.c_str());
     case Problem::RepeatedColumn:
         return Put(resources::DiaryRepeatedColumn, heading.c_str());
@@ -104,6 +107,8 @@ std::string Sentence(const DiaryFileFault& fault) {
         return Put(resources::DiaryUnclosedQuote, fault.Line);
     case Problem::NameEmpty:
         return Put(resources::DiaryNameEmpty, fault.Line, heading.c_str());
+    case Problem::NameTooLong:
+        return Put(resources::DiaryNameTooLong, fault.Line, heading.c_str());
     case Problem::GramsWithoutServing:
         return Put(resources::DiaryGramsWithoutServing, fault.Line, heading.c_str());
     case Problem::NameNotSingleByte:

@@ -60,6 +60,11 @@ inline constexpr const char* DiaryValueNotReachable =
     "which the line's amount cannot give at the thousandth a value is kept to";
 /// A line and the column's heading.
 inline constexpr const char* DiaryNameEmpty = "Line %d has no name in the column \u201C%s\u201D";
+inline constexpr const char* DiaryNameTooLong =
+    "Line %d has a name in the column \u201C%s\u201D of 4096 bytes or more";
+/// A line and the number of its cell.
+inline constexpr const char* DiaryCellWithoutColumn =
+    "Line %d has a value in its cell %d, under no column the first row names";
 inline constexpr const char* DiaryGramsWithoutServing =
     "Line %d gives grams eaten but no serving weight in the column \u201C%s\u201D";
 /// The line, the character, its code point.
