@@ -35,8 +35,9 @@ ALLOWED = {
     # program's, with the data file's.
     "recipes/": ["nutrition/", "resources/"],
     "resources/": [],
-    # The diary's rules: dates, amounts, values, totals, trends and its files.
-    "diary/": ["nutrition/"],
+    # The diary's rules: dates, amounts, values, totals, trends and its files;
+    # days are marked against the daily goals, in the diary's own words.
+    "diary/": ["nutrition/", "goals/", "resources/diary_strings.h"],
     # The user's database of extra values and the diary, over SQLite
     # (SQLiteCpp).
     "userdb/": ["nutrition/", "diary/"],
