@@ -68,17 +68,6 @@ void MarkByBounds(TotalsRow& row, const nutrition::NutrientSum& sum,
     }
 }
 
-// The daily goal that holds nutrient, when it is calories or cholesterol.
-const goals::GoalField* DailyGoalOf(const nutrition::NutrientDefinition& nutrient) {
-    for (const goals::GoalField& field : goals::GoalFields) {
-        if (field.Nutrient &&
-            nutrition::NutrientOf(*field.Nutrient).UsdaNumber == nutrient.Number) {
-            return &field;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<std::string> DataFileText(int nutrient, const nutrition::NutrientValues& values) {
@@ -110,7 +99,7 @@ std::vector<TotalsRow> TotalsRows(const NutrientPage& page, const nutrition::Nut
                                   const goals::DailyGoals& goals) {
     std::vector<TotalsRow> rows = TotalsRows(page, totals, extras);
     for (TotalsRow& row : rows) {
-        if (const goals::GoalField* field = DailyGoalOf(*row.Nutrient)) {
+        if (const goals::GoalField* field = goals::GoalOfNutrient(row.Nutrient->Number)) {
             MarkByDailyGoal(row, *field, goals);
         } else if (DataFileText(row.Nutrient->Number, totals)) {
             // Fat as the main window shows it, to one decimal.
