@@ -2,6 +2,8 @@
 // at a bound, under the least, over the most, and an "at least" sum.
 #include "nutrientswin/totals_rows.h"
 
+#include "data_file_totals.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,14 +20,6 @@ goals::DailyGoals Goals(int calories, int cholesterol, goals::NutrientGoals nutr
     goals.Cholesterol = cholesterol;
     goals.Nutrients = std::move(nutrients);
     return goals;
-}
-
-nutrition::NutrientValues DataFile(int calories, double fat, int cholesterol) {
-    nutrition::NutrientValues totals;
-    totals.Calories = static_cast<std::int16_t>(calories);
-    totals.Fat = nutrition::Real48::FromDouble(fat);
-    totals.Cholesterol = static_cast<std::int16_t>(cholesterol);
-    return totals;
 }
 
 struct Case {
