@@ -150,6 +150,14 @@ TEST_F(DailyGoalsTest, TabWalksTheThreeGoalsThePageAndItsFieldsThenTheButtons) {
     }));
 }
 
+TEST_F(DailyGoalsTest, EveryRowOfEveryPageShowsWhole) {
+    Start({});
+    EXPECT_TRUE(Answer([](planner::GoalsDialog& dialog) {
+        testsupport::ExpectScrollRowsWhole(dialog, IdGoalsGroup, IdGoalsValues, "9999.999");
+        dialog.reject();
+    }));
+}
+
 TEST_F(DailyGoalsTest, ABadBoundIsRefusedOnItsOwnPageAndNothingIsKept) {
     Start({});
     testsupport::MessageRecorder messages;
