@@ -152,6 +152,7 @@ Opening OpenDatabase(const std::filesystem::path& file, OpenFor purpose) {
         opening.ReadOnly = ::sqlite3_db_readonly(database->getHandle(), "main") == 1;
         // Reads first: nothing is written before the file is known to be ours.
         const Identity identity = IdentityOf(*database);
+        opening.New = identity.Tables == 0;
         if ((opening.Problem = CheckIdentity(file, identity)) ||
             (identity.Tables > 0 && (opening.Problem = CheckPages(file, *database)))) {
             return opening;

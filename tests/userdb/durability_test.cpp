@@ -279,7 +279,8 @@ TEST(Durability, AFileSizeLimitGivesAProblemAndLosesNothingKept) {
 }
 
 TEST(Durability, AFullDiskSaysSoAndLosesNothingKept_NeedsRoot) {
-    testsupport::FullFolder full;
+    // Room for the tables of every version and a few foods with a journal.
+    testsupport::FullFolder full(256);
     if (!full.WhyNot().empty()) {
         GTEST_SKIP() << full.WhyNot();
     }
