@@ -32,7 +32,7 @@ using testing::IntegrityOf;
 using testing::Query;
 using testsupport::Food;
 
-constexpr Date Monday{20823}; // 2027-01-04
+constexpr Date Jan5{20823}; // 2027-01-05
 
 FoodSnapshot Snapshot(std::int64_t calories, std::optional<std::int64_t> servingGrams = 182000,
                       std::optional<std::int64_t> ndb = 9003) {
@@ -80,27 +80,27 @@ protected:
 };
 
 TEST_F(DiaryStoreTest, ReadingAnEmptyDiaryMakesNoFile) {
-    EXPECT_TRUE(store.EntriesOf(Monday).Ok());
-    EXPECT_TRUE(store.EntriesOf(Monday).Value.empty());
+    EXPECT_TRUE(store.EntriesOf(Jan5).Ok());
+    EXPECT_TRUE(store.EntriesOf(Jan5).Value.empty());
     EXPECT_EQ(store.Logged().Value, std::nullopt);
-    EXPECT_TRUE(store.DailySums(208, Monday, Monday).Value.empty());
+    EXPECT_TRUE(store.DailySums(208, Jan5, Jan5).Value.empty());
     EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(DiaryStoreTest, EntriesComeBackWholeInTheOrderLogged) {
-    const Date tuesday = diary::AddDays(Monday, 1);
+    const Date jan6 = diary::AddDays(Jan5, 1);
     std::vector<Entry> logged = {
-        EntryOf(Monday, "Oatmeal", Servings(1500), Snapshot(150000, std::nullopt, std::nullopt)),
-        EntryOf(tuesday, "Toast", Servings(2000)),
-        EntryOf(Monday, "Apple, raw", {182500, AmountUnit::Grams}),
+        EntryOf(Jan5, "Oatmeal", Servings(1500), Snapshot(150000, std::nullopt, std::nullopt)),
+        EntryOf(jan6, "Toast", Servings(2000)),
+        EntryOf(Jan5, "Apple, raw", {182500, AmountUnit::Grams}),
         // Latin-1 and a zero byte are the name's bytes, as given.
-        EntryOf(Monday, std::string("Cr\xe8me br\xfbl\xe9\0e", 12), Servings(1)),
+        EntryOf(Jan5, std::string("Cr\xe8me br\xfbl\xe9\0e", 12), Servings(1)),
     };
     for (Entry& entry : logged) {
         entry.Id = LogOk(entry);
     }
-    const std::vector<Entry> planned = {EntryOf(Monday, "Milk", Servings(250)),
-                                        EntryOf(Monday, "Oatmeal", Servings(1000))};
+    const std::vector<Entry> planned = {EntryOf(Jan5, "Milk", Servings(250)),
+                                        EntryOf(Jan5, "Oatmeal", Servings(1000))};
     const auto many = store.LogMany(planned);
     ASSERT_TRUE(many.Ok());
     ASSERT_EQ(many.Value.size(), 2u);
@@ -109,18 +109,18 @@ TEST_F(DiaryStoreTest, EntriesComeBackWholeInTheOrderLogged) {
         logged.back().Id = many.Value[i];
     }
 
-    const std::vector<Entry> monday = Reread(Monday, Monday);
+    const std::vector<Entry> monday = Reread(Jan5, Jan5);
     ASSERT_EQ(monday.size(), 5u);
     EXPECT_EQ(monday[0], logged[0]);
     EXPECT_EQ(monday[1], logged[2]);
     EXPECT_EQ(monday[2], logged[3]);
     EXPECT_EQ(monday[3], logged[4]);
     EXPECT_EQ(monday[4], logged[5]);
-    EXPECT_EQ(NamesOf(Reread(Monday, tuesday)),
+    EXPECT_EQ(NamesOf(Reread(Jan5, jan6)),
               (std::vector<std::string>{"Oatmeal", "Apple, raw", logged[3].Name, "Milk", "Oatmeal",
                                         "Toast"}));
-    EXPECT_TRUE(Reread(diary::AddDays(Monday, -1), diary::AddDays(Monday, -1)).empty());
-    EXPECT_EQ(store.Logged().Value, (LoggedDates{Monday, tuesday}));
+    EXPECT_TRUE(Reread(diary::AddDays(Jan5, -1), diary::AddDays(Jan5, -1)).empty());
+    EXPECT_EQ(store.Logged().Value, (LoggedDates{Jan5, jan6}));
     EXPECT_EQ(IntegrityOf(file), "ok");
 }
 
@@ -148,32 +148,32 @@ TEST_F(DiaryStoreTest, ASnapshotIsSharedUntilTheFoodsValuesChange) {
     std::vector<Entry> logged;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        logged.push_back(EntryOf(Monday, c.Name, Servings(1000), c.Food));
+        logged.push_back(EntryOf(Jan5, c.Name, Servings(1000), c.Food));
         logged.back().Id = LogOk(logged.back());
         EXPECT_EQ(Snapshots(), c.SnapshotsAfter);
     }
     // Each entry kept the values it was logged with.
-    EXPECT_EQ(Reread(Monday, Monday), logged);
+    EXPECT_EQ(Reread(Jan5, Jan5), logged);
 }
 
 TEST_F(DiaryStoreTest, AChangedAmountARemovalAndItsUndoing) {
     std::vector<std::int64_t> ids;
     for (const char* name : {"Egg", "Bacon", "Toast"}) {
-        ids.push_back(LogOk(EntryOf(Monday, name, Servings(1000))));
+        ids.push_back(LogOk(EntryOf(Jan5, name, Servings(1000))));
     }
     ASSERT_FALSE(store.ChangeAmount(ids[1], {85000, AmountUnit::Grams}));
-    EXPECT_EQ(Reread(Monday, Monday)[1].Eaten, (Amount{85000, AmountUnit::Grams}));
+    EXPECT_EQ(Reread(Jan5, Jan5)[1].Eaten, (Amount{85000, AmountUnit::Grams}));
 
     const Answer<StoredEntry> removed = store.Remove(ids[1]);
     ASSERT_TRUE(removed.Ok());
     EXPECT_EQ(removed.Value.Entry.Name, "Bacon");
-    EXPECT_EQ(NamesOf(Reread(Monday, Monday)), (std::vector<std::string>{"Egg", "Toast"}));
+    EXPECT_EQ(NamesOf(Reread(Jan5, Jan5)), (std::vector<std::string>{"Egg", "Toast"}));
     // Logged after the removal, and before the undoing.
-    const std::int64_t jam = LogOk(EntryOf(Monday, "Jam", Servings(500)));
+    const std::int64_t jam = LogOk(EntryOf(Jan5, "Jam", Servings(500)));
     EXPECT_NE(jam, ids[1]);
 
     ASSERT_FALSE(store.PutBack(removed.Value));
-    const std::vector<Entry> after = Reread(Monday, Monday);
+    const std::vector<Entry> after = Reread(Jan5, Jan5);
     EXPECT_EQ(NamesOf(after), (std::vector<std::string>{"Egg", "Bacon", "Toast", "Jam"}));
     EXPECT_EQ(after[1], removed.Value.Entry);
     EXPECT_EQ(after[1].Id, ids[1]);
@@ -185,28 +185,28 @@ TEST_F(DiaryStoreTest, AChangedAmountARemovalAndItsUndoing) {
     EXPECT_EQ(twice->Kind, ProblemKind::Refused);
     const Answer<StoredEntry> last = store.Remove(jam);
     ASSERT_TRUE(last.Ok());
-    EXPECT_GT(LogOk(EntryOf(Monday, "Tea", Servings(1000))), jam);
+    EXPECT_GT(LogOk(EntryOf(Jan5, "Tea", Servings(1000))), jam);
     ASSERT_FALSE(store.PutBack(last.Value));
-    EXPECT_EQ(NamesOf(Reread(Monday, Monday)),
+    EXPECT_EQ(NamesOf(Reread(Jan5, Jan5)),
               (std::vector<std::string>{"Egg", "Bacon", "Toast", "Jam", "Tea"}));
 }
 
 TEST_F(DiaryStoreTest, WhatCannotBeKeptIsRefusedAndChangesNothing) {
-    const std::int64_t egg = LogOk(EntryOf(Monday, "Egg", Servings(1000)));
-    const auto before = Reread(Monday, Monday);
-    Entry unordered = EntryOf(Monday, "Odd", Servings(1000));
+    const std::int64_t egg = LogOk(EntryOf(Jan5, "Egg", Servings(1000)));
+    const auto before = Reread(Jan5, Jan5);
+    Entry unordered = EntryOf(Jan5, "Odd", Servings(1000));
     unordered.Food.PerServing = {{208, 1}, {203, 1}};
-    Entry repeated = EntryOf(Monday, "Odd", Servings(1000));
+    Entry repeated = EntryOf(Jan5, "Odd", Servings(1000));
     repeated.Food.PerServing = {{208, 1}, {208, 2}};
-    Entry huge = EntryOf(Monday, "Odd", Servings(1000));
+    Entry huge = EntryOf(Jan5, "Odd", Servings(1000));
     huge.Food.PerServing = {{208, nutrition::MaxThousandths + 1}};
     const Entry cases[] = {
-        EntryOf(Monday, "Zero", Servings(0)),
-        EntryOf(Monday, "Negative", {-1000, AmountUnit::Grams}),
-        EntryOf(Monday, "Too much", Servings(nutrition::MaxThousandths + 1)),
+        EntryOf(Jan5, "Zero", Servings(0)),
+        EntryOf(Jan5, "Negative", {-1000, AmountUnit::Grams}),
+        EntryOf(Jan5, "Too much", Servings(nutrition::MaxThousandths + 1)),
         EntryOf(Date{-800000}, "Before year 1", Servings(1)),
-        EntryOf(Monday, "Bad number", Servings(1), Snapshot(1, 1000, 0)),
-        EntryOf(Monday, "Bad serving", Servings(1), Snapshot(1, -1)),
+        EntryOf(Jan5, "Bad number", Servings(1), Snapshot(1, 1000, 0)),
+        EntryOf(Jan5, "Bad serving", Servings(1), Snapshot(1, -1)),
         unordered,
         repeated,
         huge,
@@ -216,61 +216,60 @@ TEST_F(DiaryStoreTest, WhatCannotBeKeptIsRefusedAndChangesNothing) {
         const Answer<std::int64_t> logged = store.Log(bad);
         ASSERT_TRUE(logged.Problem);
         EXPECT_EQ(logged.Problem->Kind, ProblemKind::Refused) << logged.Problem->Message();
-        const std::vector<Entry> two = {EntryOf(Monday, "Fine", Servings(1)), bad};
+        const std::vector<Entry> two = {EntryOf(Jan5, "Fine", Servings(1)), bad};
         EXPECT_TRUE(store.LogMany(two).Problem);
-        EXPECT_TRUE(store.ReplaceDates(std::span(&Monday, 1), two));
+        EXPECT_TRUE(store.ReplaceDates(std::span(&Jan5, 1), two));
     }
     for (const Amount& amount : {Servings(0), Amount{-5, AmountUnit::Grams}}) {
         EXPECT_EQ(store.ChangeAmount(egg, amount)->Kind, ProblemKind::Refused);
     }
     EXPECT_EQ(store.ChangeAmount(egg + 100, Servings(1))->Kind, ProblemKind::Refused);
     EXPECT_EQ(store.Remove(egg + 100).Problem->Kind, ProblemKind::Refused);
-    EXPECT_EQ(Reread(Monday, Monday), before);
+    EXPECT_EQ(Reread(Jan5, Jan5), before);
 }
 
 TEST_F(DiaryStoreTest, ReplacingDatesKeepsTheOthersAndTwiceChangesNothingMore) {
-    const Date tuesday = diary::AddDays(Monday, 1);
-    const Date wednesday = diary::AddDays(Monday, 2);
+    const Date jan6 = diary::AddDays(Jan5, 1);
+    const Date jan7 = diary::AddDays(Jan5, 2);
     ASSERT_TRUE(store
-                    .LogMany(std::vector<Entry>{EntryOf(Monday, "A", Servings(1)),
-                                                EntryOf(Monday, "B", Servings(1)),
-                                                EntryOf(tuesday, "C", Servings(1)),
-                                                EntryOf(wednesday, "D", Servings(1))})
+                    .LogMany(std::vector<Entry>{
+                        EntryOf(Jan5, "A", Servings(1)), EntryOf(Jan5, "B", Servings(1)),
+                        EntryOf(jan6, "C", Servings(1)), EntryOf(jan7, "D", Servings(1))})
                     .Ok());
-    const std::vector<Date> dates = {Monday, tuesday};
-    const std::vector<Entry> imported = {EntryOf(Monday, "X", Servings(2000)),
-                                         EntryOf(Monday, "Y", {50000, AmountUnit::Grams})};
+    const std::vector<Date> dates = {Jan5, jan6};
+    const std::vector<Entry> imported = {EntryOf(Jan5, "X", Servings(2000)),
+                                         EntryOf(Jan5, "Y", {50000, AmountUnit::Grams})};
     for (int round = 0; round < 2; ++round) {
         ASSERT_FALSE(store.ReplaceDates(dates, imported));
-        const std::vector<Entry> all = Reread(Monday, wednesday);
+        const std::vector<Entry> all = Reread(Jan5, jan7);
         EXPECT_EQ(NamesOf(all), (std::vector<std::string>{"X", "Y", "D"}));
         EXPECT_EQ(all[1].Eaten, imported[1].Eaten);
         // One a name: A to D, then X and Y, shared by the second import.
         EXPECT_EQ(Snapshots(), "6");
     }
     // An entry of a date not replaced: refused whole.
-    const Status stray = store.ReplaceDates(
-        std::vector<Date>{Monday}, std::vector<Entry>{EntryOf(wednesday, "Z", Servings(1))});
+    const Status stray = store.ReplaceDates(std::vector<Date>{Jan5},
+                                            std::vector<Entry>{EntryOf(jan7, "Z", Servings(1))});
     ASSERT_TRUE(stray);
     EXPECT_EQ(stray->Kind, ProblemKind::Refused);
-    EXPECT_EQ(NamesOf(Reread(Monday, wednesday)), (std::vector<std::string>{"X", "Y", "D"}));
+    EXPECT_EQ(NamesOf(Reread(Jan5, jan7)), (std::vector<std::string>{"X", "Y", "D"}));
 }
 
 TEST_F(DiaryStoreTest, DailySumsRoundEachEntryOnceAndCountWhatIsNotKnown) {
-    const Date tuesday = diary::AddDays(Monday, 1);
-    const Date friday = diary::AddDays(Monday, 4);
+    const Date jan6 = diary::AddDays(Jan5, 1);
+    const Date jan9 = diary::AddDays(Jan5, 4);
     // Apple per serving: 203 = 500, 208 = 95000, a serving of 182 g; Odd:
     // 203 = 1, 208 = 1001, a serving of 3 g.
     const FoodSnapshot odd = {{{203, 1}, {208, 1001}}, 3000, std::nullopt};
     const FoodSnapshot noServing = {{{208, 70000}}, std::nullopt, std::nullopt};
     const std::vector<Entry> entries = {
-        EntryOf(Monday, "Apple", Servings(1500)),               // 208: 142500
-        EntryOf(Monday, "Apple", {100000, AmountUnit::Grams}),  // 208: 52197.8 -> 52198
-        EntryOf(Monday, "Odd", Servings(500), odd),             // 203: 0.5 -> 1; 208: 500.5 -> 501
-        EntryOf(Monday, "Odd", {1500, AmountUnit::Grams}, odd), // 203: 0.5 -> 1; 208: 500.5 -> 501
-        EntryOf(tuesday, "Plain", Servings(1000), noServing),   // 208: 70000; 203 not known
-        EntryOf(tuesday, "Plain", {50000, AmountUnit::Grams}, noServing), // not known
-        EntryOf(friday, "Odd", Servings(1), odd),               // 208: 1.001 -> 1; 203: 0
+        EntryOf(Jan5, "Apple", Servings(1500)),               // 208: 142500
+        EntryOf(Jan5, "Apple", {100000, AmountUnit::Grams}),  // 208: 52197.8 -> 52198
+        EntryOf(Jan5, "Odd", Servings(500), odd),             // 203: 0.5 -> 1; 208: 500.5 -> 501
+        EntryOf(Jan5, "Odd", {1500, AmountUnit::Grams}, odd), // 203: 0.5 -> 1; 208: 500.5 -> 501
+        EntryOf(jan6, "Plain", Servings(1000), noServing),    // 208: 70000; 203 not known
+        EntryOf(jan6, "Plain", {50000, AmountUnit::Grams}, noServing), // not known
+        EntryOf(jan9, "Odd", Servings(1), odd),                        // 208: 1.001 -> 1; 203: 0
     };
     ASSERT_TRUE(store.LogMany(entries).Ok());
 
@@ -280,13 +279,14 @@ TEST_F(DiaryStoreTest, DailySumsRoundEachEntryOnceAndCountWhatIsNotKnown) {
         std::vector<DaySum> Expected;
     };
     const Case cases[] = {
-        {208, Monday, friday,
-         {{Monday, {142500 + 52198 + 501 + 501, 0}}, {tuesday, {70000, 1}}, {friday, {1, 0}}}},
-        {203, Monday, friday,
-         {{Monday, {750 + 275 + 1 + 1, 0}}, {tuesday, {0, 2}}, {friday, {0, 0}}}},
-        {208, tuesday, tuesday, {{tuesday, {70000, 1}}}},
-        {208, diary::AddDays(Monday, 2), diary::AddDays(Monday, 3), {}},
-        {999, Monday, Monday, {{Monday, {0, 4}}}},
+        {208,
+         Jan5,
+         jan9,
+         {{Jan5, {142500 + 52198 + 501 + 501, 0}}, {jan6, {70000, 1}}, {jan9, {1, 0}}}},
+        {203, Jan5, jan9, {{Jan5, {750 + 275 + 1 + 1, 0}}, {jan6, {0, 2}}, {jan9, {0, 0}}}},
+        {208, jan6, jan6, {{jan6, {70000, 1}}}},
+        {208, diary::AddDays(Jan5, 2), diary::AddDays(Jan5, 3), {}},
+        {999, Jan5, Jan5, {{Jan5, {0, 4}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Nutrient);
