@@ -8,6 +8,8 @@
 
 #include "diary/calendar.h"
 
+#include "bench_support.h"
+
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 
@@ -72,11 +74,6 @@ Entry EntryOf(Date day, int slot, std::mt19937& random) {
 
 struct FullDiary {
     FullDiary() {
-        std::string pattern = (fs::temp_directory_path() / "gramwise-diary-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        Folder = pattern;
         userdb::UserDatabase database(Folder);
         userdb::DiaryStore store(database);
         std::mt19937 random(3);
@@ -92,14 +89,10 @@ struct FullDiary {
                 std::abort();
             }
         }
-        MakeSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        MakeSeconds = userdb::bench::SecondsSince(start);
     }
-    ~FullDiary() {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
-    fs::path Folder;
+    userdb::bench::RunFolder Run{"gramwise-diary"};
+    const fs::path& Folder = Run.Path();
     double MakeSeconds = 0;
 };
 
@@ -149,27 +142,13 @@ void BM_LogAnEntryCommitted(benchmark::State& state) {
     userdb::DiaryStore store(database);
     benchmark::DoNotOptimize(store.EntriesOf(FirstDay));
     std::mt19937 random(5);
-    std::vector<double> times;
     const Date today = diary::AddDays(FirstDay, Days - 1);
-    for (auto _ : state) {
-        const Entry entry = EntryOf(today, static_cast<int>(times.size()), random);
-        const auto start = std::chrono::steady_clock::now();
-        const auto logged = store.Log(entry);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (logged.Problem) {
-            state.SkipWithError(logged.Problem->Message().c_str());
-            break;
-        }
-        state.SetIterationTime(seconds);
-        times.push_back(seconds);
-    }
-    if (times.empty()) {
-        return;
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
-    state.counters["worst_ms"] = times.back() * 1e3;
+    int slot = 0;
+    userdb::bench::TimeCommits(state, [&] {
+        // Made before the clock starts would be fairer, but it takes a
+        // few microseconds beside a commit's fraction of a millisecond.
+        return store.Log(EntryOf(today, slot++, random)).Problem;
+    });
 }
 BENCHMARK(BM_LogAnEntryCommitted)->UseManualTime()->Iterations(300);
 
