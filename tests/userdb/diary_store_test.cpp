@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -294,6 +295,78 @@ TEST_F(DiaryStoreTest, DailySumsRoundEachEntryOnceAndCountWhatIsNotKnown) {
         const Answer<std::vector<DaySum>> sums = store.DailySums(c.Nutrient, c.First, c.Last);
         ASSERT_TRUE(sums.Ok());
         EXPECT_EQ(sums.Value, c.Expected);
+    }
+}
+
+// An entry's value worked out apart from the code under test: the exact
+// quotient (the test's values and amounts keep the product far inside 64
+// bits), rounded half away from zero by comparing twice the remainder with
+// the divisor.
+std::optional<std::int64_t> ReferenceValue(const Entry& entry, int nutrient) {
+    std::optional<std::int64_t> perServing;
+    for (const diary::Value& value : entry.Food.PerServing) {
+        if (value.Nutrient == nutrient) {
+            perServing = value.Amount;
+        }
+    }
+    const std::int64_t divisor =
+        entry.Eaten.Unit == AmountUnit::Servings ? 1000 : entry.Food.ServingGrams.value_or(0);
+    if (!perServing || divisor <= 0) {
+        return std::nullopt;
+    }
+    const std::int64_t product = *perServing * entry.Eaten.Value;
+    const std::int64_t magnitude = product < 0 ? -product : product;
+    std::int64_t quotient = magnitude / divisor;
+    if (2 * (magnitude % divisor) >= divisor) {
+        ++quotient;
+    }
+    return product < 0 ? -quotient : quotient;
+}
+
+TEST_F(DiaryStoreTest, DailySumsAgreeWithSumsWorkedOutFromTheEntries) {
+    std::mt19937 random(39);
+    const auto pick = [&](std::int64_t below) {
+        return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(below));
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < 400; ++i) {
+        FoodSnapshot food;
+        for (const int nutrient : {203, 208, 291}) {
+            // Now and then not known; values from thousandths to thousands.
+            if (pick(6) != 0) {
+                food.PerServing.push_back({nutrient, pick(2) == 0 ? pick(1000) : pick(5000000)});
+            }
+        }
+        if (pick(5) != 0) {
+            food.ServingGrams = 1 + pick(400000);
+        }
+        const bool grams = pick(2) == 0;
+        entries.push_back(EntryOf(diary::AddDays(Jan5, static_cast<int>(pick(12))),
+                                  "Food " + std::to_string(pick(30)),
+                                  {1 + pick(grams ? 100000000 : 1000000),
+                                   grams ? AmountUnit::Grams : AmountUnit::Servings},
+                                  food));
+    }
+    ASSERT_TRUE(store.LogMany(entries).Ok());
+    for (const int nutrient : {203, 208, 291}) {
+        SCOPED_TRACE(nutrient);
+        std::map<std::int32_t, std::pair<std::int64_t, int>> expected;
+        for (const Entry& entry : entries) {
+            auto& [known, notKnown] = expected[entry.Day.Days];
+            const auto value = ReferenceValue(entry, nutrient);
+            known += value.value_or(0);
+            notKnown += value ? 0 : 1;
+        }
+        const auto sums = store.DailySums(nutrient, Jan5, diary::AddDays(Jan5, 11));
+        ASSERT_TRUE(sums.Ok());
+        ASSERT_EQ(sums.Value.size(), expected.size());
+        auto want = expected.begin();
+        for (const DaySum& day : sums.Value) {
+            EXPECT_EQ(day.Day.Days, want->first);
+            EXPECT_EQ(day.Sum.Known, want->second.first) << day.Day.Days;
+            EXPECT_EQ(day.Sum.NotKnownCount, want->second.second) << day.Day.Days;
+            ++want;
+        }
     }
 }
 
