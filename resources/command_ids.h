@@ -32,6 +32,11 @@ enum Command : int {
     /// The user's daily goals, and the week against them.
     CmDailyGoals = 198,
     CmWeekSummary = 199,
+    /// The diary's trends of one nutrient, and the diary to and from CSV
+    /// files.
+    CmTrends = 205,
+    CmExportDiary = 206,
+    CmImportDiary = 207,
     CmHelpIndex = 513,
     CmExit = 24340,
 

@@ -56,6 +56,12 @@ constexpr MenuNode PlannerItems[] = {
     {"Wee&k Summary", CmWeekSummary, {}},
 };
 
+constexpr MenuNode DiaryItems[] = {
+    {"&Trends", CmTrends, {}},
+    {"&Export Diary...", CmExportDiary, {}},
+    {"&Import Diary...", CmImportDiary, {}},
+};
+
 constexpr MenuNode HelpItems[] = {
     {"&Index", CmHelpIndex, {}},
 };
@@ -64,6 +70,7 @@ constexpr MenuNode MenuBar[] = {
     {"&Main Menu", 0, MainMenuItems},
     {"&Food List", 0, FoodListItems},
     {"Menu &Planner", 0, PlannerItems},
+    {"&Diary", 0, DiaryItems},
     {"&Help", 0, HelpItems},
 };
 

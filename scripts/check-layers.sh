@@ -70,9 +70,15 @@ ALLOWED = {
     "nutrientswin/": ["nutrition/", "goals/", "goalstore/", "userdb/", "reference/", "platform/",
                       "resources/", "mainwin/running_totals.h"] + MAINWIN_FACE,
     # Food import and export's commands and summary, over the exchange and
-    # the food table.
-    "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/", "nutrientswin/",
-                     "userdb/"] + MAINWIN_FACE,
+    # the food table; the diary's export and import beside them, over its
+    # files' rules and its store, shown in the same summary.
+    "exchangewin/": ["nutrition/", "exchange/", "diary/", "platform/", "resources/",
+                     "nutrientswin/", "userdb/"] + MAINWIN_FACE,
+    # The diary's trends: the window draws and names what the diary's rules
+    # work out from the store's daily sums, held to the kept goals; its
+    # nutrients are grouped as the Nutrients dialog groups them.
+    "trendswin/": ["nutrition/", "diary/", "goals/", "goalstore/", "userdb/", "nutrientswin/",
+                   "platform/", "resources/"] + MAINWIN_FACE,
     # Find Food searches the reference tables and stores through the food
     # table, its other values through the keeper of food values.
     "findfood/": ["nutrition/", "reference/", "platform/", "resources/", "nutrientswin/",
@@ -99,7 +105,7 @@ SHARED_TEST_SUPPORT = "tests/support/"
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
                  "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"],
-                 "tests/nutrientswin/": ["mainwin/"]}
+                 "tests/nutrientswin/": ["mainwin/"], "tests/trendswin/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.

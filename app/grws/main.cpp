@@ -17,6 +17,7 @@
 #include "resources/command_ids.h"
 #include "resources/main_window_layout.h"
 #include "resources/main_window_strings.h"
+#include "trendswin/attach_trends.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     recipewin::AttachRecipeCommands(window);
     exchangewin::AttachFoodExchangeCommands(window);
     findfood::AttachFindFood(window);
+    trendswin::AttachTrends(window);
     nutrientswin::AttachNutrientsCommands(window, [&window] { return window.State().Totals; });
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
