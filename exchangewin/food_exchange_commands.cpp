@@ -3,6 +3,7 @@
 #include "exchange/food_export.h"
 #include "exchange/food_import.h"
 #include "exchange/import_file.h"
+#include "exchangewin/exchange_files.h"
 #include "exchangewin/food_import_step.h"
 #include "exchangewin/import_summary_dialog.h"
 #include "exchangewin/import_summary_text.h"
@@ -10,12 +11,8 @@
 #include "nutrientswin/food_nutrients.h"
 #include "nutrition/file_io.h"
 #include "platform/window/file_dialog.h"
-#include "platform/window/message_box.h"
 #include "resources/command_ids.h"
 #include "resources/exchange_strings.h"
-#include "resources/main_window_strings.h"
-
-#include <QFile>
 
 #include <filesystem>
 #include <optional>
@@ -24,26 +21,14 @@
 namespace exchangewin {
 namespace {
 
-std::filesystem::path FilePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 std::optional<QString> AskFoodFile(mainwin::MainWindowFace& window, const char* caption,
                                    platform::FileDialogPurpose purpose) {
-    return platform::AskFileName(&window.Widget(), QString::fromLatin1(caption),
-                                 QString::fromLatin1(resources::FoodFileFilter),
-                                 QString::fromLatin1(resources::FoodFileExtension), purpose);
+    return AskCsvFile(window.Widget(), caption, purpose);
 }
 
-// A message about the file at path: the text, then the path on a line of its own.
 void Report(mainwin::MainWindowFace& window, const QString& text, const QString& path,
             const QString& reason = {}) {
-    QString message = text + QLatin1Char('\n') + path;
-    if (!reason.isEmpty()) {
-        message += QLatin1Char('\n') + reason;
-    }
-    platform::ShowMessage({&window.Widget(), message, QString::fromLatin1(resources::ErrorCaption),
-                           platform::MessageIcon::Stop});
+    ReportFile(window.Widget(), text, path, reason);
 }
 
 const char* MessageOf(exchange::ImportFileProblem problem) {

@@ -1,5 +1,6 @@
 #include "exchangewin/import_summary_dialog.h"
 
+#include "diary/diary_csv_messages.h"
 #include "exchangewin/import_summary_text.h"
 #include "platform/window/control_id.h"
 #include "platform/window/dialog_builder.h"
@@ -8,6 +9,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace exchangewin {
 namespace {
@@ -34,13 +39,35 @@ ImportSummaryDialog::ImportSummaryDialog(const exchange::ImportPlan& plan, QWidg
     SetLabel(*this, IdImportRefusals, text.Refusals);
     SetLabel(*this, IdImportNoRoom, text.NoRoom);
 
+    platform::FindControlAs<QCheckBox>(this, IdImportTakeValues)
+        ->setEnabled(plan.CanImport() && !plan.ChangedFoods.empty());
+    OfferImport(plan.CanImport());
+}
+
+ImportSummaryDialog::ImportSummaryDialog(const diary::DiaryImportPlan& plan, QWidget& owner)
+    : QDialog(&owner) {
+    platform::BuildDialog(resources::DiaryImportSummaryDialog(), *this);
+    const std::vector<std::string> lines = diary::DiaryImportSummary(plan);
+    // The counts, then the dates; a plan that changes nothing has one line.
+    const int ids[] = {IdImportNewCount, IdImportUnchangedCount};
+    std::string dates;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < std::size(ids)) {
+            SetLabel(*this, ids[i], lines[i]);
+        } else {
+            dates += (dates.empty() ? "" : "\n") + lines[i];
+        }
+    }
+    SetLabel(*this, IdImportNewList, dates);
+    OfferImport(plan.ChangedDates() > 0);
+}
+
+void ImportSummaryDialog::OfferImport(bool offered) {
     auto* import = platform::FindControlAs<QPushButton>(this, IdImportOk);
     auto* cancel = platform::FindControlAs<QPushButton>(this, IdImportCancel);
     connect(import, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    platform::FindControlAs<QCheckBox>(this, IdImportTakeValues)
-        ->setEnabled(plan.CanImport() && !plan.ChangedFoods.empty());
-    if (!plan.CanImport()) {
+    if (!offered) {
         // Nothing to import: Cancel is the default and has the focus, so
         // Enter cancels whatever the window manager does with activation.
         import->setEnabled(false);
@@ -54,7 +81,8 @@ ImportSummaryDialog::ImportSummaryDialog(const exchange::ImportPlan& plan, QWidg
 }
 
 bool ImportSummaryDialog::TakeFileValues() const {
-    return platform::FindControlAs<QCheckBox>(this, IdImportTakeValues)->isChecked();
+    const auto* box = platform::FindControlAs<QCheckBox>(this, IdImportTakeValues);
+    return box != nullptr && box->isChecked();
 }
 
 } // namespace exchangewin

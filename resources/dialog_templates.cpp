@@ -1,6 +1,7 @@
 #include "resources/dialog_templates.h"
 
 #include "resources/copy_dialogs.h"
+#include "resources/diary_export_dialog.h"
 #include "resources/find_food_dialog.h"
 #include "resources/goals_dialog.h"
 #include "resources/import_summary_dialog.h"
@@ -14,10 +15,14 @@ namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),      &EditItemDialog(),       &DeleteItemDialog(),    &MenuTitleDialog(),
-        &PrinterSetupDialog(), &AbortDialog(),          &ImportSummaryDialog(), &CopyMealDialog(),
-        &CopyDayDialog(),      &GoalsDialog(),          &RecipeDialog(),        &FindFoodDialog(),
-        &NutrientsDialog(),    &NutrientTotalsDialog(),
+        &AddItemDialog(),       &EditItemDialog(),
+        &DeleteItemDialog(),    &MenuTitleDialog(),
+        &PrinterSetupDialog(),  &AbortDialog(),
+        &ImportSummaryDialog(), &CopyMealDialog(),
+        &CopyDayDialog(),       &GoalsDialog(),
+        &RecipeDialog(),        &FindFoodDialog(),
+        &NutrientsDialog(),     &NutrientTotalsDialog(),
+        &DiaryExportDialog(),   &DiaryImportSummaryDialog(),
     };
     return all;
 }

@@ -81,4 +81,17 @@ inline constexpr const char* DiarySummaryNothing = "Importing the file would cha
 inline constexpr int DiarySummaryListedDates = 10;
 inline constexpr const char* DiarySummaryMore = "and %d more";
 
+/// Export Diary and Import Diary tell the user of these, each followed by
+/// the file's path (or the database's problem) on a line of its own.
+inline constexpr const char* MsgExportDiaryBadDate =
+    "Type each date as year-month-day, such as 2027-01-05.";
+inline constexpr const char* MsgExportDiaryOrder = "The From date is after the To date.";
+/// %1 and %2 are the dates.
+inline constexpr const char* MsgExportDiaryNothing =
+    "Nothing is logged from %1 to %2, so no file is written.";
+inline constexpr const char* MsgExportDiaryFailed = "The diary could not be written to the file:";
+inline constexpr const char* MsgDiaryExchangeCannotRead = "Cannot read the diary:";
+inline constexpr const char* MsgDiaryImportNotKept =
+    "The file's entries could not be kept, and the diary is as it was:";
+
 } // namespace resources

@@ -29,10 +29,26 @@ constexpr DialogControl SummaryControls[] = {
 constexpr DialogTemplate ImportSummary{"ImportSummary", "Import Foods", 20, 20, 440, 340,
                                        SummaryControls};
 
+// Ten dates and a line for more under the two counts.
+constexpr DialogControl DiarySummaryControls[] = {
+    {IdImportNewCount, Static, "", 10, 8, 300, 9},
+    {IdImportUnchangedCount, Static, "", 10, 18, 300, 9},
+    {IdImportNewList, Static, "", 18, 30, 292, 100},
+    {IdImportOk, PushButton, "&Import", 100, 136, 50, 14, StyleDefaultButton | StyleTabStop},
+    {IdImportCancel, PushButton, "Cancel", 170, 136, 50, 14, StyleTabStop},
+};
+
+constexpr DialogTemplate DiaryImportSummary{"DiaryImportSummary", "Import Diary", 20, 20, 320, 158,
+                                            DiarySummaryControls};
+
 } // namespace
 
 const DialogTemplate& ImportSummaryDialog() {
     return ImportSummary;
+}
+
+const DialogTemplate& DiaryImportSummaryDialog() {
+    return DiaryImportSummary;
 }
 
 } // namespace resources

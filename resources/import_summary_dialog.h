@@ -22,4 +22,11 @@ inline constexpr int IdImportBlankCells = 210;
 /// Import is the default button (Cancel when the foods would not fit).
 const DialogTemplate& ImportSummaryDialog();
 
+/// "DiaryImportSummary": what importing a diary file would do, with the ids
+/// above: the dates it would replace (IdImportNewCount), those already as
+/// the file has them (IdImportUnchangedCount), and the first dates replaced
+/// with their counts (IdImportNewList); Import is the default button (Cancel
+/// when nothing would change).
+const DialogTemplate& DiaryImportSummaryDialog();
+
 } // namespace resources

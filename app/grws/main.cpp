@@ -1,3 +1,4 @@
+#include "exchangewin/diary_exchange_commands.h"
 #include "exchangewin/food_exchange_commands.h"
 #include "findfood/attach_find_food.h"
 #include "goalstore/goals_store.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     exchangewin::AttachFoodExchangeCommands(window);
     findfood::AttachFindFood(window);
     trendswin::AttachTrends(window);
+    exchangewin::AttachDiaryExchangeCommands(window);
     nutrientswin::AttachNutrientsCommands(window, [&window] { return window.State().Totals; });
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
