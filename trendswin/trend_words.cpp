@@ -3,6 +3,7 @@
 #include "diary/calendar.h"
 #include "diary/day_totals.h"
 #include "nutrition/nutrient_table.h"
+#include "nutrition/nutrients.h"
 #include "resources/trends_strings.h"
 
 #include <QLocale>
@@ -59,8 +60,15 @@ QString NutrientWords(int number) {
     if (nutrient == nullptr) {
         return {};
     }
+    // The data file's three go by the program's own names, as everywhere.
+    std::string_view name = nutrient->Name;
+    for (const nutrition::Nutrient& held : nutrition::Nutrients) {
+        if (held.UsdaNumber == number) {
+            name = held.Label;
+        }
+    }
     return QString::fromUtf8(TrendsNutrientName)
-        .arg(Utf8(std::string(nutrient->Name)), Utf8(std::string(nutrient->Unit)));
+        .arg(Utf8(std::string(name)), Utf8(std::string(nutrient->Unit)));
 }
 
 QString BarWords(const diary::Trend& trend, std::size_t bar, int number,

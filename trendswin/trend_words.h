@@ -19,7 +19,7 @@ QString DateWords(diary::Date date);
 /// A date written short: "5 Jan".
 QString ShortDateWords(diary::Date date);
 
-/// A nutrient as the window names it: "Energy (kcal)".
+/// A nutrient as the window names it: "Calories (kcal)", "Sodium, Na (mg)".
 QString NutrientWords(int number);
 
 /// What a screen reader says of bar (one of trend's, of nutrient number):

@@ -164,9 +164,17 @@ void TrendsWindow::Refresh() {
     key_->setText(QString::fromUtf8(TrendsKey).arg(
         QString::fromUtf8(trend_.ByWeek ? TrendsKeyWeeks : TrendsKeyDays)));
     chart_->Show(trend_, nutrient_);
-    bars_->clear();
-    for (std::size_t i = 0; i < trend_.Bars.size(); ++i) {
-        bars_->addItem(BarWords(trend_, i, nutrient_, goals_));
+    // The rows are kept and their words changed, so that a screen reader
+    // reading the list stays on its row when the nutrient changes.
+    const int bars = static_cast<int>(trend_.Bars.size());
+    while (bars_->count() > bars) {
+        delete bars_->takeItem(bars_->count() - 1);
+    }
+    while (bars_->count() < bars) {
+        bars_->addItem(QString());
+    }
+    for (int i = 0; i < bars; ++i) {
+        bars_->item(i)->setText(BarWords(trend_, static_cast<std::size_t>(i), nutrient_, goals_));
     }
     weeks_->setRowCount(static_cast<int>(trend_.Weeks.size()));
     for (std::size_t i = 0; i < trend_.Weeks.size(); ++i) {
