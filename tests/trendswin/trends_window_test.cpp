@@ -53,6 +53,19 @@ protected:
         return list->child(row)->text(QAccessible::Name).toStdString();
     }
 
+    /// Presses Down in chooser until it shows text; false when it never does.
+    static bool ChooseByKeys(QComboBox& chooser, const char* text) {
+        chooser.setFocus();
+        while (chooser.currentText() != QString::fromUtf8(text)) {
+            const int before = chooser.currentIndex();
+            QTest::keyClick(&chooser, Qt::Key_Down);
+            if (chooser.currentIndex() == before) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     static std::string Cell(const trendswin::TrendsWindow& trends, int row, int column) {
         const QTableWidgetItem* item = trends.WeekTable().item(row, column);
         return item != nullptr ? item->text().toStdString() : "(empty)";
@@ -131,20 +144,8 @@ TEST_F(TrendsWindowTest, BarsAreHeldToTheKeptGoalsOfTheChosenNutrient) {
                   ": Calories 1900 kcal, over the goal of 1800 kcal; 7-day average 1900");
 
     // Minerals, then down to Sodium, by keyboard.
-    QComboBox& group = trends.GroupChooser();
-    group.setFocus();
-    while (group.currentText() != QStringLiteral("Minerals")) {
-        const int before = group.currentIndex();
-        QTest::keyClick(&group, Qt::Key_Down);
-        ASSERT_NE(group.currentIndex(), before) << "no Minerals page";
-    }
-    QComboBox& nutrient = trends.NutrientChooser();
-    nutrient.setFocus();
-    while (nutrient.currentText() != QStringLiteral("Sodium, Na (mg)")) {
-        const int before = nutrient.currentIndex();
-        QTest::keyClick(&nutrient, Qt::Key_Down);
-        ASSERT_NE(nutrient.currentIndex(), before) << "no Sodium among the minerals";
-    }
+    ASSERT_TRUE(ChooseByKeys(trends.GroupChooser(), "Minerals"));
+    ASSERT_TRUE(ChooseByKeys(trends.NutrientChooser(), "Sodium, Na (mg)"));
     EXPECT_EQ(trends.Nutrient(), 307);
     EXPECT_EQ(Spoken(trends, todayRow),
               Words(today) +
