@@ -29,8 +29,8 @@ SummaryNutrientsDialog::SummaryNutrientsDialog(QWidget* parent, const std::vecto
     connect(pages_, &QComboBox::currentIndexChanged, this, &SummaryNutrientsDialog::ShowPage);
     connect(list_, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { RowChanged(list_->row(item)); });
-    connect(platform::FindControlAs<QPushButton>(this, IdSummaryNutrientsOk),
-            &QPushButton::clicked, this, &QDialog::accept);
+    connect(platform::FindControlAs<QPushButton>(this, IdSummaryNutrientsOk), &QPushButton::clicked,
+            this, &QDialog::accept);
     connect(platform::FindControlAs<QPushButton>(this, IdSummaryNutrientsCancel),
             &QPushButton::clicked, this, &QDialog::reject);
     ShowPage(0);

@@ -17,8 +17,8 @@ constexpr DialogControl Controls[] = {
     {IdSummaryNutrientsCancel, PushButton, "Cancel", 124, 204, 50, 14, StyleTabStop},
 };
 
-constexpr DialogTemplate Dialog{"SummaryNutrients", SummaryNutrientsCaption, 40, 10, 238, 224,
-                                Controls};
+constexpr DialogTemplate Dialog{
+    "SummaryNutrients", SummaryNutrientsCaption, 40, 10, 238, 224, Controls};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // however it was written, what is no summary nutrient skipped alone, and a
 // round trip that leaves the goals beside it as they were.
 #include "goalstore/goals_store.h"
+#include "settings_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +20,6 @@ namespace {
 
 using goalstore::LoadSummaryNutrients;
 using Numbers = std::vector<int>;
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(SummaryNutrientsStore, TheKeyIsReadInTheTablesOrderSkippingWhatIsNoSummaryNutrient) {
     QTemporaryDir dir;
@@ -76,7 +65,7 @@ TEST(SummaryNutrientsStore, KeptPicksReadBackAndTheGoalsBesideThemStay) {
     ASSERT_TRUE(goalstore::SaveSummaryNutrients({203, 307, 328}, file));
     EXPECT_EQ(LoadSummaryNutrients(file), (Numbers{203, 307, 328}));
     EXPECT_EQ(goalstore::LoadGoals(file), before);
-    EXPECT_TRUE(Read(file).contains("[WeekSummary]")) << Read(file).toStdString();
+    EXPECT_TRUE(ReadAll(file).contains("[WeekSummary]")) << ReadAll(file).toStdString();
 
     // Goals kept later keep the picks, and no picks at all is a pick too.
     ASSERT_TRUE(goalstore::SaveGoals(before, file));

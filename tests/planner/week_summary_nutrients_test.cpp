@@ -4,7 +4,7 @@
 // goal as the eye and a screen reader get them, the picks made in the
 // Nutrients dialog by the keyboard and kept across a new window and a restart,
 // and each food's values read once per summary.
-#include "copy_fixture.h"
+#include "week_summary_fixture.h"
 
 #include "goalstore/goals_store.h"
 #include "nutrition/food_name.h"
@@ -47,17 +47,8 @@ const std::map<std::string, std::map<int, nutrition::Thousandths>> Known = {
     {"Pinch", {{Protein, 102}}},
 };
 
-class WeekSummaryNutrientsTest : public CopyFixture {
+class WeekSummaryNutrientsTest : public WeekSummaryFixture {
 protected:
-    void SetUp() override {
-        // The settings of the test, never the user's.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigFolder()));
-    }
-    void TearDown() override {
-        CopyFixture::TearDown();
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-
     void Attach(mainwin::MainWindow& mainWindow) override {
         planner::AttachPlanner(mainWindow, [this](const nutrition::FoodItem& food) {
             const std::string name(nutrition::FoodName::Held(food.Name()).Shown());
@@ -92,17 +83,14 @@ protected:
         return week;
     }
 
-    QString ConfigFolder() const { return QFile::decodeName((folder.Path() / "config").c_str()); }
-    QString SettingsFile() const { return ConfigFolder() + QStringLiteral("/gramwise/goals.conf"); }
-
     void WriteSettings(const QByteArray& bytes) const {
         QDir().mkpath(ConfigFolder() + QStringLiteral("/gramwise"));
-        QFile file(SettingsFile());
+        QFile file(GoalsFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
     QByteArray SettingsBytes() const {
-        QFile file(SettingsFile());
+        QFile file(GoalsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -118,15 +106,6 @@ protected:
         window->show();
     }
 
-    planner::WeekSummaryWindow* Summary() const {
-        auto* glance = window->findChild<planner::WeekGlance*>();
-        return glance != nullptr ? glance->Window() : nullptr;
-    }
-    QTableWidget& Table() const { return Summary()->Table(); }
-
-    std::string Cell(int row, int column) const {
-        return Table().item(row, column)->text().toStdString();
-    }
     std::string Heading(int column) const {
         return Table().horizontalHeaderItem(column)->text().toStdString();
     }
@@ -136,15 +115,6 @@ protected:
             headings.push_back(Heading(c));
         }
         return headings;
-    }
-
-    /// What a screen reader reads for a cell.
-    std::string SpokenName(int row, int column) const {
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
-        EXPECT_NE(table, nullptr);
-        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
-        EXPECT_NE(cell, nullptr);
-        return cell != nullptr ? cell->text(QAccessible::Name).toStdString() : std::string();
     }
 
     void OpenSummary() {
@@ -245,7 +215,7 @@ TEST_F(WeekSummaryNutrientsTest, WithNothingPickedNoFoodIsReadAndTheFourStandAlo
     window->Dispatch(resources::MealCommand(1, 1));
     Planner().CloseMealWindow();
     EXPECT_TRUE(reads.empty());
-    EXPECT_FALSE(QFile::exists(SettingsFile()));
+    EXPECT_FALSE(QFile::exists(GoalsFile()));
 }
 
 TEST_F(WeekSummaryNutrientsTest, PicksMadeByKeyboardAreKeptAcrossANewWindowAndARestart) {
@@ -284,9 +254,9 @@ TEST_F(WeekSummaryNutrientsTest, PicksMadeByKeyboardAreKeptAcrossANewWindowAndAR
     const std::vector<std::string> picked{"Protein (g)", "Sodium\nNa (mg)"};
     EXPECT_EQ(PickedHeadings(), picked);
     EXPECT_EQ(Cell(0, FirstPicked), std::string("15.06") + Under);
-    EXPECT_EQ(goalstore::LoadSummaryNutrients(SettingsFile()), (std::vector<int>{Protein, Sodium}));
+    EXPECT_EQ(goalstore::LoadSummaryNutrients(GoalsFile()), (std::vector<int>{Protein, Sodium}));
     // The goals' key is kept beside the picks.
-    EXPECT_EQ(goalstore::LoadGoals(SettingsFile()).Calories, 1800);
+    EXPECT_EQ(goalstore::LoadGoals(GoalsFile()).Calories, 1800);
 
     Summary()->close();
     OpenSummary();
