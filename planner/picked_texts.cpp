@@ -107,7 +107,7 @@ QString PickedCellName(const std::string& day, const PickedValue& value,
     const goals::NutrientGoal* goal = GoalOf(value.Nutrient, goals);
     if (goal != nullptr && value.Mark != goals::GoalMark::Within) {
         name += QString::fromLatin1(value.Mark == goals::GoalMark::Under ? SpokenUnderGoal
-                                                                          : SpokenOverGoal)
+                                                                         : SpokenOverGoal)
                     .arg(NutrientGoalText(value.Nutrient, *goal));
     }
     return name;
