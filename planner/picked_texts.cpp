@@ -61,11 +61,12 @@ QString PickedLine(std::span<const int> picked) {
     if (picked.empty()) {
         return QString::fromLatin1(SummaryNutrientsNonePicked);
     }
+    // Semicolons between them: the source's names have commas of their own.
     QStringList names;
     for (const int number : picked) {
-        names << WithUnit(PickedSpoken(number), number);
+        names << PickedSpoken(number);
     }
-    return QString::fromLatin1(SummaryNutrientsPickedLead) + names.join(QStringLiteral(", ")) +
+    return QString::fromLatin1(SummaryNutrientsPickedLead) + names.join(QStringLiteral("; ")) +
            QLatin1Char('.');
 }
 

@@ -25,8 +25,8 @@ QString PickedRowText(int number);
 /// letter small ("protein", "fiber, total dietary").
 QString PickedSpoken(int number);
 
-/// The dialog's line of what is checked: "Shown: protein (g), sodium, Na
-/// (mg)."; a line saying only the four show when none is.
+/// The dialog's line of what is checked: "Shown: protein; sodium, Na."; a
+/// line saying only the four show when none is.
 QString PickedLine(std::span<const int> picked);
 
 /// A goal as said, in the nutrient's decimals and unit: "at least 50.00 g",

@@ -12,10 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace planner {
@@ -179,7 +181,8 @@ void WeekSummaryWindow::Show(const WeekSummary& summary, const goals::DailyGoals
     for (const PickedValue& value : summary[0].Picked) {
         picked.push_back(value.Nutrient);
     }
-    if (picked != picked_) {
+    const bool newColumns = picked != picked_;
+    if (newColumns) {
         SetColumns(picked);
     }
     for (int row = 0; row < SummaryLines; ++row) {
@@ -214,6 +217,29 @@ void WeekSummaryWindow::Show(const WeekSummary& summary, const goals::DailyGoals
     }
     goals_->setText(sentence);
     chart_->Show(summary, goals);
+    if (newColumns) {
+        GrowToFit();
+    }
+}
+
+void WeekSummaryWindow::GrowToFit() {
+    const QRect screen = this->screen()->availableGeometry();
+    int wanted = width();
+    if (!picked_.empty()) {
+        table_->resizeColumnsToContents();
+        int columns = 2 * table_->frameWidth();
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            columns += table_->columnWidth(c);
+        }
+        const QMargins margins = layout()->contentsMargins();
+        wanted = std::max(
+            wanted, std::min(columns + margins.left() + margins.right(), screen.width() * 9 / 10));
+    }
+    // The goals of more nutrients make the sentences under the table longer.
+    const int tall = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted)
+                                                   : layout()->totalSizeHint().height();
+    resize(wanted, std::min(std::max(height(), tall), screen.height() * 9 / 10));
+    FitColumns();
 }
 
 void WeekSummaryWindow::keyPressEvent(QKeyEvent* event) {
@@ -228,6 +254,11 @@ void WeekSummaryWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!picked_.empty()) {
         FitColumns();
+    }
+    // The sentences under the table wrap to more lines in a narrower window:
+    // it is then kept taller, so that none is laid over another.
+    if (layout()->hasHeightForWidth()) {
+        setMinimumHeight(layout()->totalHeightForWidth(width()));
     }
 }
 

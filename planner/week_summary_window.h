@@ -53,6 +53,7 @@ protected:
 private:
     void SetColumns(const std::vector<int>& picked);
     void FitColumns();
+    void GrowToFit();
 
     QTableWidget* table_ = nullptr;
     QLabel* note_ = nullptr;

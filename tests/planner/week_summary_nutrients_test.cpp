@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <map>
@@ -250,7 +251,7 @@ TEST_F(WeekSummaryNutrientsTest, PicksMadeByKeyboardAreKeptAcrossANewWindowAndAR
     });
     EXPECT_TRUE(listHadFocus);
     EXPECT_TRUE(keptOnAnotherPage);
-    EXPECT_EQ(shownLine, "Shown: protein (g), sodium, Na (mg).");
+    EXPECT_EQ(shownLine, "Shown: protein; sodium, Na.");
     const std::vector<std::string> picked{"Protein (g)", "Sodium\nNa (mg)"};
     EXPECT_EQ(PickedHeadings(), picked);
     EXPECT_EQ(Cell(0, FirstPicked), std::string("15.06") + Under);
@@ -311,6 +312,32 @@ TEST_F(WeekSummaryNutrientsTest, ValuesThatCannotBeReadShowAsNotKnownAndTheNoteS
     // The first food tells it all: the others would meet the same file.
     EXPECT_EQ(reads.size(), 1u);
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(WeekSummaryNutrientsTest, ManyPickedNutrientsScrollSidewaysButCutNothingAndCoverNothing) {
+    // Five, the long names among them, each over two lines of its heading.
+    WriteSettings("[WeekSummary]\nNutrients=203,291,307,401,606\n");
+    Start(Foods(), Week());
+    OpenSummary();
+    // As small as it opens without picks, or as the user may make it.
+    Summary()->resize(560, 400);
+    QTest::qWait(50);
+    const QTableWidget& table = Table();
+    EXPECT_TRUE(table.horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(table.font());
+    for (int c = 0; c < table.columnCount(); ++c) {
+        for (int row = 0; row <= AverageRow; ++row) {
+            EXPECT_LE(metrics.horizontalAdvance(table.item(row, c)->text()), table.columnWidth(c))
+                << Cell(row, c);
+        }
+    }
+    // Every row and the scroll bar above the note, the note above the goals.
+    const QWidget& note = Summary()->Note();
+    EXPECT_LE(table.y() + table.height(), note.y());
+    EXPECT_EQ(table.viewport()->height(), table.verticalHeader()->length());
+    EXPECT_LE(note.y() + note.height(), Summary()->GoalsText().y());
+    EXPECT_LE(Summary()->GoalsText().y() + Summary()->GoalsText().height(),
+              Summary()->NutrientsButton().y());
 }
 
 } // namespace
