@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace planner {
 namespace {
 
@@ -57,14 +59,17 @@ QString PickedSpoken(int number) {
     return name;
 }
 
-QString PickedLine(std::span<const int> picked) {
+QString PickedLine(std::span<const int> picked, std::size_t named) {
     if (picked.empty()) {
         return QString::fromLatin1(SummaryNutrientsNonePicked);
     }
     // Semicolons between them: the source's names have commas of their own.
     QStringList names;
-    for (const int number : picked) {
-        names << PickedSpoken(number);
+    for (std::size_t i = 0; i < std::min(named, picked.size()); ++i) {
+        names << PickedSpoken(picked[i]);
+    }
+    if (named < picked.size()) {
+        names << QString::fromLatin1(SummaryNutrientsMore).arg(picked.size() - named);
     }
     return QString::fromLatin1(SummaryNutrientsPickedLead) + names.join(QStringLiteral("; ")) +
            QLatin1Char('.');

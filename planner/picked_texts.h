@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -26,8 +28,9 @@ QString PickedRowText(int number);
 QString PickedSpoken(int number);
 
 /// The dialog's line of what is checked: "Shown: protein; sodium, Na."; a
-/// line saying only the four show when none is.
-QString PickedLine(std::span<const int> picked);
+/// line saying only the four show when none is. Past the first named ones
+/// it counts the rest: "Shown: protein; and 3 more.".
+QString PickedLine(std::span<const int> picked, std::size_t named = SIZE_MAX);
 
 /// A goal as said, in the nutrient's decimals and unit: "at least 50.00 g",
 /// "at most 2300 mg", "45.00 to 60.00 g"; empty for a goal without bounds.

@@ -86,7 +86,21 @@ void SummaryNutrientsDialog::RowChanged(int row) {
 }
 
 void SummaryNutrientsDialog::ShowPicked() {
-    pickedText_->setText(PickedLine(Picked()));
+    // As many names as the line's room holds, then how many more: its
+    // accessible name keeps them all.
+    const std::vector<int> picked = Picked();
+    const QString whole = PickedLine(picked);
+    const auto fits = [this](const QString& text) {
+        return pickedText_->fontMetrics()
+                   .boundingRect(pickedText_->contentsRect(), Qt::TextWordWrap, text)
+                   .height() <= pickedText_->contentsRect().height();
+    };
+    QString text = whole;
+    for (std::size_t named = picked.size(); named > 0 && !fits(text); --named) {
+        text = PickedLine(picked, named - 1);
+    }
+    pickedText_->setText(text);
+    pickedText_->setAccessibleName(whole);
 }
 
 bool AskSummaryNutrients(QWidget* parent, std::vector<int>& picked) {

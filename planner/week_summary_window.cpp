@@ -110,6 +110,7 @@ WeekSummaryWindow::WeekSummaryWindow(QWidget* owner) : QWidget(owner, Qt::Window
         }
     });
     chart_ = new WeekChart(this);
+    chartHeight_ = chart_->minimumHeight();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
@@ -235,11 +236,11 @@ void WeekSummaryWindow::GrowToFit() {
         wanted = std::max(
             wanted, std::min(columns + margins.left() + margins.right(), screen.width() * 9 / 10));
     }
-    // The goals of more nutrients make the sentences under the table longer.
-    const int tall = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted)
-                                                   : layout()->totalSizeHint().height();
-    resize(wanted, std::min(std::max(height(), tall), screen.height() * 9 / 10));
+    resize(wanted, height());
     FitColumns();
+    // The goals of more nutrients make the sentences under the table longer.
+    KeepRoom();
+    resize(wanted, std::max(height(), minimumHeight()));
 }
 
 void WeekSummaryWindow::keyPressEvent(QKeyEvent* event) {
@@ -255,11 +256,26 @@ void WeekSummaryWindow::resizeEvent(QResizeEvent* event) {
     if (!picked_.empty()) {
         FitColumns();
     }
-    // The sentences under the table wrap to more lines in a narrower window:
-    // it is then kept taller, so that none is laid over another.
-    if (layout()->hasHeightForWidth()) {
-        setMinimumHeight(layout()->totalHeightForWidth(width()));
+    KeepRoom();
+}
+
+void WeekSummaryWindow::KeepRoom() {
+    if (!layout()->hasHeightForWidth()) {
+        return;
     }
+    // The sentences under the table wrap to more lines in a narrower window:
+    // it is then kept taller, so that none is laid over another. On a screen
+    // too short for that (a large scale) the chart gives up height first,
+    // down to half its own, so that its day names stay on the screen.
+    const int frame = frameGeometry().height() - geometry().height();
+    const int room = screen()->availableGeometry().height() - frame;
+    chart_->setMinimumHeight(chartHeight_);
+    int needed = layout()->totalHeightForWidth(width());
+    if (needed > room) {
+        chart_->setMinimumHeight(std::max(chartHeight_ / 2, chartHeight_ - (needed - room)));
+        needed = layout()->totalHeightForWidth(width());
+    }
+    setMinimumHeight(std::min(needed, room));
 }
 
 void WeekSummaryWindow::closeEvent(QCloseEvent* event) {

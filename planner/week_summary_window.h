@@ -54,12 +54,15 @@ private:
     void SetColumns(const std::vector<int>& picked);
     void FitColumns();
     void GrowToFit();
+    void KeepRoom();
 
     QTableWidget* table_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* goals_ = nullptr;
     QPushButton* nutrients_ = nullptr;
     WeekChart* chart_ = nullptr;
+    /// The chart's own least height, which it gives up on a short screen.
+    int chartHeight_ = 0;
     std::function<void()> onClose_;
     std::function<void()> onPick_;
     /// The number columns after the day, then the picked nutrients' by

@@ -25,6 +25,8 @@ inline constexpr const char* SummaryNutrientsCaption = "Week Summary Nutrients";
 /// The dialog's line of what is checked: followed by the names, or this
 /// alone.
 inline constexpr const char* SummaryNutrientsPickedLead = "Shown: ";
+/// The last of the names when not all of them fit; %1 is how many are left.
+inline constexpr const char* SummaryNutrientsMore = "and %1 more";
 inline constexpr const char* SummaryNutrientsNonePicked =
     "Shown: calories, fat, percent fat and cholesterol only.";
 /// Beside a number under its goal's least, as "▲ over" stands beside one

@@ -314,6 +314,36 @@ TEST_F(WeekSummaryNutrientsTest, ValuesThatCannotBeReadShowAsNotKnownAndTheNoteS
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+TEST_F(WeekSummaryNutrientsTest, TheLineOfCheckedNutrientsCountsWhatItsRoomCannotName) {
+    Start(Foods(), Week());
+    OpenSummary();
+    std::string text;
+    std::string spoken;
+    bool fits = false;
+    PickWith([&](planner::SummaryNutrientsDialog& dialog) {
+        Pick(dialog.Pages(), 3);
+        ASSERT_EQ(dialog.Pages().currentText().toStdString(), "Vitamins");
+        dialog.List().setFocus();
+        for (int row = 0; row < dialog.List().count(); ++row) {
+            QTest::keyClick(&dialog.List(), Qt::Key_Space);
+            QTest::keyClick(&dialog.List(), Qt::Key_Down);
+        }
+        const QLabel& line = dialog.PickedText();
+        text = line.text().toStdString();
+        spoken = line.accessibleName().toStdString();
+        fits = line.fontMetrics()
+                   .boundingRect(line.contentsRect(), Qt::TextWordWrap, line.text())
+                   .height() <= line.contentsRect().height();
+        PressKey(dialog, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(text.starts_with("Shown: vitamin C, total ascorbic acid; thiamin; ")) << text;
+    EXPECT_TRUE(text.ends_with(" more.")) << text;
+    EXPECT_TRUE(fits) << text;
+    // A screen reader hears every one of them, the page's last too.
+    EXPECT_TRUE(spoken.ends_with("; menaquinone-4.")) << spoken;
+    EXPECT_EQ(Table().columnCount(), FirstPicked) << "cancelled";
+}
+
 TEST_F(WeekSummaryNutrientsTest, ManyPickedNutrientsScrollSidewaysButCutNothingAndCoverNothing) {
     // Five, the long names among them, each over two lines of its heading.
     WriteSettings("[WeekSummary]\nNutrients=203,291,307,401,606\n");
