@@ -135,6 +135,9 @@ std::vector<nutrition::FoodName> FoodsOfWeek(const nutrition::WeeklyMenu& week) 
 WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const goals::DailyGoals& goals,
                           std::span<const int> picked, const FoodAmounts& amounts) {
     WeekSummary summary = SummarizeWeek(week, goals);
+    if (picked.empty()) {
+        return summary;
+    }
     std::vector<std::array<nutrition::NutrientSum, DaysInWeekCount>> byNutrient(picked.size());
     for (int day = 0; day < DaysInWeekCount; ++day) {
         const auto index = static_cast<std::size_t>(day);
