@@ -25,6 +25,7 @@ public:
     /// The checked nutrients by number, in the table's order.
     std::vector<int> Picked() const;
 
+    /// The page chooser, the page's rows and the line of what is checked.
     QComboBox& Pages() const { return *pages_; }
     QListWidget& List() const { return *list_; }
     QLabel& PickedText() const { return *pickedText_; }

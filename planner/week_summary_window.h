@@ -41,6 +41,7 @@ public:
     void Show(const WeekSummary& summary, const goals::DailyGoals& goals, const QString& note);
 
     QTableWidget& Table() const { return *table_; }
+    /// Nutrients...: opens the dialog of the picked nutrients.
     QPushButton& NutrientsButton() const { return *nutrients_; }
     QLabel& Note() const { return *note_; }
     QLabel& GoalsText() const { return *goals_; }
