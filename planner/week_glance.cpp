@@ -43,12 +43,6 @@ const std::vector<int>& WeekGlance::Picked() {
     return *picked_;
 }
 
-void WeekGlance::Tell(const QString& message) {
-    platform::ShowMessage({&planner_.Main().Widget(), message,
-                           QString::fromLatin1(resources::ErrorCaption),
-                           platform::MessageIcon::Stop});
-}
-
 void WeekGlance::ChooseGoals() {
     goals::DailyGoals goals = Goals();
     if (!AskGoals(&planner_.Main().Widget(), goals)) {
@@ -56,7 +50,9 @@ void WeekGlance::ChooseGoals() {
     }
     goals_ = goals;
     if (const goalstore::GoalsKept kept = goalstore::SaveGoals(goals, GoalsPath()); !kept) {
-        Tell(kept.Message);
+        platform::ShowMessage({&planner_.Main().Widget(), kept.Message,
+                               QString::fromLatin1(resources::ErrorCaption),
+                               platform::MessageIcon::Stop});
     }
     Refresh();
 }
@@ -72,7 +68,8 @@ void WeekGlance::PickNutrients() {
     picked_ = picked;
     if (const goalstore::GoalsKept kept = goalstore::SaveSummaryNutrients(picked, GoalsPath());
         !kept) {
-        Tell(kept.Message);
+        platform::ShowMessage({owner, kept.Message, QString::fromLatin1(resources::ErrorCaption),
+                               platform::MessageIcon::Stop});
     }
     Refresh();
 }

@@ -73,7 +73,6 @@ public:
 
 private:
     void Refresh();
-    void Tell(const QString& message);
     const QString& GoalsPath();
 
     MealPlanner& planner_;

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -290,6 +291,25 @@ TEST_F(WeekSummaryNutrientsTest, ABadValueIsSkippedAndAnOkThatChangesNothingWrit
     });
     EXPECT_EQ(SettingsBytes(), settings);
     EXPECT_EQ(Table().columnCount(), FirstPicked + 2);
+}
+
+TEST_F(WeekSummaryNutrientsTest, PicksThatCannotBeKeptAreShownAndTheBoxSaysWhy) {
+    QDir().mkpath(GoalsFile()); // a folder where the settings file goes
+    Start(Foods(), Week());
+    OpenSummary();
+    testsupport::MessageRecorder boxes;
+    PickWith([](planner::SummaryNutrientsDialog& dialog) {
+        QTest::keyClick(&dialog.List(), Qt::Key_Space); // saturated fat
+        PressKey(dialog, Qt::Key_Return);
+    });
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0],
+              "The picked nutrients are shown until the program ends, but could not be kept in\n" +
+                  GoalsFile().toStdString() +
+                  "\nThat name stands for a folder, a pipe or a device (or a link to one), not a "
+                  "file; nothing was written to it.");
+    EXPECT_EQ(PickedHeadings(), std::vector<std::string>{"Fatty acids\ntotal saturated (g)"});
+    EXPECT_TRUE(QFileInfo(GoalsFile()).isDir());
 }
 
 TEST_F(WeekSummaryNutrientsTest, ValuesThatCannotBeReadShowAsNotKnownAndTheNoteSaysWhy) {
