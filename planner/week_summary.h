@@ -1,8 +1,8 @@
 #pragma once
 
 // The week summary's table without Qt: each day's daily line as the printed
-// page works it out, an average of the seven, and which numbers are over the
-// user's goals.
+// page works it out, the sums of the nutrients the user picked, an average of
+// the seven, and which numbers are over (or under) the user's goals.
 
 #include "goals/daily_goals.h"
 #include "nutrition/food_name.h"
