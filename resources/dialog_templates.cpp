@@ -1,6 +1,7 @@
 #include "resources/dialog_templates.h"
 
 #include "resources/copy_dialogs.h"
+#include "resources/diary_dialogs.h"
 #include "resources/find_food_dialog.h"
 #include "resources/goals_dialog.h"
 #include "resources/import_summary_dialog.h"
@@ -17,7 +18,8 @@ std::span<const DialogTemplate* const> DialogTemplates() {
         &AddItemDialog(),      &EditItemDialog(),       &DeleteItemDialog(),    &MenuTitleDialog(),
         &PrinterSetupDialog(), &AbortDialog(),          &ImportSummaryDialog(), &CopyMealDialog(),
         &CopyDayDialog(),      &GoalsDialog(),          &RecipeDialog(),        &FindFoodDialog(),
-        &NutrientsDialog(),    &NutrientTotalsDialog(),
+        &NutrientsDialog(),    &NutrientTotalsDialog(), &DiaryWindowDialog(),   &AmountDialog(),
+        &PlannedDayDialog(),   &CopyFromDateDialog(),
     };
     return all;
 }

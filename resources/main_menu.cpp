@@ -56,6 +56,13 @@ constexpr MenuNode PlannerItems[] = {
     {"Wee&k Summary", CmWeekSummary, {}},
 };
 
+constexpr MenuNode DiaryItems[] = {
+    {"&Open Diary", CmOpenDiary, {}},
+    {"&Log Food...", CmLogFood, {}},
+    {"Log &Planned Day...", CmLogPlannedDay, {}},
+    {"Copy &From Date...", CmCopyFromDate, {}},
+};
+
 constexpr MenuNode HelpItems[] = {
     {"&Index", CmHelpIndex, {}},
 };
@@ -64,6 +71,7 @@ constexpr MenuNode MenuBar[] = {
     {"&Main Menu", 0, MainMenuItems},
     {"&Food List", 0, FoodListItems},
     {"Menu &Planner", 0, PlannerItems},
+    {"&Diary", 0, DiaryItems},
     {"&Help", 0, HelpItems},
 };
 
