@@ -1,14 +1,13 @@
 #include "exchange/food_export.h"
 
 #include "exchange/column_names.h"
+#include "exchange/csv_cell_writer.h"
 #include "exchange/fat_text.h"
 #include "exchange/name_text.h"
 #include "exchange/nutrient_columns.h"
 #include "nutrition/blanks.h"
 #include "nutrition/name_bytes.h"
 #include "nutrition/nutrients.h"
-
-#include <csv.h>
 
 #include <algorithm>
 #include <charconv>
@@ -65,46 +64,6 @@ ExtraColumns ExtraColumnsOf(const nutrition::FoodList& foods, const FoodExtrasAt
     return columns;
 }
 
-bool IsBlankOrControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7F;
-}
-
-// Whether the import would read cell other than it is unquoted: a separator,
-// a quote or a line break in it, or a blank or control character at either
-// end, which unquoted cells lose.
-bool NeedsQuotes(std::string_view cell) {
-    if (cell.empty()) {
-        return false;
-    }
-    if (IsBlankOrControl(cell.front()) || IsBlankOrControl(cell.back())) {
-        return true;
-    }
-    return std::any_of(cell.begin(), cell.end(), [](char c) {
-        return c == ',' || c == '"' || static_cast<unsigned char>(c) < 0x20;
-    });
-}
-
-void AppendCell(std::string& out, std::string_view cell) {
-    if (!NeedsQuotes(cell)) {
-        out += cell;
-        return;
-    }
-    // libcsv writes the quotes and doubles the ones inside: at most twice the
-    // cell and the two enclosing quotes, which for a name fits on the stack.
-    constexpr std::size_t NameRoom = 2 * 2 * nutrition::FoodItem::NameLength + 2;
-    char quoted[NameRoom];
-    if (2 * cell.size() + 2 <= NameRoom) {
-        out.append(quoted, csv_write(quoted, NameRoom, cell.data(), cell.size()));
-        return;
-    }
-    const std::size_t at = out.size();
-    out.resize(at + 2 * cell.size() + 2);
-    const std::size_t written =
-        csv_write(out.data() + at, out.size() - at, cell.data(), cell.size());
-    out.resize(at + written);
-}
-
 void AppendInt(std::string& out, int value) {
     char buffer[12];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -121,7 +80,7 @@ std::string Header(const std::vector<const nutrition::Nutrient*>& columns,
     }
     for (const nutrition::NutrientDefinition* nutrient : extras.Nutrients) {
         header += ',';
-        AppendCell(header, ColumnHeading(*nutrient));
+        AppendCsvCell(header, ColumnHeading(*nutrient));
     }
     if (extras.Serving) {
         header += ',';
@@ -196,7 +155,7 @@ std::string ExportFoods(const nutrition::FoodList& foods, const FoodExtrasAt& ex
         const std::string_view held = nutrition::TrimEnd(food.Name());
         name.assign(NeedsFormulaGuard(held) ? "'" : "");
         nutrition::AppendLatin1AsUtf8(name, held);
-        AppendCell(out, name);
+        AppendCsvCell(out, name);
         const nutrition::NutrientValues values = food.Values();
         for (const nutrition::Nutrient* nutrient : columns) {
             out += ',';

@@ -35,8 +35,9 @@ ALLOWED = {
     # program's, with the data file's.
     "recipes/": ["nutrition/", "resources/"],
     "resources/": [],
-    # The diary's rules: dates, amounts, values, totals, trends and its files.
-    "diary/": ["nutrition/"],
+    # The diary's rules: dates, amounts, values, totals, trends and its files,
+    # which are read and written as the food files are, with their texts.
+    "diary/": ["nutrition/", "exchange/", "resources/"],
     # The user's database of extra values and the diary, over SQLite
     # (SQLiteCpp).
     "userdb/": ["nutrition/", "diary/"],

@@ -7,6 +7,7 @@
 #include "nutrition/file_io.h"
 #include "nutrition/nutrients.h"
 #include "nutrition/text_forms.h"
+#include "tests/support/process_memory.h"
 
 #include <benchmark/benchmark.h>
 #include <csv.h>
@@ -16,7 +17,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -200,18 +200,6 @@ void PlainWriteOfSameBytes(benchmark::State& state) {
 }
 BENCHMARK(PlainWriteOfSameBytes)->Unit(benchmark::kMillisecond);
 
-// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
-long StatusKiB(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(field)) {
-            return std::stol(line.substr(field.size()));
-        }
-    }
-    return -1;
-}
-
 // What Import Foods does from the file on: read it, plan against the table.
 // The peak resident memory above what the process held before, against the
 // file's size (writing 5 to clear_refs starts a new peak).
@@ -221,15 +209,13 @@ void PeakOfImport(benchmark::State& state, const std::string& bytes,
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
     long peakKiB = 0;
     for (auto _ : state) {
-        ::malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const long before = StatusKiB("VmRSS:");
+        const long before = testsupport::StartPeak();
         {
             const auto read = exchange::ReadImportFile(path);
             const auto& file = std::get<std::vector<std::uint8_t>>(read);
             const exchange::ImportPlan plan = exchange::PlanImport(file, table);
             benchmark::DoNotOptimize(plan.NewCount);
-            peakKiB = std::max(peakKiB, StatusKiB("VmHWM:") - before);
+            peakKiB = std::max(peakKiB, testsupport::StatusKiB("VmHWM:") - before);
         }
     }
     std::filesystem::remove(path);
