@@ -36,8 +36,9 @@ ALLOWED = {
     "recipes/": ["nutrition/", "resources/"],
     "resources/": [],
     # The diary's rules: dates, amounts, values, totals, trends and its files,
-    # which are read and written as the food files are, with their texts.
-    "diary/": ["nutrition/", "exchange/", "resources/"],
+    # which are read and written as the food files are; days are marked
+    # against the daily goals, in the diary's own words.
+    "diary/": ["nutrition/", "goals/", "exchange/", "resources/"],
     # The user's database of extra values and the diary, over SQLite
     # (SQLiteCpp).
     "userdb/": ["nutrition/", "diary/"],

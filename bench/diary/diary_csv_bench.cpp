@@ -105,5 +105,3 @@ void ImportEntriesOf73000(benchmark::State& state) {
 BENCHMARK(ImportEntriesOf73000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

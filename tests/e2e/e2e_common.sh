@@ -394,8 +394,17 @@ open_menu() {
       return 0
     fi
     xdotool key Escape
+    # The window manager may have named the window active while the keyboard
+    # focus went elsewhere (seen once in a hundred loaded runs): a person
+    # would click the window; ask the window manager to give it the focus.
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    if [ "$focus" != "$window" ]; then
+      echo "note: the keyboard focus was on window $focus, not $window, at try $try" >&2
+      xdotool windowactivate --sync "$window" 2>/dev/null || true
+    fi
   done
-  fail "the menu Alt+$letter did not drop down at three tries of 7 s"
+  fail "the menu Alt+$letter did not drop down at three tries of 7 s (focus on window $(xdotool getwindowfocus 2>/dev/null))"
 }
 
 # Leaves grws through its menu: Menu, then Exit.
