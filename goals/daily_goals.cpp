@@ -26,6 +26,15 @@ const GoalField* GoalFor(std::optional<nutrition::NutrientId> nutrient) {
     return nullptr;
 }
 
+const GoalField* GoalOfNutrient(int number) {
+    for (const GoalField& field : GoalFields) {
+        if (field.Nutrient && nutrition::NutrientOf(*field.Nutrient).UsdaNumber == number) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
 bool IsOverGoal(double shown, int goal) {
     return goal != 0 && shown > goal;
 }

@@ -48,6 +48,10 @@ inline constexpr std::array<GoalField, 3> GoalFields{{
 /// number, or null when no goal does.
 const GoalField* GoalFor(std::optional<nutrition::NutrientId> nutrient);
 
+/// The goal that holds nutrient number of the table a day (calories,
+/// cholesterol), or null when none of the three does.
+const GoalField* GoalOfNutrient(int number);
+
 /// A goal typed by the user: digits only, blanks around them allowed, 0 up
 /// to field.Largest; nothing for anything else.
 std::optional<int> ReadGoal(const GoalField& field, std::string_view text);

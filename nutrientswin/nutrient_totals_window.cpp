@@ -7,6 +7,7 @@
 #include "platform/window/dialog_builder.h"
 #include "platform/window/scroll_group.h"
 #include "resources/nutrients_dialogs.h"
+#include "resources/week_summary_strings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,6 +31,29 @@ QString FoodsText(const userdb::ExtraTotals& extras) {
     return QString::fromUtf8(TotalsFoodsMany).arg(extras.Foods());
 }
 
+QString MarkText(goals::GoalMark mark) {
+    switch (mark) {
+    case goals::GoalMark::Under:
+        return QString::fromUtf8(TotalsUnderMark);
+    case goals::GoalMark::Over:
+        return QString::fromUtf8(OverMark);
+    case goals::GoalMark::Within:
+        break;
+    }
+    return {};
+}
+
+// What a screen reader hears of a marked total: "Protein 12.5 g, under the
+// goal of at least 50.00 g"; nothing for a total within its goals.
+QString SpokenMark(const platform::ScrollGroupRow& shown, const TotalsRow& row) {
+    if (row.Mark == goals::GoalMark::Within) {
+        return {};
+    }
+    const char* side = row.Mark == goals::GoalMark::Under ? TotalsUnderGoal : TotalsOverGoal;
+    return shown.Caption + QLatin1Char(' ') + shown.Text + QLatin1Char(' ') + shown.Unit +
+           QString::fromUtf8(side) + QString::fromStdString(row.Goal);
+}
+
 } // namespace
 
 NutrientTotalsWindow::NutrientTotalsWindow(QWidget* owner, Read read)
@@ -49,6 +73,7 @@ NutrientTotalsWindow::NutrientTotalsWindow(QWidget* owner, Read read)
 void NutrientTotalsWindow::Refresh() {
     Reading reading = read_();
     totals_ = reading.Totals;
+    goals_ = reading.Goals;
     extras_ = reading.Extras.Ok() ? reading.Extras.Value : userdb::ExtraTotals::NotKnown();
     platform::FindControlAs<QLabel>(this, IdTotalsFoods)->setText(FoodsText(extras_));
     ShowPage(page_);
@@ -61,18 +86,25 @@ void NutrientTotalsWindow::ShowPage(int page) {
     page_ = page;
     Chooser()->setCurrentIndex(page);
     const NutrientPage& shown = NutrientPages()[static_cast<std::size_t>(page)];
+    // Both lists follow the page's order, a row for each of its nutrients.
+    const std::vector<TotalsRow> totals = TotalsRows(shown, totals_, extras_, goals_);
     std::map<int, std::string> values;
-    for (TotalsRow& row : TotalsRows(shown, totals_, extras_)) {
-        values[row.Nutrient->Number] = std::move(row.Value);
+    for (const TotalsRow& row : totals) {
+        values[row.Nutrient->Number] = row.Value;
     }
-    const auto rows = RowsOfPage(shown, [&values](const nutrition::NutrientDefinition& nutrient) {
+    auto rows = RowsOfPage(shown, [&values](const nutrition::NutrientDefinition& nutrient) {
         return values[nutrient.Number];
     });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].Note = MarkText(totals[i].Mark);
+    }
     auto* group = platform::FindControlAs<QWidget>(this, IdTotalsValues);
-    for (QLineEdit* field : platform::SetScrollGroupRows(*group, rows)) {
+    const std::vector<QLineEdit*> fields = platform::SetScrollGroupRows(*group, rows);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         // Read and copied, never typed into: the totals change by Add,
         // Subtract and Clear Totals only.
-        field->setReadOnly(true);
+        fields[i]->setReadOnly(true);
+        fields[i]->setAccessibleDescription(SpokenMark(rows[i], totals[i]));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goals/daily_goals.h"
 #include "nutrition/nutrient_values.h"
 #include "userdb/database_problem.h"
 #include "userdb/extra_totals.h"
@@ -18,7 +19,9 @@ namespace nutrientswin {
 /// changed. Calories, fat and cholesterol come from the data file's totals
 /// in their text forms; the others from the totals' extras, "at least" while
 /// a food added lacked one, "not known" while the extras do not go with the
-/// data file's totals.
+/// data file's totals. A total under its least or over its most has a mark
+/// beside its unit ("\u25BC under", "\u25B2 over") and says so to a screen
+/// reader in its field's description.
 class NutrientTotalsWindow : public QDialog {
 public:
     /// The running totals as they stand: the data file's three, and their
@@ -26,6 +29,8 @@ public:
     struct Reading {
         nutrition::NutrientValues Totals;
         userdb::Answer<userdb::ExtraTotals> Extras;
+        /// The day's goals the totals are marked against.
+        goals::DailyGoals Goals{};
     };
     using Read = std::function<Reading()>;
 
@@ -45,6 +50,7 @@ private:
     Read read_;
     nutrition::NutrientValues totals_;
     userdb::ExtraTotals extras_;
+    goals::DailyGoals goals_;
     int page_ = 0;
 };
 

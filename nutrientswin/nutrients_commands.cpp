@@ -1,5 +1,6 @@
 #include "nutrientswin/nutrients_commands.h"
 
+#include "goalstore/goals_store.h"
 #include "mainwin/main_window_face.h"
 #include "nutrientswin/food_nutrients.h"
 #include "nutrientswin/nutrient_totals_window.h"
@@ -38,9 +39,14 @@ void OpenNutrients(mainwin::MainWindowFace& window, FoodNutrients& keeper) {
 }
 
 void OpenTotals(mainwin::MainWindowFace& window, RunningExtras& extras,
-                const std::function<nutrition::NutrientValues()>& totals) {
-    NutrientTotalsWindow shown(&window.Widget(), [&extras, &totals] {
-        return NutrientTotalsWindow::Reading{totals(), extras.Current()};
+                const std::function<nutrition::NutrientValues()>& totals,
+                const QString& goalsPath) {
+    NutrientTotalsWindow shown(&window.Widget(), [&extras, &totals, &goalsPath] {
+        // The goals as Daily Goals last kept them, read again each time:
+        // the file is small, and the planner keeps its own copy.
+        return NutrientTotalsWindow::Reading{
+            totals(), extras.Current(),
+            goalstore::LoadGoals(goalsPath.isEmpty() ? goalstore::GoalsFilePath() : goalsPath)};
     });
     shown.exec();
     window.FocusFoodList();
@@ -49,7 +55,7 @@ void OpenTotals(mainwin::MainWindowFace& window, RunningExtras& extras,
 } // namespace
 
 void AttachNutrientsCommands(mainwin::MainWindowFace& window,
-                             std::function<nutrition::NutrientValues()> totals) {
+                             std::function<nutrition::NutrientValues()> totals, QString goalsPath) {
     FoodNutrients* keeper = NutrientsOf(window);
     if (keeper == nullptr) {
         keeper = &AttachNutrients(window);
@@ -59,9 +65,10 @@ void AttachNutrientsCommands(mainwin::MainWindowFace& window,
     // The totals as the data file held them at start: what the extras kept
     // in the database must go with.
     RunningExtras& extras = AttachRunningExtras(window, *keeper, totals());
-    window.SetCommand(resources::CmNutrientTotals, [&window, &extras, totals = std::move(totals)] {
-        OpenTotals(window, extras, totals);
-    });
+    window.SetCommand(resources::CmNutrientTotals,
+                      [&window, &extras, totals = std::move(totals), goalsPath] {
+                          OpenTotals(window, extras, totals, goalsPath);
+                      });
 }
 
 } // namespace nutrientswin

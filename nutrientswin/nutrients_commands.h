@@ -2,6 +2,8 @@
 
 #include "nutrition/nutrient_values.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace mainwin {
@@ -14,8 +16,11 @@ namespace nutrientswin {
 /// kept through the window's keeper of food values: AttachNutrients comes
 /// first) and Nutrient Totals (every nutrient of the running totals, whose
 /// data-file values totals gives as they stand, with the extras that Add,
-/// Subtract and Clear Totals count from now on: see running_extras.h).
+/// Subtract and Clear Totals count from now on: see running_extras.h),
+/// marked against the goals kept at goalsPath, read each time the totals are
+/// shown (empty: goalstore::GoalsFilePath()).
 void AttachNutrientsCommands(mainwin::MainWindowFace& window,
-                             std::function<nutrition::NutrientValues()> totals);
+                             std::function<nutrition::NutrientValues()> totals,
+                             QString goalsPath = {});
 
 } // namespace nutrientswin

@@ -15,14 +15,14 @@ QString Utf8(std::string_view text) {
 
 void FillPageChooser(QComboBox& chooser) {
     chooser.clear();
-    for (const NutrientPage& page : NutrientPages()) {
+    for (const nutrition::NutrientPage& page : nutrition::NutrientPages()) {
         chooser.addItem(Utf8(page.Title));
     }
     chooser.setCurrentIndex(0);
 }
 
 std::vector<platform::ScrollGroupRow>
-RowsOfPage(const NutrientPage& page,
+RowsOfPage(const nutrition::NutrientPage& page,
            const std::function<std::string(const nutrition::NutrientDefinition&)>& textOf) {
     std::vector<platform::ScrollGroupRow> rows;
     rows.reserve(page.Nutrients.size());

@@ -3,7 +3,7 @@
 // What the Nutrients dialog and the Nutrient Totals window share: the page
 // chooser and the rows of a page in their scroll group.
 
-#include "nutrientswin/nutrient_pages.h"
+#include "nutrition/nutrient_pages.h"
 #include "platform/window/scroll_group.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ void FillPageChooser(QComboBox& chooser);
 /// field known by resources::NutrientFieldBase plus its number, and the text
 /// textOf gives for the nutrient.
 std::vector<platform::ScrollGroupRow>
-RowsOfPage(const NutrientPage& page,
+RowsOfPage(const nutrition::NutrientPage& page,
            const std::function<std::string(const nutrition::NutrientDefinition&)>& textOf);
 
 } // namespace nutrientswin

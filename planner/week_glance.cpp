@@ -37,8 +37,13 @@ void WeekGlance::ChooseGoals() {
     if (!AskGoals(&planner_.Main().Widget(), goals)) {
         return;
     }
+    // Goals OK leaves as they were are not written: the file stays as the
+    // user left it, to the byte.
+    const bool changed = goals != Goals();
     goals_ = goals;
-    if (const goalstore::GoalsKept kept = goalstore::SaveGoals(goals, GoalsPath()); !kept) {
+    if (const goalstore::GoalsKept kept =
+            changed ? goalstore::SaveGoals(goals, GoalsPath()) : goalstore::GoalsKept{};
+        !kept) {
         platform::ShowMessage({&planner_.Main().Widget(), kept.Message,
                                QString::fromLatin1(resources::ErrorCaption),
                                platform::MessageIcon::Stop});

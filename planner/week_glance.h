@@ -25,8 +25,8 @@ public:
     explicit WeekGlance(MealPlanner& planner, QString goalsPath = {});
 
     /// Daily Goals: the dialog on the goals; Ok keeps them in the settings
-    /// file (a message says so when it cannot be written) and the summary
-    /// shows them.
+    /// file when they changed (a message says so when it cannot be written)
+    /// and the summary shows them.
     void ChooseGoals();
 
     /// Week Summary: closes an open summary window and opens a new one on

@@ -44,6 +44,15 @@ inline constexpr const char* MsgNutrientsNoFood = "Choose a food in the food lis
 inline constexpr const char* MsgNutrientsCannotRead = "Cannot read the nutrients:";
 inline constexpr const char* MsgNutrientsCannotKeep = "Cannot keep the nutrients:";
 inline constexpr const char* MsgTotalsCannotRead = "Cannot read the nutrient totals:";
+/// A total's mark beside its unit when it is under its least, so that more
+/// than colour tells it (over its most it has the week summary's OverMark);
+/// the words that name the bound, and what a screen reader hears after the
+/// total ("Protein 12.5 g, under the goal of at least 50.00 g").
+inline constexpr const char* TotalsUnderMark = "\u25BC under";
+inline constexpr const char* GoalLeastWords = "at least";
+inline constexpr const char* GoalMostWords = "at most";
+inline constexpr const char* TotalsUnderGoal = ", under the goal of ";
+inline constexpr const char* TotalsOverGoal = ", over the goal of ";
 /// A data-file value in the Nutrients dialog is edited with Edit Item.
 inline constexpr const char* NutrientsDataFileHint = "(Edit Item)";
 

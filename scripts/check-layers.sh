@@ -66,9 +66,9 @@ ALLOWED = {
     # Every value of a food: the user's database kept in step with the food
     # table, and the reference's values for shipped foods; the Nutrients...
     # dialog and the Nutrient Totals window over them, the totals' text forms
-    # being the main window's own.
-    "nutrientswin/": ["nutrition/", "userdb/", "reference/", "platform/", "resources/",
-                      "mainwin/running_totals.h"] + MAINWIN_FACE,
+    # being the main window's own; the totals are marked against the goals.
+    "nutrientswin/": ["nutrition/", "goals/", "goalstore/", "userdb/", "reference/", "platform/",
+                      "resources/", "mainwin/running_totals.h"] + MAINWIN_FACE,
     # Food import and export's commands and summary, over the exchange and
     # the food table.
     "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/", "nutrientswin/",

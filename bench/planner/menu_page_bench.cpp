@@ -6,7 +6,6 @@
 #include "nutrition/real48.h"
 #include "planner/menu_page.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -58,17 +57,3 @@ void BM_FullWeekPdf(benchmark::State& state) {
 BENCHMARK(BM_FullWeekPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

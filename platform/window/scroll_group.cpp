@@ -65,22 +65,34 @@ std::vector<QLineEdit*> SetScrollGroupRows(QWidget& group, std::span<const Scrol
     grid->setColumnStretch(0, 1);
     std::vector<QLineEdit*> fields;
     fields.reserve(rows.size());
+    // Columns: caption, field, unit, second field, its unit, note.
+    int line = 0;
     for (const ScrollGroupRow& row : rows) {
-        const int line = static_cast<int>(fields.size());
+        const QString named = row.Caption + QLatin1Char(' ') + row.Unit;
+        const auto addField = [&](int id, const QString& text, const QString& name, int column) {
+            auto* field = new QLineEdit(text, inner);
+            field->setFrame(true);
+            field->setAlignment(Qt::AlignLeft);
+            SetControlId(field, id);
+            field->setAccessibleName(name.isEmpty() ? named : name);
+            field->installEventFilter(filter);
+            grid->addWidget(field, line, column);
+            grid->addWidget(MakeLabel(row.Unit, inner), line, column + 1);
+            fields.push_back(field);
+            return field;
+        };
         QLabel* caption = MakeLabel(row.Caption, inner);
-        auto* field = new QLineEdit(row.Text, inner);
-        field->setFrame(true);
-        field->setAlignment(Qt::AlignLeft);
-        SetControlId(field, row.FieldId);
-        field->setAccessibleName(row.Caption + QLatin1Char(' ') + row.Unit);
-        caption->setBuddy(field);
-        field->installEventFilter(filter);
         grid->addWidget(caption, line, 0);
-        grid->addWidget(field, line, 1);
-        grid->addWidget(MakeLabel(row.Unit, inner), line, 2);
-        fields.push_back(field);
+        caption->setBuddy(addField(row.FieldId, row.Text, row.Name, 1));
+        if (row.SecondId != 0) {
+            addField(row.SecondId, row.SecondText, row.SecondName, 3);
+        }
+        if (!row.Note.isEmpty()) {
+            grid->addWidget(MakeLabel(row.Note, inner), line, 5);
+        }
+        ++line;
     }
-    grid->setRowStretch(static_cast<int>(fields.size()), 1);
+    grid->setRowStretch(line, 1);
     QWidget* old = area->takeWidget();
     area->setWidget(inner);
     if (old != nullptr) {

@@ -11,12 +11,21 @@ class QWidget;
 namespace platform {
 
 /// One row of a scroll group: its caption, the control id of its edit
-/// field, the field's text and the unit shown right of it.
+/// field, the field's text and the unit shown right of it; a screen reader
+/// names the field by its caption and unit ("Protein g") unless Name says
+/// otherwise. A row may have a second field right of the unit, with the
+/// unit again after it, and a note at its end ("\u25B2 over").
 struct ScrollGroupRow {
     QString Caption;
     int FieldId = 0;
     QString Text;
     QString Unit;
+    QString Name{};
+    /// The second field's id, or 0 for a row of one field.
+    int SecondId = 0;
+    QString SecondText{};
+    QString SecondName{};
+    QString Note{};
 };
 
 /// An empty scroll group under parent, as a dialog template's ScrollGroup

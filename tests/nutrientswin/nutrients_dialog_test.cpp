@@ -157,27 +157,8 @@ TEST_F(ShownDialog, ABadServingWeightIsRefusedInPlace) {
 
 // Long names ("Fatty acids, total monounsaturated") and units with a hint
 // beside them must show whole, at the dialog's own font.
-void ExpectRowsWhole(QWidget& dialog, int chooserId, int groupId) {
-    auto* chooser = platform::FindControlAs<QComboBox>(&dialog, chooserId);
-    auto* group = platform::FindControlAs<QScrollArea>(&dialog, groupId);
-    for (int page = 0; page < chooser->count(); ++page) {
-        SCOPED_TRACE(chooser->itemText(page).toStdString());
-        chooser->setCurrentIndex(page);
-        QApplication::processEvents();
-        const auto labels = group->widget()->findChildren<QLabel*>();
-        ASSERT_FALSE(labels.empty());
-        for (const QLabel* label : labels) {
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-            EXPECT_LE(label->geometry().right(), group->viewport()->width());
-        }
-        for (const QLineEdit* field : platform::ScrollGroupFields(*group)) {
-            EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance("999999.999"));
-        }
-    }
-}
-
 TEST_F(ShownDialog, EveryRowOfEveryPageShowsWhole) {
-    ExpectRowsWhole(*dialog, IdNutrientsGroup, IdNutrientsValues);
+    testsupport::ExpectScrollRowsWhole(*dialog, IdNutrientsGroup, IdNutrientsValues, "999999.999");
 }
 
 TEST(NutrientsDialog, WhenTheValuesCannotBeKeptTheUserIsToldAndTheDialogStays) {
@@ -227,7 +208,7 @@ TEST(NutrientTotalsWindow, EveryRowOfEveryPageShowsWhole) {
     });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ExpectRowsWhole(window, IdTotalsGroup, IdTotalsValues);
+    testsupport::ExpectScrollRowsWhole(window, IdTotalsGroup, IdTotalsValues, "999999.999");
 }
 
 TEST(NutrientTotalsWindow, ADatabaseThatCannotBeReadIsToldAndTheThreeStillShow) {

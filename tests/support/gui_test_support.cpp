@@ -3,9 +3,14 @@
 #include "nutrition/file_io.h"
 #include "platform/window/control_id.h"
 #include "platform/window/program_exit.h"
+#include "platform/window/scroll_group.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,27 @@ std::vector<int> TabOrder(const QWidget& dialog) {
         }
     }
     return ids;
+}
+
+void ExpectScrollRowsWhole(QWidget& dialog, int chooserId, int groupId, const char* widest) {
+    auto* chooser = platform::FindControlAs<QComboBox>(&dialog, chooserId);
+    auto* group = platform::FindControlAs<QScrollArea>(&dialog, groupId);
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(group, nullptr);
+    for (int page = 0; page < chooser->count(); ++page) {
+        SCOPED_TRACE(chooser->itemText(page).toStdString());
+        chooser->setCurrentIndex(page);
+        QApplication::processEvents();
+        const auto labels = group->widget()->findChildren<QLabel*>();
+        ASSERT_FALSE(labels.empty());
+        for (const QLabel* label : labels) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), group->viewport()->width());
+        }
+        for (const QLineEdit* field : platform::ScrollGroupFields(*group)) {
+            EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(widest));
+        }
+    }
 }
 
 ProgramFolder::ProgramFolder() {

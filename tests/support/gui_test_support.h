@@ -25,6 +25,12 @@ QWidget* LabelWithText(const QWidget& dialog, const char* text);
 /// reaches them.
 std::vector<int> TabOrder(const QWidget& dialog);
 
+/// Chooses each page of the drop-down chooserId in dialog (shown) and
+/// checks that every row of the scroll group groupId shows whole: each
+/// label at its full width inside the group, each field wide enough for
+/// widest.
+void ExpectScrollRowsWhole(QWidget& dialog, int chooserId, int groupId, const char* widest);
+
 /// A fresh folder for one test, removed afterwards.
 class ProgramFolder {
 public:

@@ -1,18 +1,18 @@
-#include "nutrientswin/nutrient_pages.h"
+#include "nutrition/nutrient_pages.h"
 
-namespace nutrientswin {
+namespace nutrition {
 namespace {
 
 std::vector<NutrientPage> MakePages() {
     std::vector<NutrientPage> pages;
     NutrientPage label{"Food label", {}};
-    for (const int number : nutrition::LabelNutrients) {
-        label.Nutrients.push_back(nutrition::FindNutrient(number));
+    for (const int number : LabelNutrients) {
+        label.Nutrients.push_back(FindNutrient(number));
     }
     pages.push_back(std::move(label));
-    for (const nutrition::NutrientGroup group : nutrition::NutrientGroups) {
-        NutrientPage page{std::string(nutrition::GroupName(group)), {}};
-        for (const nutrition::NutrientDefinition& nutrient : nutrition::NutrientsOf(group)) {
+    for (const NutrientGroup group : NutrientGroups) {
+        NutrientPage page{std::string(GroupName(group)), {}};
+        for (const NutrientDefinition& nutrient : NutrientsOf(group)) {
             page.Nutrients.push_back(&nutrient);
         }
         pages.push_back(std::move(page));
@@ -30,7 +30,7 @@ const std::vector<NutrientPage>& NutrientPages() {
 int PageOf(int nutrient) {
     const std::vector<NutrientPage>& pages = NutrientPages();
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        for (const nutrition::NutrientDefinition* shown : pages[page].Nutrients) {
+        for (const NutrientDefinition* shown : pages[page].Nutrients) {
             if (shown->Number == nutrient) {
                 return static_cast<int>(page);
             }
@@ -39,4 +39,4 @@ int PageOf(int nutrient) {
     return -1;
 }
 
-} // namespace nutrientswin
+} // namespace nutrition

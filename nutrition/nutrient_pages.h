@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace nutrientswin {
+namespace nutrition {
 
 /// One page: its title and its nutrients, in the order shown.
 struct NutrientPage {
     std::string Title;
-    std::vector<const nutrition::NutrientDefinition*> Nutrients;
+    std::vector<const NutrientDefinition*> Nutrients;
 };
 
 /// The label set ("Food label") and then each group of the source.
@@ -23,4 +23,4 @@ const std::vector<NutrientPage>& NutrientPages();
 /// or -1 for a number that is on none.
 int PageOf(int nutrient);
 
-} // namespace nutrientswin
+} // namespace nutrition
