@@ -15,8 +15,7 @@ namespace {
 using namespace resources;
 
 void SetLabel(QDialog& dialog, int id, const std::string& text) {
-    platform::FindControlAs<QLabel>(&dialog, id)
-        ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    platform::FindControlAs<QLabel>(&dialog, id)->setText(QString::fromUtf8(text));
 }
 
 } // namespace

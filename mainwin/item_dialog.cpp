@@ -36,10 +36,6 @@ const DialogTemplate& TemplateOf(ItemDialogMode mode) {
 constexpr int ShownWidth = 5;
 constexpr int ShownCapacity = 7;
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 ItemDialog::ItemDialog(ItemDialogMode mode, MainWindow& window)
@@ -71,14 +67,15 @@ void ItemDialog::SetUp() {
     case ItemDialogMode::Edit:
         // The name keeps the blanks that pad it to 33 characters: they do not
         // change the food's name or place.
-        Field(IdItemName)->setText(Latin1(food->Name()));
+        Field(IdItemName)->setText(QString::fromLatin1(food->Name()));
         ShowNumber(IdItemCalories, nutrition::IntToText(food->Calories, ShownWidth, ShownCapacity));
         ShowNumber(IdItemFat, nutrition::RealToText(food->Fat, ShownWidth, 1, ShownCapacity));
         ShowNumber(IdItemCholesterol,
                    nutrition::IntToText(food->Cholesterol, ShownWidth, ShownCapacity));
         break;
     case ItemDialogMode::Delete:
-        platform::FindControlAs<QLabel>(this, IdItemName)->setText(Latin1(food->Name()));
+        platform::FindControlAs<QLabel>(this, IdItemName)
+            ->setText(QString::fromLatin1(food->Name()));
         break;
     }
 }
@@ -89,7 +86,7 @@ void ItemDialog::ShowNumber(int id, const std::string& text) {
     // changes keeps the number instead of a cut one.
     QLineEdit* field = Field(id);
     field->setMaxLength(std::max(field->maxLength(), static_cast<int>(text.size())));
-    field->setText(Latin1(text));
+    field->setText(QString::fromLatin1(text));
 }
 
 void ItemDialog::Ok() {

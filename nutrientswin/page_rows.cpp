@@ -5,18 +5,10 @@
 #include <QComboBox>
 
 namespace nutrientswin {
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 void FillPageChooser(QComboBox& chooser) {
     chooser.clear();
     for (const nutrition::NutrientPage& page : nutrition::NutrientPages()) {
-        chooser.addItem(Utf8(page.Title));
+        chooser.addItem(QString::fromUtf8(page.Title));
     }
     chooser.setCurrentIndex(0);
 }
@@ -27,8 +19,9 @@ RowsOfPage(const nutrition::NutrientPage& page,
     std::vector<platform::ScrollGroupRow> rows;
     rows.reserve(page.Nutrients.size());
     for (const nutrition::NutrientDefinition* nutrient : page.Nutrients) {
-        rows.push_back({Utf8(nutrient->Name), resources::NutrientFieldBase + nutrient->Number,
-                        Utf8(textOf(*nutrient)), Utf8(nutrient->Unit)});
+        rows.push_back({QString::fromUtf8(nutrient->Name),
+                        resources::NutrientFieldBase + nutrient->Number,
+                        QString::fromUtf8(textOf(*nutrient)), QString::fromUtf8(nutrient->Unit)});
     }
     return rows;
 }

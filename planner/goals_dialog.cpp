@@ -22,10 +22,6 @@ using goals::BoundSide;
 constexpr std::array<int, goals::GoalFields.size()> FieldIds{IdGoalCalories, IdGoalPercentFat,
                                                              IdGoalCholesterol};
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int FieldIdOf(int nutrient, BoundSide side) {
     return (side == BoundSide::Least ? GoalLeastBase : GoalMostBase) + nutrient;
 }
@@ -51,7 +47,7 @@ GoalsDialog::GoalsDialog(QWidget* parent, const goals::DailyGoals& goals)
         fields_[i]->setText(QString::number(goals.*goals::GoalFields[i].Value));
     }
     for (const nutrition::NutrientPage& page : nutrition::NutrientPages()) {
-        Chooser()->addItem(Utf8(page.Title));
+        Chooser()->addItem(QString::fromUtf8(page.Title));
     }
     ShowPage(0);
     connect(Chooser(), &QComboBox::currentIndexChanged, this, [this](int page) {
@@ -78,13 +74,14 @@ void GoalsDialog::ShowPage(int page) {
         if (!goals::TakesBounds(nutrient->Number)) {
             continue;
         }
-        const QString name = Utf8(nutrient->Name);
-        const QString unit = Utf8(nutrient->Unit);
-        platform::ScrollGroupRow row{name, FieldIdOf(nutrient->Number, BoundSide::Least),
-                                     Utf8(edit_.Text(nutrient->Number, BoundSide::Least)), unit};
+        const QString name = QString::fromUtf8(nutrient->Name);
+        const QString unit = QString::fromUtf8(nutrient->Unit);
+        platform::ScrollGroupRow row{
+            name, FieldIdOf(nutrient->Number, BoundSide::Least),
+            QString::fromUtf8(edit_.Text(nutrient->Number, BoundSide::Least)), unit};
         row.Name = name + QString::fromLatin1(GoalLeastName).arg(unit);
         row.SecondId = FieldIdOf(nutrient->Number, BoundSide::Most);
-        row.SecondText = Utf8(edit_.Text(nutrient->Number, BoundSide::Most));
+        row.SecondText = QString::fromUtf8(edit_.Text(nutrient->Number, BoundSide::Most));
         row.SecondName = name + QString::fromLatin1(GoalMostName).arg(unit);
         rows.push_back(std::move(row));
     }

@@ -13,14 +13,6 @@ namespace planner {
 
 using namespace resources;
 
-namespace {
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 MealWindow::MealWindow(QWidget* owner, const QString& title) : QWidget(owner, Qt::Window) {
     setWindowTitle(title);
     const auto rows = MealWindowControls();
@@ -58,12 +50,12 @@ MealEntries MealWindow::Entries() const {
 void MealWindow::SetEntries(const MealEntries& entries) {
     list_->clear();
     for (const std::string& entry : entries) {
-        list_->addItem(Latin1(entry));
+        list_->addItem(QString::fromLatin1(entry));
     }
 }
 
 void MealWindow::InsertEntry(int index, const std::string& text) {
-    list_->insertItem(index, Latin1(text));
+    list_->insertItem(index, QString::fromLatin1(text));
 }
 
 void MealWindow::RemoveEntryAt(int index) {

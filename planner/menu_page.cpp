@@ -21,10 +21,6 @@ QFont PageFontOf(const resources::PrintoutFont& font, const MenuPageMeasures& me
                                     font.FixedPitch, device);
 }
 
-QString FromBytes(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void DrawLines(QPainter& painter, const std::vector<PageLine>& lines) {
     QPen pen(Qt::black);
     pen.setStyle(Qt::SolidLine);
@@ -61,7 +57,7 @@ void DrawTexts(QPainter& painter, const MenuPage& page) {
         } else {
             painter.setClipping(false);
         }
-        const QString shown = FromBytes(text.Text);
+        const QString shown = QString::fromLatin1(text.Text);
         const int x = text.Centred ? text.X - metrics.horizontalAdvance(shown) / 2 : text.X;
         // The page places a text by the top of its cell; Qt by its baseline.
         painter.drawText(x, text.Y + metrics.ascent(), shown);

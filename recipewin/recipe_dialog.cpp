@@ -24,16 +24,8 @@ namespace {
 
 using namespace resources;
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Text(const char* text) {
     return QString::fromLatin1(text);
-}
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString NutrientRow(const RecipeNutrient& nutrient) {
@@ -43,12 +35,14 @@ QString NutrientRow(const RecipeNutrient& nutrient) {
         nutrition::SumText(nutrient.Serving.Sum, definition != nullptr ? definition->Decimals : 3));
     QString row =
         definition != nullptr
-            ? Text(RecipeNutrientRow).arg(Utf8(definition->Name), value, Utf8(definition->Unit))
+            ? Text(RecipeNutrientRow)
+                  .arg(QString::fromUtf8(definition->Name), value,
+                       QString::fromUtf8(definition->Unit))
             : Text(RecipeNutrientRow).arg(nutrient.Serving.Nutrient).arg(value, QString());
     if (!nutrient.LackedBy.empty()) {
         QStringList names;
         for (const std::string& name : nutrient.LackedBy) {
-            names.append(Latin1(name));
+            names.append(QString::fromLatin1(name));
         }
         row = Text(RecipeNutrientLacking).arg(row, names.join(Text(RecipeNameSeparator)));
     }
@@ -107,10 +101,10 @@ RecipeDialog::RecipeDialog(QWidget& owner, mainwin::FoodTable& table, RecipeShel
     auto* chooser = platform::FindControlAs<QComboBox>(this, IdRecipeFood);
     const nutrition::FoodList& foods = table.Foods();
     for (int i = 0; i < foods.Count(); ++i) {
-        chooser->addItem(Latin1(recipes::TrimmedFoodName(foods.At(i).Name())));
+        chooser->addItem(QString::fromLatin1(recipes::TrimmedFoodName(foods.At(i).Name())));
     }
     if (recipe != nullptr) {
-        Field(IdRecipeName)->setText(Latin1(recipe->Name));
+        Field(IdRecipeName)->setText(QString::fromLatin1(recipe->Name));
         Field(IdRecipeServings)->setText(QString::number(recipe->Servings));
     }
     ShowIngredients();
@@ -134,7 +128,7 @@ void RecipeDialog::ShowIngredients() {
         QString row =
             Text(RecipeIngredientRow)
                 .arg(QString::fromStdString(recipes::AmountText(ingredients[i].Hundredths)),
-                     Latin1(ingredients[i].Food));
+                     QString::fromLatin1(ingredients[i].Food));
         if (std::find(serving.Missing.begin(), serving.Missing.end(), static_cast<int>(i)) !=
             serving.Missing.end()) {
             row = Text(RecipeNotListed).arg(row);
@@ -243,7 +237,7 @@ void RecipeDialog::Tell(const QString& text) {
 
 void RecipeDialog::Refuse(RecipeRefusal refusal, const std::string& food) {
     const QString text = Text(TextOf(refusal));
-    Tell(refusal == RecipeRefusal::NotListed ? text.arg(Latin1(food)) : text);
+    Tell(refusal == RecipeRefusal::NotListed ? text.arg(QString::fromLatin1(food)) : text);
 }
 
 void RecipeDialog::Ok() {
@@ -262,7 +256,7 @@ void RecipeDialog::Ok() {
     }
     const recipes::Recipe& recipe = edit_.Current();
     if (edit_.ReplacesAnotherFood() &&
-        !platform::AskYesNo(this, Text(MsgRecipeReplace).arg(Latin1(recipe.Name)),
+        !platform::AskYesNo(this, Text(MsgRecipeReplace).arg(QString::fromLatin1(recipe.Name)),
                             Text(RecipeCaption))) {
         return;
     }
@@ -279,7 +273,7 @@ void RecipeDialog::Ok() {
     KeepNutrients();
     // Storing the food may have renamed a recipe (a name now in other
     // letters): the book is read again if a failed write dropped it.
-    const QString kept = Text(RecipeFoodKept).arg(Latin1(recipe.Name));
+    const QString kept = Text(RecipeFoodKept).arg(QString::fromLatin1(recipe.Name));
     book = shelf_.Open(this);
     if (book == nullptr) {
         Tell(kept);

@@ -9,12 +9,8 @@ namespace {
 
 using namespace resources;
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString ShownName(std::string_view name) {
-    return Latin1(recipes::TrimmedFoodName(name));
+    return QString::fromLatin1(recipes::TrimmedFoodName(name));
 }
 
 } // namespace
@@ -52,7 +48,7 @@ std::string RecipeFollower::DeleteQuestion(std::string_view name) {
         if (!users.empty()) {
             QStringList names;
             for (const std::string& user : users) {
-                names << Latin1(user);
+                names << QString::fromLatin1(user);
             }
             const QString count = users.size() == 1
                                       ? QString::fromLatin1(RecipeCountOne)

@@ -6,9 +6,12 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace userdb {
@@ -83,6 +86,32 @@ Status CheckPages(const std::filesystem::path& file, SQLite::Database& database)
     return ProblemFor(file, ProblemKind::Damaged, "is damaged (" + verdict + ")");
 }
 
+// Whether a write to file (or its journal) may have failed for want of room:
+// the disk, or the user's file size limit, leaves less than a change needs.
+// SQLite keeps the system's error only until its next call, so that a
+// failed write often comes back with none.
+bool RoomIsShort(const std::filesystem::path& file) {
+    constexpr std::uintmax_t Margin = 1 << 20;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 &&
+        static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < Margin) {
+        return true;
+    }
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return false;
+    }
+    std::uintmax_t largest = 0;
+    for (const std::filesystem::path& written :
+         {file, std::filesystem::path(file.string() + "-journal")}) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(written, error);
+        largest = error ? largest : std::max(largest, size);
+    }
+    return largest + Margin > limit.rlim_cur;
+}
+
 } // namespace
 
 Problem ProblemOf(const std::filesystem::path& file, const SQLite::Database* database,
@@ -112,10 +141,10 @@ Problem ProblemOf(const std::filesystem::path& file, const SQLite::Database* dat
     case SQLITE_IOERR:
         // A file size limit (or a quota) shows as a write that failed; the
         // system's error is there only when nothing since has changed it.
-        if (system == ENOSPC || system == EFBIG || system == EDQUOT) {
+        if (system == ENOSPC || system == EFBIG || system == EDQUOT || RoomIsShort(file)) {
             return ProblemFor(file, ProblemKind::Full,
                               std::string("has no room left on the disk (") +
-                                  std::strerror(system) + ")");
+                                  (system != 0 ? std::strerror(system) : sqlite->what()) + ")");
         }
         return ProblemFor(file, ProblemKind::Failed,
                           "could not be written, and the change was not kept" + detail);
@@ -152,6 +181,7 @@ Opening OpenDatabase(const std::filesystem::path& file, OpenFor purpose) {
         opening.ReadOnly = ::sqlite3_db_readonly(database->getHandle(), "main") == 1;
         // Reads first: nothing is written before the file is known to be ours.
         const Identity identity = IdentityOf(*database);
+        opening.New = identity.Tables == 0;
         if ((opening.Problem = CheckIdentity(file, identity)) ||
             (identity.Tables > 0 && (opening.Problem = CheckPages(file, *database)))) {
             return opening;

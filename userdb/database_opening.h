@@ -24,6 +24,9 @@ struct Opening {
     std::unique_ptr<SQLite::Database> Database;
     /// The file opened, but cannot be written.
     bool ReadOnly = false;
+    /// The file held no tables before this opening made them: nothing in it
+    /// is worth a copy.
+    bool New = false;
     Status Problem;
 };
 

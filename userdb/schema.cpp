@@ -43,7 +43,42 @@ CREATE TABLE totals_value (
 ) STRICT;
 )sql";
 
-constexpr std::array<std::string_view, 1> Steps = {FirstTables};
+// Version 2: the diary. A snapshot is a food's values per serving as they
+// were when it was logged and is never changed (only its name key follows
+// a rename); entries point at one. name_key is the name with a-z folded, as
+// the food list tells foods apart. Positions order a day's entries as they
+// were logged and are never renumbered, so that an entry put back after its
+// removal takes its old place. AUTOINCREMENT, so that a removed entry's id
+// is never given to another and it can come back under it.
+constexpr std::string_view DiaryTables = R"sql(
+CREATE TABLE food_snapshot (
+    id INTEGER PRIMARY KEY,
+    name_key BLOB NOT NULL,
+    serving_mg INTEGER CHECK (serving_mg >= 0),
+    ndb INTEGER CHECK (ndb > 0)
+) STRICT;
+CREATE INDEX food_snapshot_by_name ON food_snapshot (name_key, id);
+CREATE TABLE snapshot_value (
+    snapshot INTEGER NOT NULL REFERENCES food_snapshot (id),
+    nutrient INTEGER NOT NULL CHECK (nutrient > 0),
+    amount INTEGER NOT NULL CHECK (abs(amount) <= 1000000000000),
+    PRIMARY KEY (snapshot, nutrient)
+) WITHOUT ROWID, STRICT;
+CREATE TABLE diary_entry (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    day INTEGER NOT NULL,
+    position INTEGER NOT NULL,
+    name BLOB NOT NULL,
+    name_key BLOB NOT NULL,
+    amount INTEGER NOT NULL CHECK (amount > 0),
+    unit INTEGER NOT NULL CHECK (unit IN (0, 1)),
+    snapshot INTEGER NOT NULL REFERENCES food_snapshot (id),
+    UNIQUE (day, position)
+) STRICT;
+CREATE INDEX diary_entry_by_name ON diary_entry (name_key);
+)sql";
+
+constexpr std::array<std::string_view, 2> Steps = {FirstTables, DiaryTables};
 
 } // namespace
 

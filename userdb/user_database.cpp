@@ -1,6 +1,12 @@
 #include "userdb/user_database.h"
 
+#include "userdb/daily_backup.h"
 #include "userdb/database_opening.h"
+#include "userdb/diary_rows.h"
+#include "userdb/food_snapshot.h"
+#include "userdb/statement_binding.h"
+
+#include "diary/calendar.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -19,26 +25,6 @@ using NameKey = std::array<char, nutrition::FoodName::Length>;
 
 NameKey KeyOf(std::string_view name) {
     return nutrition::FoodName::Held(name).Folded();
-}
-
-void BindBytes(SQLite::Statement& statement, int index, const void* bytes, std::size_t size) {
-    statement.bind(index, bytes, static_cast<int>(size));
-}
-
-void BindOptional(SQLite::Statement& statement, int index, std::optional<std::int64_t> value) {
-    if (value) {
-        statement.bind(index, *value);
-    } else {
-        statement.bind(index);
-    }
-}
-
-std::optional<std::int64_t> OptionalAt(SQLite::Statement& statement, int index) {
-    const SQLite::Column column = statement.getColumn(index);
-    if (column.isNull()) {
-        return std::nullopt;
-    }
-    return column.getInt64();
 }
 
 // The three values in columns first..first+2: calories, fat's six bytes,
@@ -62,13 +48,6 @@ void BindValues(SQLite::Statement& statement, int first, const NutrientValues& v
     const Real48::Bytes& fat = values.Fat.ToBytes();
     BindBytes(statement, first + 1, fat.data(), fat.size());
     statement.bind(first + 2, values.Cholesterol);
-}
-
-// Starts a statement afresh, its parameters all NULL.
-SQLite::Statement& Fresh(SQLite::Statement& statement) {
-    statement.reset();
-    statement.clearBindings();
-    return statement;
 }
 
 } // namespace
@@ -101,6 +80,7 @@ struct UserDatabase::Connection {
                                            "cholesterol, known, foods) VALUES (1, ?, ?, ?, ?, ?)"};
     SQLite::Statement InsertTotalValue{
         *Database, "INSERT INTO totals_value (nutrient, amount, known_foods) VALUES (?, ?, ?)"};
+    DiaryRows Diary{*Database};
 
     // Ends the readings, so that no statement holds the file after the
     // transaction they were part of.
@@ -108,6 +88,7 @@ struct UserDatabase::Connection {
         for (SQLite::Statement* reading : {&FindFood, &FoodValues, &FindTotals, &TotalValues}) {
             reading->reset();
         }
+        Diary.EndReadings();
     }
 
     // The row of the food named by key: its id and three values as last seen.
@@ -210,6 +191,9 @@ Status UserDatabase::Ready(bool forWriting, Connection*& connection) {
         } catch (const std::exception& error) {
             return Failed(error);
         }
+        backupProblem_ = opening.New ? std::nullopt
+                                     : MakeDailyBackup(*connection_->Database, file_,
+                                                       backupDate_ ? *backupDate_ : diary::Today());
     }
     if (forWriting && connection_->ReadOnly) {
         return Problem{ProblemKind::ReadOnly, file_, "cannot be written (it is read-only)"};
@@ -299,6 +283,23 @@ Status UserDatabase::SetExtras(std::span<const FoodWithExtras> foods) {
     });
 }
 
+Status UserDatabase::ChangeDiary(const std::function<void(DiaryRows&)>& body) {
+    return Change([&](Connection& connection) { body(connection.Diary); });
+}
+
+Status UserDatabase::ReadDiary(const std::function<void(DiaryRows&)>& body) {
+    return Read(false,
+                [&](Connection& connection) {
+                    body(connection.Diary);
+                    return true;
+                })
+        .Problem;
+}
+
+std::optional<std::filesystem::path> UserDatabase::NewestBackup() const {
+    return NewestDailyBackup(file_);
+}
+
 Status UserDatabase::FoodStored(const FoodItem& food) {
     return Change([&](Connection& connection) { connection.Delete(KeyOf(food.Name())); });
 }
@@ -308,6 +309,9 @@ Status UserDatabase::FoodChanged(const FoodItem& before, const FoodItem& after) 
         const NameKey from = KeyOf(before.Name());
         const NameKey to = KeyOf(after.Name());
         const auto row = connection.Find(from, false);
+        if (before.Name() != after.Name()) {
+            connection.Diary.Rename(EntryNameOf(before), EntryNameOf(after));
+        }
         if (to != from) {
             connection.Delete(to);
         }

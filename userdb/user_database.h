@@ -3,22 +3,28 @@
 // The user's database: one SQLite file beside the data file, holding what
 // the program keeps of each food beyond its three values (every other
 // nutrient, the serving weight, the reference number) and the running
-// totals' extra values. Opened on first need, never before.
+// totals' extra values, and the diary (DiaryStore). Opened on first need,
+// never before; the first opening on a day leaves a copy in backups/.
 
 #include "userdb/database_problem.h"
 #include "userdb/extra_totals.h"
 #include "userdb/food_extras.h"
 
+#include "diary/diary_entry.h"
+
 #include "nutrition/food_item.h"
 #include "nutrition/nutrient_values.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace userdb {
+
+class DiaryRows;
 
 /// The file's name, in the data file's folder.
 inline constexpr std::string_view DatabaseFileName = "gramwise.db";
@@ -78,9 +84,11 @@ public:
     Status FoodStored(const nutrition::FoodItem& food);
     /// The food before is now after: a change of values, of name or both.
     /// Its extras follow it when they went with before; when they did not,
-    /// they go. Anything kept under after's name before goes.
+    /// they go. Anything kept under after's name before goes. The diary's
+    /// entries of before's name take after's (their values stay).
     Status FoodChanged(const nutrition::FoodItem& before, const nutrition::FoodItem& after);
-    /// The food named name (its 33 characters) left the list: its extras go.
+    /// The food named name (its 33 characters) left the list: its extras go;
+    /// the diary's entries of it stay as they are.
     Status FoodDeleted(std::string_view name);
 
     /// The running totals' extras as last written, when dataFileTotals are
@@ -91,8 +99,24 @@ public:
     /// holding totals is written.
     Status DataFileWritten(const nutrition::NutrientValues& totals, const ExtraTotals& extras);
 
+    /// Names the daily backups by day from now on, rather than by the day
+    /// the file is opened on (diary::Today()).
+    void SetBackupDate(diary::Date day) { backupDate_ = day; }
+    /// Why the last backup due could not be made; nothing when it was, or
+    /// when none was due. A backup that fails stops nothing else.
+    const Status& BackupProblem() const { return backupProblem_; }
+    /// The newest daily backup, found without opening the file (a damaged
+    /// database's message names it); nothing when there is none.
+    std::optional<std::filesystem::path> NewestBackup() const;
+
 private:
+    friend class DiaryStore;
     struct Connection;
+
+    // What the diary's store does inside one transaction of a change or a
+    // reading; a reading of a file that is not there runs nothing.
+    Status ChangeDiary(const std::function<void(DiaryRows&)>& body);
+    Status ReadDiary(const std::function<void(DiaryRows&)>& body);
 
     // The open file, or why there is none; null with no problem for a reading
     // of a file that is not there.
@@ -104,6 +128,8 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
     Status damaged_;
+    std::optional<diary::Date> backupDate_;
+    Status backupProblem_;
 };
 
 } // namespace userdb

@@ -5,6 +5,8 @@
 // size.
 #include "userdb/user_database.h"
 
+#include "bench_support.h"
+
 #include "nutrition/food_list.h"
 
 #include <benchmark/benchmark.h>
@@ -51,11 +53,6 @@ userdb::FoodExtras ExtrasNumber(int i) {
 // at its end.
 struct FullDatabase {
     FullDatabase() {
-        std::string pattern = (fs::temp_directory_path() / "gramwise-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        Folder = pattern;
         std::vector<userdb::FoodWithExtras> foods;
         foods.reserve(Foods);
         for (int i = 0; i < Foods; ++i) {
@@ -66,14 +63,10 @@ struct FullDatabase {
         if (database.SetExtras(foods)) {
             std::abort();
         }
-        MakeSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        MakeSeconds = userdb::bench::SecondsSince(start);
     }
-    ~FullDatabase() {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
-    fs::path Folder;
+    userdb::bench::RunFolder Run{"gramwise-bench"};
+    const fs::path& Folder = Run.Path();
     double MakeSeconds = 0;
 };
 
@@ -105,26 +98,10 @@ void BM_StoreAFoodsValuesCommitted(benchmark::State& state) {
     // first reading.
     benchmark::DoNotOptimize(database.ExtrasOf(FoodNumber(0)));
     std::mt19937 random(2);
-    std::vector<double> times;
-    for (auto _ : state) {
+    userdb::bench::TimeCommits(state, [&] {
         const int i = static_cast<int>(random() % Foods);
-        const auto start = std::chrono::steady_clock::now();
-        const userdb::Status problem = database.SetExtras(FoodNumber(i), ExtrasNumber(i + 1));
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (problem) {
-            state.SkipWithError(problem->Message().c_str());
-            break;
-        }
-        state.SetIterationTime(seconds);
-        times.push_back(seconds);
-    }
-    if (times.empty()) {
-        return;
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
-    state.counters["worst_ms"] = times.back() * 1e3;
+        return database.SetExtras(FoodNumber(i), ExtrasNumber(i + 1));
+    });
 }
 BENCHMARK(BM_StoreAFoodsValuesCommitted)->UseManualTime()->Iterations(300);
 

@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-FullFolder::FullFolder() {
+FullFolder::FullFolder(int kibibytes) {
     if (::geteuid() != 0) {
         whyNot_ = "mounting a small disk needs root";
         return;
@@ -28,7 +28,8 @@ FullFolder::FullFolder() {
         return;
     }
     path_ = pattern;
-    if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    const std::string size = "size=" + std::to_string(kibibytes) + "k";
+    if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, size.c_str()) != 0) {
         whyNot_ = "cannot mount a tmpfs";
         return;
     }

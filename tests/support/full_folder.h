@@ -12,7 +12,8 @@ namespace testsupport {
 
 class FullFolder {
 public:
-    FullFolder();
+    /// A disk of kibibytes (64 holds one file of a few pages).
+    explicit FullFolder(int kibibytes = 64);
     ~FullFolder();
     FullFolder(const FullFolder&) = delete;
     FullFolder& operator=(const FullFolder&) = delete;

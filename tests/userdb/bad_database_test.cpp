@@ -1,6 +1,7 @@
 // A database file the program cannot use: every call says so, naming the
 // file, and nothing is written over it.
 
+#include "userdb/diary_store.h"
 #include "userdb/user_database.h"
 
 #include "nutrition_test_support.h"
@@ -33,10 +34,26 @@ using testsupport::Food;
 const FoodItem Apple = Food("Apple", 95, 0.3);
 constexpr int PageSize = 4096;
 
-// Every call of the database, each giving its problem (or nothing).
+// Every call of the database and its diary, each giving its problem (or
+// nothing).
 std::vector<std::pair<const char*, Status>> EveryCall(UserDatabase& database) {
     const FoodWithExtras many[] = {{Apple, ManyValues(2, 1)}, {Food("Pear", 60, 0.1), {}}};
+    DiaryStore diary(database);
+    const diary::Date day{20823};
+    const diary::Entry entry{
+        0, day, "Apple", {1000, diary::AmountUnit::Servings}, SnapshotOf(Apple, ManyValues(2, 1))};
+    const StoredEntry removed{{7, day, "Apple", entry.Eaten, entry.Food}, 1};
     return {
+        {"EntriesOf", diary.EntriesOf(day).Problem},
+        {"EntriesBetween", diary.EntriesBetween(day, diary::Date{day.Days + 400}).Problem},
+        {"Logged", diary.Logged().Problem},
+        {"DailySums", diary.DailySums(208, day, day).Problem},
+        {"Log", diary.Log(entry).Problem},
+        {"LogMany", diary.LogMany(std::vector{entry, entry}).Problem},
+        {"ChangeAmount", diary.ChangeAmount(1, {2000, diary::AmountUnit::Servings})},
+        {"Remove", diary.Remove(1).Problem},
+        {"PutBack", diary.PutBack(removed)},
+        {"ReplaceDates", diary.ReplaceDates(std::vector{day}, std::vector{entry})},
         {"ExtrasOf", database.ExtrasOf(Apple).Problem},
         {"SetExtras", database.SetExtras(Apple, ManyValues(3, 1))},
         {"SetExtras many", database.SetExtras(many)},
@@ -57,6 +74,9 @@ void MakeDatabase(const fs::path& folder) {
     }
     foods.push_back({Apple, ManyValues(5, 7)});
     ASSERT_FALSE(database.SetExtras(foods));
+    // Entry 1, which the diary's calls change.
+    DiaryStore diary(database);
+    ASSERT_EQ(diary.Log({0, {20823}, "Apple", {500, diary::AmountUnit::Servings}, {}}).Value, 1);
 }
 
 void Overwrite(const fs::path& file, off_t at, std::size_t count, char byte) {
@@ -107,7 +127,7 @@ const BadFile BadFiles[] = {
      [](const TempDirectory& dir, const fs::path& file) {
          MakeDatabase(dir.Path());
          SQLite::Database newer(file, SQLite::OPEN_READWRITE);
-         newer.exec("PRAGMA user_version = 2");
+         newer.exec("PRAGMA user_version = 3");
      },
      ProblemKind::Newer},
 };
@@ -144,7 +164,7 @@ TEST(BadDatabase, AnEmptyFileIsANewDatabase) {
     UserDatabase database(dir.Path());
     EXPECT_EQ(database.ExtrasOf(Apple).Value, std::nullopt);
     ASSERT_FALSE(database.SetExtras(Apple, ManyValues(3, 1)));
-    EXPECT_EQ(testing::Query(dir / "gramwise.db", "PRAGMA user_version"), "1");
+    EXPECT_EQ(testing::Query(dir / "gramwise.db", "PRAGMA user_version"), "2");
 }
 
 TEST(BadDatabase, DamageFoundAfterOpeningStopsEveryWrite) {
@@ -170,7 +190,8 @@ TEST(BadDatabase, DamageFoundAfterOpeningStopsEveryWrite) {
         EXPECT_EQ(problem->Kind, ProblemKind::Damaged) << call;
     }
     EXPECT_EQ(BytesOf(file), damaged);
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"gramwise.db"});
+    // Beside it only the day's backup, made when it opened whole.
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"backups", "gramwise.db"}));
 }
 
 // Permissions hold for the user nobody, not for root: the checks run in a
@@ -197,8 +218,9 @@ int ReadsButRefusesEveryChange(const fs::path& folder) {
     int check = 20;
     for (const auto& [call, problem] : EveryCall(database)) {
         ++check;
-        const bool reading =
-            std::string_view(call) == "ExtrasOf" || std::string_view(call) == "TotalsFor";
+        const std::string_view name = call;
+        const bool reading = name == "ExtrasOf" || name == "TotalsFor" || name == "EntriesOf" ||
+                             name == "EntriesBetween" || name == "Logged" || name == "DailySums";
         if (reading ? problem.has_value()
                     : (!problem || problem->Kind != ProblemKind::ReadOnly ||
                        problem->File != folder / "gramwise.db")) {

@@ -6,13 +6,12 @@
 #include "full_folder.h"
 #include "nutrition_test_support.h"
 #include "userdb_test_support.h"
+#include "writer_process.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,84 +29,9 @@ using nutrition::testing::InChild;
 using nutrition::testing::TempDirectory;
 using testing::IntegrityOf;
 using testing::ManyValues;
+using testing::Writer;
+using testing::WriterRun;
 using testsupport::Food;
-
-// The writer helper, running until killed; it reports each committed change
-// number on a pipe.
-class Writer {
-public:
-    /// Starts the writer at change number first.
-    Writer(const fs::path& folder, std::int64_t first) : last_(first - 1) {
-        int ends[2];
-        if (::pipe(ends) != 0) {
-            ADD_FAILURE() << "no pipe";
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ends[0]);
-            const std::string fd = std::to_string(ends[1]);
-            const std::string from = std::to_string(first);
-            ::execl(USERDB_WRITER, USERDB_WRITER, folder.c_str(), fd.c_str(), from.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(ends[1]);
-        reports_ = ends[0];
-    }
-    ~Writer() {
-        Kill();
-        if (reports_ >= 0) {
-            ::close(reports_);
-        }
-    }
-
-    /// Waits (at most two seconds) until the writer has committed change
-    /// number at least; false when it did not.
-    bool WaitFor(std::int64_t atLeast) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (last_ < atLeast) {
-            pollfd ready{reports_, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0 ||
-                ::read(reports_, &last_, sizeof last_) != static_cast<ssize_t>(sizeof last_)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    /// Kills the writer and then reads every report it made before dying.
-    void Kill() {
-        if (pid_ <= 0) {
-            return;
-        }
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        std::int64_t g = 0;
-        while (::read(reports_, &g, sizeof g) == static_cast<ssize_t>(sizeof g)) {
-            last_ = g;
-        }
-    }
-
-    std::int64_t Last() const { return last_; }
-
-private:
-    pid_t pid_ = -1;
-    int reports_ = -1;
-    std::int64_t last_ = 0;
-};
-
-// The changes writers made since the file was new: each run's first
-// change and the last it reported. The one after that may have been
-// committed too, or not.
-struct WriterRun {
-    std::int64_t First = 0;
-    std::int64_t Last = 0;
-};
 
 FoodItem FoodOfChange(std::int64_t g) {
     return FoodItem::Make("Food " + std::to_string(g % 20), static_cast<std::int16_t>(g % 30000),
@@ -279,7 +203,8 @@ TEST(Durability, AFileSizeLimitGivesAProblemAndLosesNothingKept) {
 }
 
 TEST(Durability, AFullDiskSaysSoAndLosesNothingKept_NeedsRoot) {
-    testsupport::FullFolder full;
+    // Room for the tables of every version and a few foods with a journal.
+    testsupport::FullFolder full(256);
     if (!full.WhyNot().empty()) {
         GTEST_SKIP() << full.WhyNot();
     }

@@ -54,7 +54,7 @@ TEST_F(UserDatabaseTest, OpensOnlyWhenNeededAndReadingMakesNoFile) {
     ASSERT_FALSE(database.FoodDeleted(Food("Apple", 95, 0.3).Name()));
     EXPECT_TRUE(database.IsOpen());
     EXPECT_TRUE(fs::is_regular_file(file));
-    EXPECT_EQ(Query(file, "PRAGMA user_version"), "1");
+    EXPECT_EQ(Query(file, "PRAGMA user_version"), "2");
     EXPECT_EQ(Query(file, "PRAGMA application_id"), std::to_string(0x47726d77));
     EXPECT_EQ(Query(file, "PRAGMA journal_mode"), "delete");
     // Only the database is left between changes: no journal beside it.

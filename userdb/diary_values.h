@@ -1,0 +1,36 @@
+#pragma once
+
+// What the diary's store answers besides entries: an entry with its place,
+// a date's sum of one nutrient, the dates logged.
+
+#include "diary/diary_entry.h"
+
+#include "nutrition/thousandths.h"
+
+#include <cstdint>
+
+namespace userdb {
+
+/// An entry as it was stored: the entry, and its place among its date's.
+struct StoredEntry {
+    diary::Entry Entry;
+    std::int64_t Position = 0;
+};
+
+/// One date's sum of a nutrient over its entries.
+struct DaySum {
+    diary::Date Day;
+    nutrition::NutrientSum Sum;
+
+    friend bool operator==(const DaySum&, const DaySum&) = default;
+};
+
+/// The first and the last date that has entries.
+struct LoggedDates {
+    diary::Date First;
+    diary::Date Last;
+
+    friend bool operator==(const LoggedDates&, const LoggedDates&) = default;
+};
+
+} // namespace userdb
