@@ -31,9 +31,6 @@ inline constexpr const char* NoEntries = "Nothing is logged on this day.";
 inline constexpr const char* DiaryNotRead = "The diary cannot be read: see the message.";
 
 inline constexpr const char* DiaryPercentFat = "Calories from fat: %1%";
-/// A total past its goal, seen without colour: the arrow and the word.
-inline constexpr const char* TotalOver = "%1  \u25B2 over";
-inline constexpr const char* TotalUnder = "%1  \u25BC under";
 /// The line under the totals: how many entries, and what the window waits
 /// for.
 inline constexpr const char* DiaryCountOne = "1 entry";

@@ -1,3 +1,4 @@
+#include "diarywin/attach_diary.h"
 #include "exchangewin/food_exchange_commands.h"
 #include "findfood/attach_find_food.h"
 #include "goalstore/goals_store.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     exchangewin::AttachFoodExchangeCommands(window);
     findfood::AttachFindFood(window);
     nutrientswin::AttachNutrientsCommands(window, [&window] { return window.State().Totals; });
+    diarywin::AttachDiary(window);
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
 
