@@ -8,7 +8,8 @@
 
 namespace diarywin {
 
-void AttachDiary(mainwin::MainWindowFace& window, std::function<goals::DailyGoals()> goals) {
+std::function<void(QWidget*, const diary::Entry&)>
+AttachDiary(mainwin::MainWindowFace& window, std::function<goals::DailyGoals()> goals) {
     nutrientswin::FoodNutrients* values = nutrientswin::NutrientsOf(window);
     if (values == nullptr) {
         values = &nutrientswin::AttachNutrients(window);
@@ -23,6 +24,9 @@ void AttachDiary(mainwin::MainWindowFace& window, std::function<goals::DailyGoal
     window.SetCommand(CmLogFood, [commands] { commands->LogFood(std::nullopt); });
     window.SetCommand(CmLogPlannedDay, [commands] { commands->LogPlannedDay(); });
     window.SetCommand(CmCopyFromDate, [commands] { commands->CopyFromDate(); });
+    return [commands](QWidget* owner, const diary::Entry& proposed) {
+        commands->LogProposed(owner, proposed);
+    };
 }
 
 } // namespace diarywin

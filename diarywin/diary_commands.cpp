@@ -124,11 +124,20 @@ void DiaryCommands::LogFood(std::optional<diary::Date> day) {
     diary::Entry entry;
     entry.Name = userdb::EntryNameOf(food);
     entry.Food = userdb::SnapshotOf(food, values.Value.Extras);
-    AmountDialog dialog(owner, Text(LogFoodCaption),
-                        {entry.Name, entry.Food.ServingGrams, day.value_or(ShownOrToday())});
+    entry.Eaten = {1000, diary::AmountUnit::Servings};
+    LogProposed(owner, entry, day);
+}
+
+void DiaryCommands::LogProposed(QWidget* owner, const diary::Entry& proposed,
+                                std::optional<diary::Date> day) {
+    AmountDialog dialog(
+        owner, Text(LogFoodCaption),
+        {proposed.Name, proposed.Food.ServingGrams, day.value_or(ShownOrToday()), proposed.Eaten});
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
+    diary::Entry entry = proposed;
+    entry.Id = 0;
     entry.Day = dialog.Day();
     entry.Eaten = dialog.Eaten();
     const diary::Entry logged[] = {entry};

@@ -40,6 +40,11 @@ public:
     /// Diary window's date while it is shown, else today), in the amount
     /// dialog's amount.
     void LogFood(std::optional<diary::Date> day);
+    /// Logs proposed (an entry but for its date) on the date the amount
+    /// dialog takes, by default day, in the amount it takes, by default
+    /// proposed's: Find Food's Log to Diary, and Log Food's own.
+    void LogProposed(QWidget* owner, const diary::Entry& proposed,
+                     std::optional<diary::Date> day = std::nullopt);
     /// Log Planned Day...: a planned day's four meals, one serving of each
     /// name in meal order; names not in the food list are named.
     void LogPlannedDay();

@@ -26,7 +26,7 @@ inline constexpr const char* EntryServings = "%1 servings";
 inline constexpr const char* EntryGrams = "%1 g";
 inline constexpr const char* EntryNotKnown = "not known";
 inline constexpr const char* EntryFoodChanged = " [*: the food list now has other values]";
-inline constexpr const char* EntryFoodGone = " [!: no longer in the food list]";
+inline constexpr const char* EntryFoodGone = " [!: not in the food list]";
 inline constexpr const char* NoEntries = "Nothing is logged on this day.";
 inline constexpr const char* DiaryNotRead = "The diary cannot be read: see the message.";
 

@@ -74,9 +74,10 @@ ALLOWED = {
     "exchangewin/": ["nutrition/", "exchange/", "platform/", "resources/", "nutrientswin/",
                      "userdb/"] + MAINWIN_FACE,
     # Find Food searches the reference tables and stores through the food
-    # table, its other values through the keeper of food values.
-    "findfood/": ["nutrition/", "reference/", "platform/", "resources/", "nutrientswin/",
-                  "userdb/"] + MAINWIN_FACE,
+    # table, its other values through the keeper of food values; what it
+    # logs to the diary is an entry of the diary's own vocabulary.
+    "findfood/": ["nutrition/", "reference/", "diary/", "platform/", "resources/",
+                  "nutrientswin/", "userdb/"] + MAINWIN_FACE,
     # The diary's window and commands: the diary's rules and its store in the
     # user's database, which the keeper of food values holds (and whose
     # values an entry keeps), the daily goals the totals are held to, the
@@ -106,7 +107,7 @@ SHARED_TEST_SUPPORT = "tests/support/"
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
                  "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"],
-                 "tests/nutrientswin/": ["mainwin/"], "tests/diarywin/": ["mainwin/"]}
+                 "tests/nutrientswin/": ["mainwin/"], "tests/diarywin/": ["mainwin/", "findfood/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.

@@ -101,9 +101,8 @@ int main(int argc, char** argv) {
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);
     exchangewin::AttachFoodExchangeCommands(window);
-    findfood::AttachFindFood(window);
     nutrientswin::AttachNutrientsCommands(window, [&window] { return window.State().Totals; });
-    diarywin::AttachDiary(window);
+    findfood::AttachFindFood(window, diarywin::AttachDiary(window));
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
 

@@ -181,7 +181,7 @@ TEST_F(DiaryWindowTest, AnEditedFoodsPastEntriesKeepTheirValuesAndAreMarked) {
               (std::vector<std::string>{"Apple: 2 servings, 104 kcal, 0.40 g fat, 0 mg "
                                         "cholesterol [*: the food list now has other values]",
                                         "Bread: 1 serving, 80 kcal, 1.00 g fat, 0 mg cholesterol "
-                                        "[!: no longer in the food list]"}));
+                                        "[!: not in the food list]"}));
     const auto stored = Stored("2027-03-01");
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(diary::PerServingOf(stored[0].Food, Calories), 52'000);
