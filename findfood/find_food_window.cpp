@@ -282,15 +282,23 @@ void FindFoodWindow::Refuse(const QString& text, QWidget* focus) {
     }
 }
 
-void FindFoodWindow::AddToFoodList() {
+const reference::ReferenceFood* FindFoodWindow::ChosenReferenceFood(const char* userFoodText) {
     const reference::ReferenceFood* food = finder_.ChosenFood();
+    if (food != nullptr) {
+        return food;
+    }
+    if (finder_.Chosen() == FoodFinder::Choice::UserFood) {
+        const auto name = window_.Table().Foods().At(finder_.ChosenListIndex()).Name();
+        Refuse(Text(userFoodText).arg(Latin1(name).trimmed()));
+    } else {
+        Refuse(Text(MsgFindNoChoice), platform::FindControlAs<QWidget>(this, IdFindResults));
+    }
+    return nullptr;
+}
+
+void FindFoodWindow::AddToFoodList() {
+    const reference::ReferenceFood* food = ChosenReferenceFood(MsgFindAlreadyListed);
     if (food == nullptr) {
-        if (finder_.Chosen() == FoodFinder::Choice::UserFood) {
-            const auto name = window_.Table().Foods().At(finder_.ChosenListIndex()).Name();
-            Refuse(Text(MsgFindAlreadyListed).arg(Latin1(name).trimmed()));
-        } else {
-            Refuse(Text(MsgFindNoChoice), platform::FindControlAs<QWidget>(this, IdFindResults));
-        }
         return;
     }
     QLineEdit* amount = Field(IdFindAmount);
@@ -356,14 +364,8 @@ void FindFoodWindow::AddToFoodList() {
 }
 
 void FindFoodWindow::LogChosenToDiary() {
-    const reference::ReferenceFood* food = finder_.ChosenFood();
+    const reference::ReferenceFood* food = ChosenReferenceFood(MsgFindLogUserFood);
     if (food == nullptr) {
-        if (finder_.Chosen() == FoodFinder::Choice::UserFood) {
-            const auto name = window_.Table().Foods().At(finder_.ChosenListIndex()).Name();
-            Refuse(Text(MsgFindLogUserFood).arg(Latin1(name).trimmed()));
-        } else {
-            Refuse(Text(MsgFindNoChoice), platform::FindControlAs<QWidget>(this, IdFindResults));
-        }
         return;
     }
     const std::optional<diary::Entry> proposed =

@@ -75,6 +75,9 @@ private:
     void PortionChanged();
     void ShowAmounts();
     void Refuse(const QString& text, QWidget* focus = nullptr);
+    /// The reference food chosen; else the refusal (userFoodText, %1 the
+    /// name, for a food of the list) and null.
+    const reference::ReferenceFood* ChosenReferenceFood(const char* userFoodText);
 
     QLineEdit* Field(int id) const;
 
