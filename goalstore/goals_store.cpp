@@ -4,18 +4,23 @@
 #include "nutrition/environment_folder.h"
 #include "nutrition/file_io.h"
 #include "nutrition/nutrient_table.h"
+#include "nutrition/nutrients.h"
+#include "resources/summary_nutrients_dialog.h"
 #include "resources/week_summary_strings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringList>
 #include <QUuid>
 #include <QVariant>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
@@ -24,6 +29,8 @@ namespace goalstore {
 namespace {
 
 constexpr const char* Group = "Goals";
+// The nutrients the Week Summary shows beside its four, by number.
+constexpr const char* SummaryNutrientsKey = "WeekSummary/Nutrients";
 
 QString KeyOf(const goals::GoalField& field) {
     return QString::fromLatin1(field.Key.data(), static_cast<qsizetype>(field.Key.size()));
@@ -127,9 +134,69 @@ void WriteNutrientGoals(QSettings& settings, const goals::NutrientGoals& goals) 
     }
 }
 
-QString NotKept(const QString& path, const char* reason) {
-    return QString::fromLatin1(resources::MsgCannotKeepGoals) + QLatin1Char('\n') + path +
-           QLatin1Char('\n') + QString::fromLatin1(reason);
+// What a message says was not kept: its lead before the file's path, and the
+// whole message when there is no folder for the file.
+struct KeptWhat {
+    const char* Lead;
+    const char* NoFolder;
+};
+constexpr KeptWhat Goals{resources::MsgCannotKeepGoals, resources::MsgGoalsNoConfigHome};
+constexpr KeptWhat SummaryNutrients{resources::MsgCannotKeepSummaryNutrients,
+                                    resources::MsgSummaryNutrientsNoConfigHome};
+
+QString NotKept(const KeptWhat& what, const QString& path, const char* reason) {
+    return QString::fromLatin1(what.Lead) + QLatin1Char('\n') + path + QLatin1Char('\n') +
+           QString::fromLatin1(reason);
+}
+
+// Whether path is a plain file of a settings file's size: only such a file
+// is handed to QSettings, which would open a pipe and wait on it, and read a
+// file of any size whole. A file that is none reads as holding nothing.
+bool IsReadableSettings(const QString& path) {
+    return SizeOfPlainFile(path).value_or(MaxGoalsFileSize + 1) <= MaxGoalsFileSize;
+}
+
+// Writes the settings file at path with write (QSettings' INI form, other
+// keys kept), making its folder when needed and replacing the file only once
+// the new one is whole.
+GoalsKept KeepSettings(const KeptWhat& what, const QString& path,
+                       const std::function<void(QSettings&)>& write) {
+    if (path.isEmpty()) {
+        return {QString::fromLatin1(what.NoFolder)};
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return {NotKept(what, path, resources::MsgGoalsFolderNotMade)};
+    }
+    // QSettings opens what it replaces, to keep the keys it holds: a pipe,
+    // a device or a folder by that name is refused before it could block.
+    const bool exists = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+    const std::optional<std::uintmax_t> size = SizeOfPlainFile(path);
+    if (exists && !size) {
+        return {NotKept(what, path, resources::MsgGoalsNotAFile)};
+    }
+    // A file too large to be settings holds nothing to keep, and QSettings
+    // would read it whole: the settings go to a new file that then replaces it.
+    const bool replaceWhole = size && *size > MaxGoalsFileSize;
+    const QString written = replaceWhole ? TemporaryNameBeside(path) : path;
+    {
+        QSettings settings(written, QSettings::IniFormat);
+        write(settings);
+        settings.sync();
+        // A file that held no settings is read with a format error and then
+        // replaced all the same: only a failed write means nothing was kept.
+        if (settings.status() == QSettings::AccessError) {
+            if (replaceWhole) {
+                QFile::remove(written);
+            }
+            return {NotKept(what, path, resources::MsgGoalsNotWritten)};
+        }
+    }
+    if (replaceWhole && std::rename(QFile::encodeName(written).constData(),
+                                    QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(written);
+        return {NotKept(what, path, resources::MsgGoalsNotWritten)};
+    }
+    return {};
 }
 
 } // namespace
@@ -148,10 +215,7 @@ QString GoalsFilePath() {
 
 goals::DailyGoals LoadGoals(const QString& path) {
     goals::DailyGoals goals;
-    // Only a plain file of a settings file's size is handed to QSettings,
-    // which would open a pipe and wait on it, and read a file of any size
-    // whole. A file that is none gives the defaults.
-    if (SizeOfPlainFile(path).value_or(MaxGoalsFileSize + 1) > MaxGoalsFileSize) {
+    if (!IsReadableSettings(path)) {
         return goals;
     }
     QSettings settings(path, QSettings::IniFormat);
@@ -168,47 +232,59 @@ goals::DailyGoals LoadGoals(const QString& path) {
 }
 
 GoalsKept SaveGoals(const goals::DailyGoals& goals, const QString& path) {
-    if (path.isEmpty()) {
-        return {QString::fromLatin1(resources::MsgGoalsNoConfigHome)};
-    }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return {NotKept(path, resources::MsgGoalsFolderNotMade)};
-    }
-    // QSettings opens what it replaces, to keep the keys it holds: a pipe,
-    // a device or a folder by that name is refused before it could block.
-    const bool exists = QFileInfo(path).exists() || QFileInfo(path).isSymLink();
-    const std::optional<std::uintmax_t> size = SizeOfPlainFile(path);
-    if (exists && !size) {
-        return {NotKept(path, resources::MsgGoalsNotAFile)};
-    }
-    // A file too large to be settings holds nothing to keep, and QSettings
-    // would read it whole: the goals go to a new file that then replaces it.
-    const bool replaceWhole = size && *size > MaxGoalsFileSize;
-    const QString written = replaceWhole ? TemporaryNameBeside(path) : path;
-    {
-        QSettings settings(written, QSettings::IniFormat);
+    return KeepSettings(Goals, path, [&goals](QSettings& settings) {
         settings.beginGroup(QString::fromLatin1(Group));
         for (const goals::GoalField& field : goals::GoalFields) {
             settings.setValue(KeyOf(field), goals.*field.Value);
         }
         WriteNutrientGoals(settings, goals.Nutrients);
         settings.endGroup();
-        settings.sync();
-        // A file that held no settings is read with a format error and then
-        // replaced all the same: only a failed write means nothing was kept.
-        if (settings.status() == QSettings::AccessError) {
-            if (replaceWhole) {
-                QFile::remove(written);
-            }
-            return {NotKept(path, resources::MsgGoalsNotWritten)};
+    });
+}
+
+std::vector<int> LoadSummaryNutrients(const QString& path) {
+    if (!IsReadableSettings(path)) {
+        return {};
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    // Written by hand as 203,291 the value reads as a list, written by the
+    // program as one quoted text: either is a list of numbers.
+    const QVariant value = settings.value(QString::fromLatin1(SummaryNutrientsKey));
+    QStringList parts = value.toStringList();
+    if (value.typeId() == QMetaType::QString) {
+        parts = value.toString().split(QLatin1Char(','));
+    }
+    std::set<int> picked;
+    for (const QString& part : parts) {
+        bool isNumber = false;
+        const int number = part.trimmed().toInt(&isNumber);
+        if (isNumber && IsSummaryNutrient(number)) {
+            picked.insert(number);
         }
     }
-    if (replaceWhole && std::rename(QFile::encodeName(written).constData(),
-                                    QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(written);
-        return {NotKept(path, resources::MsgGoalsNotWritten)};
+    std::vector<int> inOrder;
+    for (const nutrition::NutrientDefinition& nutrient : nutrition::AllNutrients) {
+        if (picked.count(nutrient.Number) != 0) {
+            inOrder.push_back(nutrient.Number);
+        }
     }
-    return {};
+    return inOrder;
+}
+
+GoalsKept SaveSummaryNutrients(const std::vector<int>& numbers, const QString& path) {
+    QStringList parts;
+    for (const int number : numbers) {
+        parts << QString::number(number);
+    }
+    return KeepSettings(SummaryNutrients, path, [&parts](QSettings& settings) {
+        settings.setValue(QString::fromLatin1(SummaryNutrientsKey), parts.join(QLatin1Char(',')));
+    });
+}
+
+bool IsSummaryNutrient(int number) {
+    const nutrition::NutrientDefinition* nutrient = nutrition::FindNutrient(number);
+    return nutrient != nullptr &&
+           nutrition::KeepingOf(*nutrient) == nutrition::NutrientKeeping::UserDatabase;
 }
 
 void RemoveGoalsLeftovers(const QString& path) {

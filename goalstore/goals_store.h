@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
 namespace goalstore {
 
@@ -44,6 +45,22 @@ struct GoalsKept {
 /// path (see GoalsFilePath) or a failed write gives the message saying which;
 /// a file that held no settings is replaced and nothing is said.
 GoalsKept SaveGoals(const goals::DailyGoals& goals, const QString& path);
+
+/// Whether the Week Summary can show nutrient number beside its four: a
+/// nutrient of the table kept in the user's database (calories, fat and
+/// cholesterol are among the four already).
+bool IsSummaryNutrient(int number);
+
+/// The nutrients the Week Summary shows beside its four, by number, in the
+/// table's order: the settings file's WeekSummary/Nutrients ("203,291"),
+/// each number once. A number that is no summary nutrient (IsSummaryNutrient)
+/// or no number at all is skipped alone; a file LoadGoals would not read
+/// gives none.
+std::vector<int> LoadSummaryNutrients(const QString& path);
+
+/// Keeps numbers as the Week Summary's nutrients in the settings file at
+/// path, other keys kept, with the checks and messages of SaveGoals.
+GoalsKept SaveSummaryNutrients(const std::vector<int>& numbers, const QString& path);
 
 /// Removes what interrupted saves of the goals file at path left (see
 /// nutrition::RemoveLeftoverTemporaries); nothing for an empty path.

@@ -9,9 +9,11 @@
 #include "resources/command_ids.h"
 #include "resources/meal_titles.h"
 
+#include <utility>
+
 namespace planner {
 
-void AttachPlanner(mainwin::MainWindowFace& window) {
+void AttachPlanner(mainwin::MainWindowFace& window, FoodAmountsReader readFood) {
     // Owned by the window; the handlers below die with it.
     auto* planner = new MealPlanner(window);
     for (const resources::MealTitle& meal : resources::MealTitles()) {
@@ -23,7 +25,7 @@ void AttachPlanner(mainwin::MainWindowFace& window) {
     window.SetCommand(resources::CmStoreMenu, [planner] { StoreMenu(*planner); });
     window.SetCommand(resources::CmCopyMeal, [planner] { CopyMeal(*planner); });
     window.SetCommand(resources::CmCopyDay, [planner] { CopyDay(*planner); });
-    auto* glance = new WeekGlance(*planner);
+    auto* glance = new WeekGlance(*planner, {}, std::move(readFood));
     window.SetCommand(resources::CmDailyGoals, [glance] { glance->ChooseGoals(); });
     window.SetCommand(resources::CmWeekSummary, [glance] { glance->OpenSummary(); });
     AttachMenuPrinting(window);

@@ -1,20 +1,24 @@
 #include "planner/week_glance.h"
 
 #include "goalstore/goals_store.h"
+#include "mainwin/food_table.h"
 #include "mainwin/main_window_face.h"
 #include "planner/goals_dialog.h"
 #include "planner/meal_planner.h"
+#include "planner/summary_nutrients_dialog.h"
 #include "planner/week_summary.h"
 #include "platform/window/message_box.h"
 #include "resources/main_window_strings.h"
+#include "resources/summary_nutrients_dialog.h"
 #include "resources/week_summary_strings.h"
 
 #include <utility>
 
 namespace planner {
 
-WeekGlance::WeekGlance(MealPlanner& planner, QString goalsPath)
-    : QObject(&planner.Main().Widget()), planner_(planner), goalsPath_(std::move(goalsPath)) {
+WeekGlance::WeekGlance(MealPlanner& planner, QString goalsPath, FoodAmountsReader readFood)
+    : QObject(&planner.Main().Widget()), planner_(planner), goalsPath_(std::move(goalsPath)),
+      readFood_(std::move(readFood)) {
     connect(&planner_, &MealPlanner::WeekChanged, this, &WeekGlance::Refresh);
 }
 
@@ -30,6 +34,13 @@ const goals::DailyGoals& WeekGlance::Goals() {
         goals_ = goalstore::LoadGoals(GoalsPath());
     }
     return *goals_;
+}
+
+const std::vector<int>& WeekGlance::Picked() {
+    if (!picked_) {
+        picked_ = goalstore::LoadSummaryNutrients(GoalsPath());
+    }
+    return *picked_;
 }
 
 void WeekGlance::ChooseGoals() {
@@ -51,10 +62,28 @@ void WeekGlance::ChooseGoals() {
     Refresh();
 }
 
+void WeekGlance::PickNutrients() {
+    std::vector<int> picked = Picked();
+    QWidget* owner =
+        window_ != nullptr ? static_cast<QWidget*>(window_.data()) : &planner_.Main().Widget();
+    // An OK that changes nothing writes nothing: the file stays as it was.
+    if (!AskSummaryNutrients(owner, picked) || picked == Picked()) {
+        return;
+    }
+    picked_ = picked;
+    if (const goalstore::GoalsKept kept = goalstore::SaveSummaryNutrients(picked, GoalsPath());
+        !kept) {
+        platform::ShowMessage({owner, kept.Message, QString::fromLatin1(resources::ErrorCaption),
+                               platform::MessageIcon::Stop});
+    }
+    Refresh();
+}
+
 void WeekGlance::OpenSummary() {
     CloseSummary();
     auto* window = new WeekSummaryWindow(&planner_.Main().Widget());
     window_ = window;
+    window->SetOnPickNutrients([this] { PickNutrients(); });
     window->SetOnClose([this, window] {
         if (window_ == window) {
             window_ = nullptr;
@@ -87,7 +116,29 @@ void WeekGlance::Refresh() {
         note = QString::fromLatin1(resources::OpenMealNote) + QLatin1Char(' ') +
                QString::fromLatin1(planner_.Selection().MealTitle.c_str()) + QLatin1Char('.');
     }
-    window->Show(SummarizeWeek(planner_.WeekAsSeen(), Goals()), Goals(), note);
+    const nutrition::WeeklyMenu week = planner_.WeekAsSeen();
+    FoodAmounts amounts;
+    const std::vector<int>& picked = Picked();
+    if (!picked.empty() && readFood_) {
+        // Each food of the week once, however many meals name it.
+        const nutrition::FoodList& foods = planner_.Main().Table().Foods();
+        for (const nutrition::FoodName& name : FoodsOfWeek(week)) {
+            const auto found = foods.Search(name.Key());
+            if (!found.Found) {
+                continue; // a name no longer listed: its values are not known
+            }
+            FoodAmountsRead read = readFood_(foods.At(found.Index));
+            if (!read.Problem.empty()) {
+                // The rest would meet the same file: what is known shows.
+                note += QLatin1Char(' ') +
+                        QString::fromLatin1(resources::MsgSummaryNutrientsNotRead) +
+                        QLatin1Char(' ') + QString::fromStdString(read.Problem);
+                break;
+            }
+            amounts.emplace(name.Folded(), std::move(read.Known));
+        }
+    }
+    window->Show(SummarizeWeek(week, Goals(), picked, amounts), Goals(), note);
 }
 
 } // namespace planner

@@ -1,13 +1,16 @@
 #include "planner/week_summary.h"
 
 #include "nutrition/blanks.h"
+#include "nutrition/nutrient_table.h"
 #include "nutrition/real48_mean.h"
 #include "nutrition/text_forms.h"
 #include "nutrition/whole_division.h"
 #include "resources/menu_printout.h"
 #include "resources/week_summary_strings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 
 namespace planner {
 namespace {
@@ -48,7 +51,108 @@ SummaryLine LineOf(std::string name, const DaySums& sums, const goals::DailyGoal
     return line;
 }
 
+// Thousandths in one step of the last digit shown with decimals digits
+// after the point (0 to 3).
+constexpr nutrition::Thousandths StepsOfDecimals[] = {1000, 100, 10, 1};
+
+int DecimalsOf(int number) {
+    const nutrition::NutrientDefinition* nutrient = nutrition::FindNutrient(number);
+    return std::clamp(nutrient != nullptr ? nutrient->Decimals : 3, 0, 3);
+}
+
+PickedValue PickedOf(int number, const nutrition::NutrientSum& sum,
+                     const goals::DailyGoals& goals) {
+    const auto goal = goals.Nutrients.find(number);
+    return {number, sum, nutrition::SumText(sum, DecimalsOf(number)),
+            goals::MarkOf(number, sum,
+                          goal != goals.Nutrients.end() ? goal->second : goals::NutrientGoal{})};
+}
+
+// Calls each(name) for each name of the day's printed meals, in order.
+template <typename Each>
+void ForEachNameOfDay(const nutrition::WeeklyMenu& week, int day, const Each& each) {
+    for (int k = 0; k < MealsInDay; ++k) {
+        const nutrition::MealRecord& meal = week[static_cast<std::size_t>(day * MealsInDay + k)];
+        if (IsPrintedMeal(meal)) {
+            for (const std::string& name : meal.NamesInUse()) {
+                each(nutrition::FoodName(name));
+            }
+        }
+    }
+}
+
+// The day's sum of each picked nutrient over the names of its meals.
+std::vector<nutrition::NutrientSum> PickedSums(const nutrition::WeeklyMenu& week, int day,
+                                               std::span<const int> picked,
+                                               const FoodAmounts& amounts) {
+    std::vector<nutrition::NutrientSum> sums(picked.size());
+    ForEachNameOfDay(week, day, [&](const nutrition::FoodName& name) {
+        const auto food = amounts.find(name.Folded());
+        for (std::size_t i = 0; i < picked.size(); ++i) {
+            nutrition::NutrientAmount value;
+            if (food != amounts.end()) {
+                if (const auto known = food->second.find(picked[i]); known != food->second.end()) {
+                    value = known->second;
+                }
+            }
+            sums[i].Add(value);
+        }
+    });
+    return sums;
+}
+
+// The mean of the seven days' sums, rounded once to what number shows; it
+// is "at least" as long as some day is.
+nutrition::NutrientSum MeanOfDays(int number, std::span<const nutrition::NutrientSum> days) {
+    nutrition::Thousandths total = 0;
+    nutrition::NutrientSum mean;
+    for (const nutrition::NutrientSum& day : days) {
+        // Each day stops at MaxThousandths: seven of them stay far inside 64 bits.
+        total += day.Known;
+        mean.NotKnownCount += day.NotKnownCount;
+    }
+    const nutrition::Thousandths step =
+        StepsOfDecimals[static_cast<std::size_t>(DecimalsOf(number))];
+    mean.Known = nutrition::DivideHalfAway(total, DaysInWeekCount * step) * step;
+    return mean;
+}
+
 } // namespace
+
+std::vector<nutrition::FoodName> FoodsOfWeek(const nutrition::WeeklyMenu& week) {
+    std::vector<nutrition::FoodName> foods;
+    std::set<std::array<char, nutrition::FoodNameLength>> seen;
+    for (int day = 0; day < DaysInWeekCount; ++day) {
+        ForEachNameOfDay(week, day, [&](const nutrition::FoodName& name) {
+            if (seen.insert(name.Folded()).second) {
+                foods.push_back(name);
+            }
+        });
+    }
+    return foods;
+}
+
+WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const goals::DailyGoals& goals,
+                          std::span<const int> picked, const FoodAmounts& amounts) {
+    WeekSummary summary = SummarizeWeek(week, goals);
+    if (picked.empty()) {
+        return summary;
+    }
+    std::vector<std::array<nutrition::NutrientSum, DaysInWeekCount>> byNutrient(picked.size());
+    for (int day = 0; day < DaysInWeekCount; ++day) {
+        const auto index = static_cast<std::size_t>(day);
+        const std::vector<nutrition::NutrientSum> sums = PickedSums(week, day, picked, amounts);
+        for (std::size_t i = 0; i < picked.size(); ++i) {
+            summary[index].Picked.push_back(PickedOf(picked[i], sums[i], goals));
+            byNutrient[i][index] = sums[i];
+        }
+    }
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        summary[DaysInWeekCount].Picked.push_back(
+            PickedOf(picked[i], MeanOfDays(picked[i], byNutrient[i]), goals));
+    }
+    return summary;
+}
 
 std::vector<SummaryColumn> SummaryColumns() {
     std::vector<SummaryColumn> columns;

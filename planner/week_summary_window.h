@@ -9,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace planner {
@@ -16,11 +17,13 @@ namespace planner {
 class WeekChart;
 
 /// The Week Summary window: a table of the seven days and their average
-/// (calories, fat, percent fat, cholesterol), a note of what it counts and
-/// of the goals, and the chart. A number over its goal carries "▲ over"
-/// beside it, and its cell's accessible name says so ("Monday calories
-/// 2350, over the goal of 2000"). Esc closes it. It shows what it is given;
-/// the planner decides what that is.
+/// (calories, fat, percent fat, cholesterol, then each picked nutrient), a
+/// note of what it counts and of the goals, the Nutrients... button and the
+/// chart. A number over its goal carries "▲ over" beside it, one under a
+/// picked nutrient's least "▼ under", and its cell's accessible name says so
+/// ("Monday calories 2350, over the goal of 2000"). The table scrolls
+/// sideways when its columns do not fit. Esc closes it. It shows what it is
+/// given; the planner decides what that is.
 class WeekSummaryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,25 +33,43 @@ public:
     /// Called when the window closes (by the user or by close()).
     void SetOnClose(std::function<void()> onClose);
 
-    /// Shows summary against goals, with note under the table.
+    /// Called when the Nutrients... button is pressed.
+    void SetOnPickNutrients(std::function<void()> onPick);
+
+    /// Shows summary against goals, with note under the table; the picked
+    /// nutrients are the summary's lines' own.
     void Show(const WeekSummary& summary, const goals::DailyGoals& goals, const QString& note);
 
     QTableWidget& Table() const { return *table_; }
+    /// Nutrients...: opens the dialog of the picked nutrients.
+    QPushButton& NutrientsButton() const { return *nutrients_; }
     QLabel& Note() const { return *note_; }
     QLabel& GoalsText() const { return *goals_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void SetColumns(const std::vector<int>& picked);
+    void FitColumns();
+    void GrowToFit();
+    void KeepRoom();
+
     QTableWidget* table_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* goals_ = nullptr;
+    QPushButton* nutrients_ = nullptr;
     WeekChart* chart_ = nullptr;
+    /// The chart's own least height, which it gives up on a short screen.
+    int chartHeight_ = 0;
     std::function<void()> onClose_;
-    /// The number columns after the day.
+    std::function<void()> onPick_;
+    /// The number columns after the day, then the picked nutrients' by
+    /// number.
     std::vector<SummaryColumn> columns_ = SummaryColumns();
+    std::vector<int> picked_;
 };
 
 /// The goals as a sentence: "Goals a day: 2000 calories, at most 30% of

@@ -62,21 +62,25 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
         return results;
     }
 
+    // Names that begin with a word typed (or its plural) first, then those
+    // holding every word whole, then the rest: "banana" lists "Bananas, raw"
+    // before "Babyfood, banana".
+    std::vector<int> userLeading;
     std::vector<int> userWhole;
     std::vector<int> userPrefixes;
     for (int i = 0; i < userFoods.Count(); ++i) {
-        switch (MatchLatin1Name(userFoods.At(i).Name(), words)) {
-        case NameMatch::WholeWords:
-            userWhole.push_back(i);
-            break;
-        case NameMatch::Prefixes:
-            userPrefixes.push_back(i);
-            break;
-        case NameMatch::None:
-            break;
+        const std::string_view name = userFoods.At(i).Name();
+        const NameMatch match = MatchLatin1Name(name, words);
+        if (match == NameMatch::None) {
+            continue;
         }
+        auto& group = Latin1NameLeadsWith(name, words) ? userLeading
+                      : match == NameMatch::WholeWords ? userWhole
+                                                       : userPrefixes;
+        group.push_back(i);
     }
 
+    std::vector<int> referenceLeading;
     std::vector<int> referenceWhole;
     std::vector<int> referencePrefixes;
     const auto* file = Reference();
@@ -91,20 +95,22 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
             // Whole words or prefixes only: told apart here, so that SQLite
             // is only ever given prefix words.
             for (const int place : *matched) {
-                auto& group =
-                    MatchName(file->Summary(place).LongName, words) == NameMatch::WholeWords
-                        ? referenceWhole
-                        : referencePrefixes;
+                const std::string& name = file->Summary(place).LongName;
+                auto& group = NameLeadsWith(name, words)                        ? referenceLeading
+                              : MatchName(name, words) == NameMatch::WholeWords ? referenceWhole
+                                                                                : referencePrefixes;
                 group.push_back(place);
             }
         }
     }
 
-    results.UserCount = static_cast<int>(userWhole.size() + userPrefixes.size());
+    results.UserCount =
+        static_cast<int>(userLeading.size() + userWhole.size() + userPrefixes.size());
     results.Count =
-        results.UserCount + static_cast<int>(referenceWhole.size() + referencePrefixes.size());
+        results.UserCount + static_cast<int>(referenceLeading.size() + referenceWhole.size() +
+                                             referencePrefixes.size());
     const auto room = [&] { return results.Foods.size() < static_cast<std::size_t>(MaxResults); };
-    for (const auto* group : {&userWhole, &userPrefixes}) {
+    for (const auto* group : {&userLeading, &userWhole, &userPrefixes}) {
         for (std::size_t k = 0; k < group->size() && room(); ++k) {
             const auto& item = userFoods.At((*group)[k]);
             results.Foods.push_back({FoundFood::Kind::UserFood,
@@ -115,7 +121,7 @@ SearchResults FoodSearch::Search(std::string_view text, const nutrition::FoodLis
                                      nullptr});
         }
     }
-    for (const auto* group : {&referenceWhole, &referencePrefixes}) {
+    for (const auto* group : {&referenceLeading, &referenceWhole, &referencePrefixes}) {
         for (std::size_t k = 0; k < group->size() && room(); ++k) {
             const auto& summary = file->Summary((*group)[k]);
             results.Foods.push_back(

@@ -39,8 +39,9 @@ struct FoundFood {
 /// all that matched.
 struct SearchResults {
     /// The user's foods that matched first, then the reference's; within
-    /// each, names in which every word is a whole word before those matched
-    /// only by prefixes, then plain before branded (the reference's
+    /// each, names that begin with a word typed or its plural (NameLeadsWith)
+    /// first, then names in which every word is a whole word, then those
+    /// matched only by prefixes; then plain before branded (the reference's
     /// manufacturer empty first), then by name.
     std::vector<FoundFood> Foods;
     /// How many foods matched in all (user's and reference's).

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace reference {
 
@@ -61,9 +62,9 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-/// Calls take(start, length) for each word of text.
-template <typename Take> void ForEachWord(std::string_view text, Take take) {
-    std::size_t at = 0;
+/// The first word of text from at on, as (start, length); a start at the
+/// text's end when there is none.
+std::pair<std::size_t, std::size_t> NextWord(std::string_view text, std::size_t at) {
     while (at < text.size()) {
         const auto c = NextCharacter(text, at);
         if (!IsWordCharacter(c.Code)) {
@@ -79,7 +80,16 @@ template <typename Take> void ForEachWord(std::string_view text, Take take) {
             }
             at += next.Length;
         }
-        take(start, at - start);
+        return {start, at - start};
+    }
+    return {text.size(), 0};
+}
+
+/// Calls take(start, length) for each word of text.
+template <typename Take> void ForEachWord(std::string_view text, Take take) {
+    for (auto word = NextWord(text, 0); word.first < text.size();
+         word = NextWord(text, word.first + word.second)) {
+        take(word.first, word.second);
     }
 }
 
@@ -225,6 +235,27 @@ NameMatch MatchName(std::string_view name, const std::vector<std::string>& words
 NameMatch MatchLatin1Name(std::string_view name, const std::vector<std::string>& words) {
     return MatchAsciiOr(name, words,
                         [&] { return MatchAnyName(nutrition::Latin1ToUtf8(name), words); });
+}
+
+bool NameLeadsWith(std::string_view name, const std::vector<std::string>& words) {
+    const auto [start, length] = NextWord(name, 0);
+    const std::string_view first = name.substr(start, length);
+    return std::any_of(words.begin(), words.end(), [first](const std::string& word) {
+        const NameMatch match = MatchWord(first, word);
+        if (match != NameMatch::Prefixes) {
+            return match == NameMatch::WholeWords;
+        }
+        // Only the two plural endings count: "Bananas", "Peaches".
+        std::string rest(first.substr(word.size()));
+        std::transform(rest.begin(), rest.end(), rest.begin(), Lower);
+        return rest == "s" || rest == "es";
+    });
+}
+
+bool Latin1NameLeadsWith(std::string_view name, const std::vector<std::string>& words) {
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? NameLeadsWith(name, words) : NameLeadsWith(nutrition::Latin1ToUtf8(name), words);
 }
 
 } // namespace reference

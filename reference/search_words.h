@@ -36,4 +36,12 @@ NameMatch MatchName(std::string_view name, const std::vector<std::string>& words
 /// one word. The words are UTF-8, as SplitWords gives them.
 NameMatch MatchLatin1Name(std::string_view name, const std::vector<std::string>& words);
 
+/// Whether the name begins with one of the words, as a whole word or its
+/// plural ("Bananas, raw" begins with "banana"): the foods a person most
+/// likely means, which a search lists first.
+bool NameLeadsWith(std::string_view name, const std::vector<std::string>& words);
+
+/// NameLeadsWith for a name of single bytes (Latin-1), as MatchLatin1Name.
+bool Latin1NameLeadsWith(std::string_view name, const std::vector<std::string>& words);
+
 } // namespace reference

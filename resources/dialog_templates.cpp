@@ -10,16 +10,19 @@
 #include "resources/nutrients_dialogs.h"
 #include "resources/printing_dialogs.h"
 #include "resources/recipe_dialog.h"
+#include "resources/summary_nutrients_dialog.h"
 
 namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),      &EditItemDialog(),       &DeleteItemDialog(),    &MenuTitleDialog(),
-        &PrinterSetupDialog(), &AbortDialog(),          &ImportSummaryDialog(), &CopyMealDialog(),
-        &CopyDayDialog(),      &GoalsDialog(),          &RecipeDialog(),        &FindFoodDialog(),
-        &NutrientsDialog(),    &NutrientTotalsDialog(), &DiaryWindowDialog(),   &AmountDialog(),
-        &PlannedDayDialog(),   &CopyFromDateDialog(),
+        &AddItemDialog(),       &EditItemDialog(),       &DeleteItemDialog(),
+        &MenuTitleDialog(),     &PrinterSetupDialog(),   &AbortDialog(),
+        &ImportSummaryDialog(), &CopyMealDialog(),       &CopyDayDialog(),
+        &GoalsDialog(),         &RecipeDialog(),         &FindFoodDialog(),
+        &NutrientsDialog(),     &NutrientTotalsDialog(), &SummaryNutrientsDialog(),
+        &DiaryWindowDialog(),   &AmountDialog(),         &PlannedDayDialog(),
+        &CopyFromDateDialog(),
     };
     return all;
 }

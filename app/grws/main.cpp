@@ -96,8 +96,21 @@ int main(int argc, char** argv) {
     mainwin::MainWindow window(*state);
     // First, so that the user's database hears of each food change before
     // any command that keeps values for it.
-    nutrientswin::AttachNutrients(window);
-    planner::AttachPlanner(window);
+    nutrientswin::FoodNutrients& nutrients = nutrientswin::AttachNutrients(window);
+    // The Week Summary's picked nutrients, from the keeper of every food's
+    // values; it opens the database only when a summary first asks.
+    planner::AttachPlanner(window, [&nutrients](const nutrition::FoodItem& food) {
+        planner::FoodAmountsRead read;
+        const auto values = nutrients.ValuesOf(food);
+        if (!values.Ok()) {
+            read.Problem = values.Problem->Message();
+            return read;
+        }
+        for (const userdb::NutrientAmount& amount : values.Value.Extras.Values) {
+            read.Known.emplace(amount.Nutrient, amount.Thousandths);
+        }
+        return read;
+    });
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);
     exchangewin::AttachFoodExchangeCommands(window);

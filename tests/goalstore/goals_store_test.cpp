@@ -1,6 +1,7 @@
 // The goals' settings file: where it is, the defaults when it is missing or
 // cannot be read, a goal out of range falling back alone, and a round trip.
 #include "goalstore/goals_store.h"
+#include "settings_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,6 @@ namespace {
 
 using goals::DailyGoals;
 using goalstore::LoadGoals;
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(GoalsStore, TheFileIsUnderXdgConfigHomeOrElseDotConfig) {
     const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
@@ -98,11 +92,6 @@ TEST(GoalsStore, SavedGoalsComeBackAndAFolderInTheWayIsAFailure) {
 } // namespace
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(GoalsStore, SavingOpensNothingButAPlainFileAndSaysWhatHappened) {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 // each bound alone, a cleared default kept cleared, and a bad value ignored
 // without taking the others with it.
 #include "goalstore/goals_store.h"
+#include "settings_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +16,6 @@ namespace {
 using goals::DailyGoals;
 using goals::NutrientGoal;
 using goalstore::LoadGoals;
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The label's Daily Values with the changes given, written out here rather
 // than taken from the code under test.

@@ -2,8 +2,8 @@
 // lines read against the printed page's (from a real PDF), following the
 // week through the meal window, Copy Day, Load Menu and Clear Menu, its marks
 // over a goal as the eye and a screen reader get them, and the goals dialog.
-#include "copy_fixture.h"
 #include "printed_page.h"
+#include "week_summary_fixture.h"
 
 #include "goalstore/goals_store.h"
 #include "nutrition/file_io.h"
@@ -32,31 +32,8 @@ using testsupport::Food;
 constexpr int Days = 7;
 constexpr const char* OverMark = "\u25B2 over";
 
-class WeekSummaryTest : public CopyFixture {
+class WeekSummaryTest : public WeekSummaryFixture {
 protected:
-    void SetUp() override {
-        // The goals of the test, never the user's.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigFolder()));
-    }
-    void TearDown() override {
-        CopyFixture::TearDown();
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-
-    QString ConfigFolder() const { return QFile::decodeName((folder.Path() / "config").c_str()); }
-    QString GoalsFile() const { return ConfigFolder() + QStringLiteral("/gramwise/goals.conf"); }
-
-    planner::WeekSummaryWindow* Summary() const {
-        auto* glance = window->findChild<planner::WeekGlance*>();
-        return glance != nullptr ? glance->Window() : nullptr;
-    }
-
-    QTableWidget& Table() const { return Summary()->Table(); }
-
-    std::string Cell(int row, int column) const {
-        return Table().item(row, column)->text().toStdString();
-    }
-
     /// A row of the table as the printed page's daily line would set it:
     /// the numbers right-aligned in their fields, marks left out. The table
     /// shows calories, fat, percent fat, cholesterol; the page puts the
@@ -97,16 +74,6 @@ protected:
             EXPECT_EQ(AsDailyLine(day), printed[static_cast<std::size_t>(day)])
                 << what << ", day " << day;
         }
-    }
-
-    /// What a screen reader reads for a cell.
-    std::string SpokenName(int row, int column) const {
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
-        EXPECT_NE(table, nullptr);
-        EXPECT_NE(table->tableInterface(), nullptr);
-        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
-        EXPECT_NE(cell, nullptr);
-        return cell->text(QAccessible::Name).toStdString();
     }
 
     static nutrition::WeeklyMenu SampleWeek() {

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,38 @@ TEST_F(FoodSearchTest, WordsMatchAsPrefixesInAnyOrder) {
         EXPECT_EQ(results.Count, SourceCount(c.Words)) << c.Text;
         EXPECT_EQ(results.Foods.size(), std::min<std::size_t>(results.Count, 100)) << c.Text;
     }
+}
+
+// What a person types most is one food's name: the foods whose names begin
+// with it (the source writes most of them in the plural) come before those
+// that only hold it, as "Babyfood, banana" or "Bread, banana" do.
+TEST_F(FoodSearchTest, NamesBeginningWithTheWordTypedComeFirst) {
+    const auto results = search.Search("banana", none);
+    ASSERT_EQ(results.Count, SourceCount({"banana"}));
+    const auto names = NamesOf(results);
+    const auto raw = std::find(names.begin(), names.end(), "Bananas, raw");
+    const auto babyfood = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+        return name.starts_with("Babyfood, banana");
+    });
+    ASSERT_NE(raw, names.end());
+    ASSERT_NE(babyfood, names.end());
+    EXPECT_LT(raw, babyfood);
+    // Every name that begins with the word comes before every other.
+    const std::regex leading("^bananas?[^A-Za-z0-9]", std::regex::icase);
+    bool otherSeen = false;
+    for (const auto& name : names) {
+        const bool leads = std::regex_search(name, leading);
+        EXPECT_FALSE(leads && otherSeen) << name;
+        otherSeen = otherSeen || !leads;
+    }
+    EXPECT_TRUE(otherSeen);
+
+    const auto list = testsupport::ListOf({testsupport::Food("Bread, banana", 196, 6.3),
+                                           testsupport::Food("Banana, 1 medium", 105, 0.4)});
+    const auto mine = search.Search("banana", list);
+    ASSERT_GE(mine.Foods.size(), 2u);
+    EXPECT_EQ(mine.Foods[0].Name, "Banana, 1 medium");
+    EXPECT_EQ(mine.Foods[1].Name, "Bread, banana");
 }
 
 TEST_F(FoodSearchTest, EachResultHasItsGroupAndCalories) {

@@ -9,8 +9,10 @@
 
 namespace {
 
+using reference::Latin1NameLeadsWith;
 using reference::MatchExpression;
 using reference::MatchName;
+using reference::NameLeadsWith;
 using reference::NameMatch;
 using reference::SplitWords;
 using Words = std::vector<std::string>;
@@ -172,6 +174,41 @@ TEST(MatchName, AgreesWithThePlainWayOnRandomNames) {
     // Both outcomes were really met.
     EXPECT_GT(matched, 2000);
     EXPECT_LT(matched, 18000);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NameLeadsWith, TheNamesFirstWordIsAWordTypedOrItsPlural) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {"Bananas, raw", "banana", true},
+        {"Bananas, raw", "raw banana", true},
+        {"Peaches, canned", "PEACH", true},
+        {"Cheese, cheddar", "cheese", true},
+        {"Cheesecake, commercially prepared", "cheese", false},
+        {"Babyfood, banana, strained", "banana", false},
+        {"Bananas, raw", "ban", false},
+        {"Bananas, raw", "bananass", false},
+        {"  ,Bananas", "banana", true},
+        {"", "banana", false},
+        {"Bananas, raw", "", false},
+        {"Cr\xc3\xa8mes fra\xc3\xae"
+         "ches",
+         "cr\xc3\xa8me", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameLeadsWith(c.Name, SplitWords(c.Text)), c.Expected)
+            << '"' << c.Name << "\" for \"" << c.Text << '"';
+    }
+    // The user's names are single bytes: "Crèmes" in Latin-1.
+    EXPECT_TRUE(Latin1NameLeadsWith("Cr\350mes", SplitWords("cr\xc3\xa8me")));
+    EXPECT_FALSE(Latin1NameLeadsWith("Sauce, cr\350me", SplitWords("cr\xc3\xa8me")));
 }
 
 } // namespace
