@@ -12,6 +12,9 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -235,6 +238,45 @@ TEST_F(DiaryWindowTest, TheDaysTotalsStandAgainstTheGoalsMarkedInWordsAndNamedFo
     // Protein is not known for either food: at least 0, never under.
     EXPECT_EQ(TotalField(*diary, 203)->text(), "at least 0.00");
     EXPECT_EQ(Label(*diary, IdDiaryState)->text(), "2 entries");
+}
+
+TEST_F(DiaryWindowTest, AChangeTheDiskRefusesIsNamedAndTheWindowShowsWhatIsKept) {
+    Start({Apple, Bread});
+    Select(0);
+    LogSelected("2027-03-01", "1");
+    diarywin::DiaryWindow* diary = OpenDiary();
+    diary->ShowDay(Day("2027-03-01"));
+    const std::string file = (folder.Path() / "gramwise.db").string();
+
+    // Writes past 512 bytes fail (EFBIG) while the limit stands, as on a
+    // full disk; the signal that would end the process is ignored meanwhile.
+    rlimit kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+    const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = kept;
+    small.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Select(1);
+    LogSelected("2027-03-01", "2");
+    diary->EntryList()->setCurrentRow(0);
+    Press(*diary, IdDiaryRemove);
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, keptSignal);
+
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    for (const std::string& told : messages.Texts()) {
+        EXPECT_EQ(told.rfind("Cannot keep the change in the diary: " + file +
+                                 " has no room left on the disk",
+                             0),
+                  0u)
+            << told;
+        EXPECT_EQ(told.find("backup"), std::string::npos) << told;
+    }
+    EXPECT_EQ(Rows(*diary), (std::vector<std::string>{
+                                "Apple: 1 serving, 52 kcal, 0.20 g fat, 0 mg cholesterol"}));
+    const auto stored = Stored("2027-03-01");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Name, "Apple");
 }
 
 TEST_F(DiaryWindowTest, ADamagedDatabaseIsNamedWithItsBackupAndNeverWrittenWhileTheRestWorks) {
