@@ -12,9 +12,8 @@
 #include <QAccessible>
 #include <QTest>
 
-#include <sys/resource.h>
+#include "file_size_limit.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -248,20 +247,16 @@ TEST_F(DiaryWindowTest, AChangeTheDiskRefusesIsNamedAndTheWindowShowsWhatIsKept)
     diary->ShowDay(Day("2027-03-01"));
     const std::string file = (folder.Path() / "gramwise.db").string();
 
-    // Writes past 512 bytes fail (EFBIG) while the limit stands, as on a
-    // full disk; the signal that would end the process is ignored meanwhile.
-    rlimit kept{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
-    const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = kept;
-    small.rlim_cur = 512;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    Select(1);
-    LogSelected("2027-03-01", "2");
-    diary->EntryList()->setCurrentRow(0);
-    Press(*diary, IdDiaryRemove);
-    ::setrlimit(RLIMIT_FSIZE, &kept);
-    std::signal(SIGXFSZ, keptSignal);
+    {
+        // Writes past 512 bytes fail while the limit stands, as on a full
+        // disk.
+        const testsupport::FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.IsSet());
+        Select(1);
+        LogSelected("2027-03-01", "2");
+        diary->EntryList()->setCurrentRow(0);
+        Press(*diary, IdDiaryRemove);
+    }
 
     ASSERT_EQ(messages.Texts().size(), 2u);
     for (const std::string& told : messages.Texts()) {
