@@ -60,6 +60,13 @@ TEST_F(LoggingTest, AFoodIsLoggedInServingsAndInGramsWithItsValuesAsTheyAre) {
     // Logging leaves the running totals and the data file's week alone.
     EXPECT_EQ(TotalsTexts(), totals);
     EXPECT_EQ(state->Totals, nutrition::NutrientValues{});
+
+    // And the running totals' commands leave the diary alone.
+    window->Dispatch(CmAdd);
+    window->Dispatch(CmSubtract);
+    window->Dispatch(CmAdd);
+    window->Dispatch(CmClearTotals);
+    EXPECT_EQ(Stored("2027-03-01"), entries);
 }
 
 TEST_F(LoggingTest, LogFoodStartsOnTheDiaryWindowsDateAndTheWindowShowsWhatWasLogged) {
