@@ -13,12 +13,12 @@
 
 namespace findfood {
 
-void AttachFindFood(mainwin::MainWindowFace& window) {
+void AttachFindFood(mainwin::MainWindowFace& window, LogToDiary log) {
     auto made = std::make_shared<QPointer<FindFoodWindow>>();
-    const auto open = [&window, made] {
+    const auto open = [&window, made, log = std::move(log)] {
         if (made->isNull()) {
-            *made = new FindFoodWindow(window, window.Table().ProgramFiles() /
-                                                   reference::ReferenceFileName);
+            *made = new FindFoodWindow(
+                window, window.Table().ProgramFiles() / reference::ReferenceFileName, log);
         }
         (*made)->Open();
     };

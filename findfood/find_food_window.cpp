@@ -1,5 +1,6 @@
 #include "findfood/find_food_window.h"
 
+#include "findfood/diary_portion.h"
 #include "nutrientswin/food_nutrients.h"
 
 #include "mainwin/main_window_face.h"
@@ -67,15 +68,19 @@ QString CountText(const reference::SearchResults& results) {
 
 } // namespace
 
-FindFoodWindow::FindFoodWindow(mainwin::MainWindowFace& window, std::filesystem::path referenceFile)
+FindFoodWindow::FindFoodWindow(mainwin::MainWindowFace& window, std::filesystem::path referenceFile,
+                               LogToDiary log)
     : QDialog(&window.Widget()), window_(window),
-      finder_(window.Table().Foods(), std::move(referenceFile)) {
+      finder_(window.Table().Foods(), std::move(referenceFile)), log_(std::move(log)) {
     platform::BuildDialog(FindFoodDialog(), *this);
     // Left open beside the main window, whose commands go on working.
     setModal(false);
     auto button = [this](int id) { return platform::FindControlAs<QPushButton>(this, id); };
     connect(button(IdFindAdd), &QPushButton::clicked, this, &FindFoodWindow::AddToFoodList);
     connect(button(IdFindClose), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button(IdFindLog), &QPushButton::clicked, this, &FindFoodWindow::LogChosenToDiary);
+    // Without a diary there is nothing to log to.
+    button(IdFindLog)->setVisible(static_cast<bool>(log_));
     connect(Field(IdFindText), &QLineEdit::textChanged, this, [this] { SearchNow(); });
     Field(IdFindText)->installEventFilter(this);
 
@@ -277,15 +282,23 @@ void FindFoodWindow::Refuse(const QString& text, QWidget* focus) {
     }
 }
 
-void FindFoodWindow::AddToFoodList() {
+const reference::ReferenceFood* FindFoodWindow::ChosenReferenceFood(const char* userFoodText) {
     const reference::ReferenceFood* food = finder_.ChosenFood();
+    if (food != nullptr) {
+        return food;
+    }
+    if (finder_.Chosen() == FoodFinder::Choice::UserFood) {
+        const auto name = window_.Table().Foods().At(finder_.ChosenListIndex()).Name();
+        Refuse(Text(userFoodText).arg(Latin1(name).trimmed()));
+    } else {
+        Refuse(Text(MsgFindNoChoice), platform::FindControlAs<QWidget>(this, IdFindResults));
+    }
+    return nullptr;
+}
+
+void FindFoodWindow::AddToFoodList() {
+    const reference::ReferenceFood* food = ChosenReferenceFood(MsgFindAlreadyListed);
     if (food == nullptr) {
-        if (finder_.Chosen() == FoodFinder::Choice::UserFood) {
-            const auto name = window_.Table().Foods().At(finder_.ChosenListIndex()).Name();
-            Refuse(Text(MsgFindAlreadyListed).arg(Latin1(name).trimmed()));
-        } else {
-            Refuse(Text(MsgFindNoChoice), platform::FindControlAs<QWidget>(this, IdFindResults));
-        }
         return;
     }
     QLineEdit* amount = Field(IdFindAmount);
@@ -348,6 +361,21 @@ void FindFoodWindow::AddToFoodList() {
     // The search runs again when the table tells of the stored food, which
     // then stands among the user's own foods.
     Field(IdFindText)->setFocus();
+}
+
+void FindFoodWindow::LogChosenToDiary() {
+    const reference::ReferenceFood* food = ChosenReferenceFood(MsgFindLogUserFood);
+    if (food == nullptr) {
+        return;
+    }
+    const std::optional<diary::Entry> proposed =
+        finder_.PortionReadable() ? DiaryEntryOf(*food, finder_.Nutrients(), finder_.Portion())
+                                  : std::nullopt;
+    if (!proposed) {
+        Refuse(Text(MsgFindAmount), Field(IdFindAmount));
+        return;
+    }
+    log_(this, *proposed);
 }
 
 void FindFoodWindow::KeepOtherValues(const nutrition::FoodItem& stored,

@@ -32,6 +32,13 @@ enum Command : int {
     /// The user's daily goals, and the week against them.
     CmDailyGoals = 198,
     CmWeekSummary = 199,
+    /// The diary of what was eaten, by date: its window, and logging into it
+    /// a food of the list, a planned day of the week, or another date's
+    /// entries.
+    CmOpenDiary = 201,
+    CmLogFood = 202,
+    CmLogPlannedDay = 203,
+    CmCopyFromDate = 204,
     /// The diary's trends of one nutrient, and the diary to and from CSV
     /// files.
     CmTrends = 205,

@@ -1,6 +1,7 @@
 #include "resources/dialog_templates.h"
 
 #include "resources/copy_dialogs.h"
+#include "resources/diary_dialogs.h"
 #include "resources/diary_export_dialog.h"
 #include "resources/find_food_dialog.h"
 #include "resources/goals_dialog.h"
@@ -16,23 +17,13 @@ namespace resources {
 
 std::span<const DialogTemplate* const> DialogTemplates() {
     static const DialogTemplate* const all[] = {
-        &AddItemDialog(),
-        &EditItemDialog(),
-        &DeleteItemDialog(),
-        &MenuTitleDialog(),
-        &PrinterSetupDialog(),
-        &AbortDialog(),
-        &ImportSummaryDialog(),
-        &CopyMealDialog(),
-        &CopyDayDialog(),
-        &GoalsDialog(),
-        &RecipeDialog(),
-        &FindFoodDialog(),
-        &NutrientsDialog(),
-        &NutrientTotalsDialog(),
-        &SummaryNutrientsDialog(),
-        &DiaryExportDialog(),
-        &DiaryImportSummaryDialog(),
+        &AddItemDialog(),       &EditItemDialog(),       &DeleteItemDialog(),
+        &MenuTitleDialog(),     &PrinterSetupDialog(),   &AbortDialog(),
+        &ImportSummaryDialog(), &CopyMealDialog(),       &CopyDayDialog(),
+        &GoalsDialog(),         &RecipeDialog(),         &FindFoodDialog(),
+        &NutrientsDialog(),     &NutrientTotalsDialog(), &SummaryNutrientsDialog(),
+        &DiaryWindowDialog(),   &AmountDialog(),         &PlannedDayDialog(),
+        &CopyFromDateDialog(),  &DiaryExportDialog(),    &DiaryImportSummaryDialog(),
     };
     return all;
 }

@@ -29,11 +29,12 @@ constexpr DialogControl FindFoodControls[] = {
     {IdFindName, Edit, "", 8, 256, 150, 12, FieldStyle | StyleSingleBytes, ItemNameLimit},
     {IdFindAdd, PushButton, "A&dd to Food List", 166, 255, 90, 14,
      StyleDefaultButton | StyleTabStop},
-    {IdFindClose, PushButton, "Close", 262, 255, 60, 14, StyleTabStop},
+    {IdFindLog, PushButton, "&Log to Diary", 166, 273, 90, 14, StyleTabStop},
+    {IdFindClose, PushButton, "Close", 262, 273, 60, 14, StyleTabStop},
 };
 
 // Placed to the right of the food list, which shows the user's food chosen.
-constexpr DialogTemplate FindFood{"FindFood", FindFoodCaption, 250, 10, 330, 276, FindFoodControls};
+constexpr DialogTemplate FindFood{"FindFood", FindFoodCaption, 250, 10, 330, 294, FindFoodControls};
 
 } // namespace
 

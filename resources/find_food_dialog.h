@@ -15,13 +15,14 @@ inline constexpr int IdFindAmount = 425;
 inline constexpr int IdFindWeight = 426;
 inline constexpr int IdFindNutrients = 427;
 inline constexpr int IdFindName = 428;
+inline constexpr int IdFindLog = 429;
 
 /// Characters the amount field takes.
 inline constexpr int FindAmountLimit = 10;
 
 /// "Find Food": a search text, the foods found with their count, the chosen
 /// reference food's measure, amount and nutrients, the name it would have in
-/// the food list, Add to Food List (the default) and Close.
+/// the food list, Add to Food List (the default), Log to Diary and Close.
 const DialogTemplate& FindFoodDialog();
 
 /// Texts of the Find Food window and its message boxes. %1, %2, ... are
@@ -63,6 +64,8 @@ inline constexpr const char* MsgFindNoCholesterol =
 inline constexpr const char* MsgFindOtherValues =
     "The food is in the food list with its calories, fat and cholesterol, but its other "
     "values cannot be kept:";
+inline constexpr const char* MsgFindLogUserFood =
+    "%1 is in your food list: log it with Log Food... on the Diary menu.";
 inline constexpr const char* MsgFindTooLarge =
     "This amount of %1 holds more than a food of the list can (%2). Choose a smaller amount.";
 

@@ -57,6 +57,10 @@ constexpr MenuNode PlannerItems[] = {
 };
 
 constexpr MenuNode DiaryItems[] = {
+    {"&Open Diary", CmOpenDiary, {}},
+    {"&Log Food...", CmLogFood, {}},
+    {"Log &Planned Day...", CmLogPlannedDay, {}},
+    {"Copy &From Date...", CmCopyFromDate, {}},
     {"&Trends", CmTrends, {}},
     {"&Export Diary...", CmExportDiary, {}},
     {"&Import Diary...", CmImportDiary, {}},

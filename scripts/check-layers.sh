@@ -80,9 +80,17 @@ ALLOWED = {
     "trendswin/": ["nutrition/", "diary/", "goals/", "goalstore/", "userdb/", "nutrientswin/",
                    "platform/", "resources/"] + MAINWIN_FACE,
     # Find Food searches the reference tables and stores through the food
-    # table, its other values through the keeper of food values.
-    "findfood/": ["nutrition/", "reference/", "platform/", "resources/", "nutrientswin/",
-                  "userdb/"] + MAINWIN_FACE,
+    # table, its other values through the keeper of food values; what it
+    # logs to the diary is an entry of the diary's own vocabulary.
+    "findfood/": ["nutrition/", "reference/", "diary/", "platform/", "resources/",
+                  "nutrientswin/", "userdb/"] + MAINWIN_FACE,
+    # The diary's window and commands: the diary's rules and its store in the
+    # user's database, which the keeper of food values holds (and whose
+    # values an entry keeps), the daily goals the totals are held to, the
+    # nutrient pages of the Nutrient Totals window, and the week's planned
+    # days.
+    "diarywin/": ["nutrition/", "diary/", "userdb/", "goals/", "goalstore/", "platform/",
+                  "resources/", "nutrientswin/"] + MAINWIN_FACE,
     # Build-time tools make the shipped data file and sample menu with the
     # core, the reference tables and the planner's own meal operations.
     "tools/": ["nutrition/", "reference/", "resources/", "planner/meal_ops.h"],
@@ -105,7 +113,8 @@ SHARED_TEST_SUPPORT = "tests/support/"
 MIRROR_EXTRAS = {"tests/planner/": ["mainwin/"],
                  "tests/recipewin/": ["mainwin/", "tests/mainwin/"],
                  "tests/exchangewin/": ["mainwin/"], "tests/findfood/": ["mainwin/"],
-                 "tests/nutrientswin/": ["mainwin/"], "tests/trendswin/": ["mainwin/"]}
+                 "tests/nutrientswin/": ["mainwin/"], "tests/diarywin/": ["mainwin/", "findfood/"],
+                 "tests/trendswin/": ["mainwin/"]}
 
 # Library headers a folder must not include: the core and the exchange stay
 # free of Qt, and the core of libcups and libcsv as well.

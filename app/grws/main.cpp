@@ -1,3 +1,4 @@
+#include "diarywin/attach_diary.h"
 #include "exchangewin/diary_exchange_commands.h"
 #include "exchangewin/food_exchange_commands.h"
 #include "findfood/attach_find_food.h"
@@ -115,10 +116,10 @@ int main(int argc, char** argv) {
     mainwin::AttachItemCommands(window);
     recipewin::AttachRecipeCommands(window);
     exchangewin::AttachFoodExchangeCommands(window);
-    findfood::AttachFindFood(window);
+    nutrientswin::AttachNutrientsCommands(window, [&window] { return window.State().Totals; });
+    findfood::AttachFindFood(window, diarywin::AttachDiary(window));
     trendswin::AttachTrends(window);
     exchangewin::AttachDiaryExchangeCommands(window);
-    nutrientswin::AttachNutrientsCommands(window, [&window] { return window.State().Totals; });
     window.show();
     instance.SetToFront([&window] { platform::BringToFront(window); });
 

@@ -2,6 +2,7 @@
 // summary dialog answered as a user would and the files on disk checked.
 #include "exchangewin/food_exchange_commands.h"
 #include "exchangewin/import_summary_dialog.h"
+#include "file_size_limit.h"
 #include "main_window_fixture.h"
 #include "modal_answer.h"
 #include "platform/window/file_dialog.h"
@@ -11,12 +12,9 @@
 #include <QCheckBox>
 #include <QFile>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -390,17 +388,12 @@ TEST_F(FoodExchangeTest, AnExportCutShortByAFileSizeLimitClaimsNoOldFile) {
     Start(Table);
     const auto target = folder.Path() / "new.csv";
     platform::SetNextFileName(PathText(target));
-    // Writes past 16 bytes fail (EFBIG) while the limit stands; the signal
-    // that would end the process is ignored meanwhile.
-    rlimit kept{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
-    const auto keptSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = kept;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    window->Dispatch(resources::CmExportFoods);
-    ::setrlimit(RLIMIT_FSIZE, &kept);
-    std::signal(SIGXFSZ, keptSignal);
+    {
+        // Writes past 16 bytes fail (EFBIG) while the limit stands.
+        const testsupport::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.IsSet());
+        window->Dispatch(resources::CmExportFoods);
+    }
 
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0], "The foods could not be exported to\n" + target.string() +

@@ -251,7 +251,7 @@ TEST_F(FoodListAccessibleTest, MenusAreNamedByTheirTitlesWithoutTheMnemonic) {
     }
     const std::vector<std::string> expected = {"Main Menu", "Food List", "Menu Planner", "Sunday",
                                                "Monday",    "Tuesday",   "Wednesday",    "Thursday",
-                                               "Friday",    "Saturday",  "Help"};
+                                               "Friday",    "Saturday",  "Diary",        "Help"};
     EXPECT_EQ(names, expected);
     QAccessibleInterface* mainMenu =
         QAccessible::queryAccessibleInterface(window->menuBar()->actions().at(0)->menu());

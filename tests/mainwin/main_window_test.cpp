@@ -65,8 +65,9 @@ TEST_F(MainWindowTest, MenuHoldsEveryItemWithItsCommand) {
                         "  &Clear Menu 192\n  Loa&d Menu 193\n  Sto&re Menu 194\n"
                         "  -\n  C&opy Meal... 196\n  Copy Da&y... 197\n"
                         "  Daily &Goals... 198\n  Wee&k Summary 199\n"
-                        "&Diary\n  &Trends 205\n  &Export Diary... 206\n"
-                        "  &Import Diary... 207\n"
+                        "&Diary\n  &Open Diary 201\n  &Log Food... 202\n"
+                        "  Log &Planned Day... 203\n  Copy &From Date... 204\n"
+                        "  &Trends 205\n  &Export Diary... 206\n  &Import Diary... 207\n"
                         "&Help\n  &Index 513\n");
 }
 
