@@ -47,6 +47,17 @@ Date WeekStart(Date date, int firstDay);
 /// Today's date on this machine's clock, in its zone now.
 Date Today();
 
+/// The dates from First to Last, both included: a trend's days, a file's
+/// dates.
+struct DateRange {
+    Date First;
+    Date Last;
+
+    bool Holds(Date date) const { return First <= date && date <= Last; }
+
+    friend bool operator==(const DateRange&, const DateRange&) = default;
+};
+
 /// date moved by days.
 constexpr Date AddDays(Date date, int days) {
     return Date{date.Days + days};

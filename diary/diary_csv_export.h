@@ -3,20 +3,13 @@
 // The diary as CSV text for spreadsheets and for Import Diary: one row per
 // entry, or one row per day with its totals (diary/diary_csv_columns.h).
 
+#include "diary/calendar.h"
 #include "diary/diary_entry.h"
 
 #include <span>
 #include <string>
 
 namespace diary {
-
-/// The dates from First to Last, both included.
-struct DateRange {
-    Date First;
-    Date Last;
-
-    bool Holds(Date date) const { return First <= date && date <= Last; }
-};
 
 /// The entries of range, one a row, as CSV text (RFC 4180, UTF-8, lines
 /// ending in CR LF), in date order and, within a date, in the order of

@@ -11,6 +11,7 @@
 // average all divide the logged days' sum by the number of logged days, in
 // thousandths, rounded once half away from zero.
 
+#include "diary/calendar.h"
 #include "diary/diary_entry.h"
 
 #include "goals/daily_goals.h"
@@ -43,14 +44,6 @@ enum class TrendPeriod {
     Year,
     /// From the first logged day, or today when nothing is logged.
     Everything,
-};
-
-/// Days from First to Last, both included.
-struct DateRange {
-    Date First;
-    Date Last;
-
-    friend bool operator==(const DateRange&, const DateRange&) = default;
 };
 
 /// The days of period ending today; days holds the logged days in date
