@@ -202,6 +202,22 @@ TEST_F(DiaryExchangeTest, ExportOfDatesWithNothingLoggedWritesNoFile) {
                   "Nothing is logged from 2026-12-02 to 2026-12-31, so no file is written."});
 }
 
+// A file that cannot be written is named, with the reason, and nothing is
+// left of it.
+TEST_F(DiaryExchangeTest, ExportIntoAFolderThatIsNotThereNamesTheFile) {
+    Start(Table);
+    testsupport::LogInDiary(*window, Logged());
+    const auto file = folder.Path() / "not-there" / "diary.csv";
+    ASSERT_TRUE(
+        ExportWith(file, [](exchangewin::DiaryExportDialog& dialog) { PressEnter(dialog); }));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string told = messages.Texts()[0];
+    const std::string lead = "The diary could not be written to the file:\n" + file.string() + "\n";
+    EXPECT_EQ(told.substr(0, lead.size()), lead);
+    EXPECT_GT(told.size(), lead.size()) << "no reason given";
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+}
+
 // The plan first, naming the dates and counts; Import replaces them; the
 // same file again, and a file exported from the diary, change nothing.
 TEST_F(DiaryExchangeTest, ImportShowsThePlanReplacesTheDatesAndAgainChangesNothing) {
