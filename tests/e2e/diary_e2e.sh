@@ -3,7 +3,8 @@
 # Xvfb and openbox, by keyboard only (Diary, Log Food...), ends it with Exit,
 # starts it again and reads both days in the Diary window over the
 # accessibility bus: each entry's row and the day's calories against the
-# goal, worked out here from the data file's bytes and the amounts typed.
+# goal, worked out here from the data file's bytes and the amounts typed;
+# then the 4-week trend of calories (Diary, Trends), read the same way.
 # Usage: diary_e2e.sh DIST_DIR SOURCE_DIR
 set -uo pipefail
 
@@ -76,6 +77,7 @@ for day, (rows, kcal) in days.items():
     standing = "over" if int(total) > 2000 else "within"
     print(f"{day}={total}")
     print(f"{day}=Calories {total} kcal, {standing} the goal of 2000 kcal")
+    print(f"{day}#{kcal[0]}")
 PYTHON
 cat "$expected"
 
@@ -140,11 +142,54 @@ check_day "$first_day"
 xdotool key --clearmodifiers alt+Right
 check_day "$second_day"
 
-# The 4-week trend of calories over the same entries is read here once the
-# Diary menu has its Trends window.
-
 xdotool key --clearmodifiers Escape
 wait_window_gone Diary
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+
+# The 4-week trend of calories over the same entries (Diary, Trends): a row
+# a day ending today, each logged day with its total, its mark and the mean
+# of the logged days among it and the six before it, worked out here from
+# the days' exact totals; a day not logged says so. Which of the two days
+# fall in the last four weeks depends on today.
+trend="$work/trend.txt"
+grep '#' "$expected" | python3 -c '
+import datetime
+import sys
+from fractions import Fraction
+
+def half_away(value):
+    return int(abs(value) + Fraction(1, 2)) * (1 if value >= 0 else -1)
+
+totals = {}
+for line in sys.stdin:
+    day, kcal = line.strip().split("#")
+    totals[datetime.date.fromisoformat(day)] = int(kcal)
+today = datetime.date.today()
+for back in range(27, -1, -1):
+    day = today - datetime.timedelta(days=back)
+    words = f"{day:%A} {day.day} {day:%B %Y}"
+    if day not in totals:
+        print(f"{words}: nothing logged")
+        continue
+    total = half_away(Fraction(totals[day], 1000))
+    week = [totals[d] for d in totals if 0 <= (day - d).days <= 6]
+    mean = half_away(Fraction(half_away(Fraction(sum(week), len(week))), 1000))
+    standing = "over" if total > 2000 else "within"
+    print(f"{words}: Calories {total} kcal, {standing} the goal of 2000 kcal; 7-day average {mean}")
+' >"$trend" || fail "the expected trend could not be worked out"
+open_menu "$window" "$pid" d
+xdotool key --clearmodifiers t
+wait_window Trends
+heard=$(LC_ALL=C /usr/bin/python3 "$here/list_rows.py" GramWise Trends "Bars of the chart" \
+  "$(tail -n 1 "$trend")") || fail "the trend is not heard: $heard"
+[ "$heard" = "$(cat "$trend")" ] || fail "the 4-week trend reads
+$heard
+and not
+$(cat "$trend")"
+echo "trend: $(grep -c 'kcal' "$trend") of the logged days in the last four weeks, as worked out"
+xdotool key --clearmodifiers Escape
+wait_window_gone Trends
+
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 exit_by_menu "$window" "$pid"
 wait_exit "$pid" 0
