@@ -159,6 +159,17 @@ TEST_F(TrendsWindowTest, BarsAreHeldToTheKeptGoalsOfTheChosenNutrient) {
                              "average 42.50");
     EXPECT_EQ(trends.Shown().Bars.back().Mark, goals::GoalMark::Under);
     EXPECT_EQ(Cell(trends, trends.WeekTable().rowCount() - 1, 3), "\u25BC under");
+
+    // Esc closes the window; Trends again reads the diary as it is now.
+    QTest::keyClick(&trends, Qt::Key_Escape);
+    EXPECT_FALSE(trends.isVisible());
+    Log({Eaten(today, "Egg", 1'000, {{Protein, 7'500}})});
+    trendswin::TrendsWindow& again = Open();
+    EXPECT_EQ(&again, &trends);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(Spoken(again, todayRow),
+              Words(today) + ": Protein 50.00 g, within the goal of at least 50.00 g; 7-day "
+                             "average 50.00");
     EXPECT_TRUE(messages.Texts().empty());
 }
 
