@@ -135,6 +135,17 @@ void DiaryWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+// The diary may have changed while another window had the keyboard (an
+// import, a day logged from Find Food): coming back shows it as kept, a date
+// being typed left as it is. A problem is told quietly, or a box over the
+// window would bring the box back each time it closes.
+void DiaryWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        ReadDay(false);
+    }
+}
+
 void DiaryWindow::Open() {
     show();
     raise();
@@ -182,6 +193,10 @@ void DiaryWindow::ShowDay(diary::Date day) {
 void DiaryWindow::Refresh() {
     ShowDate(*DateField(), day_);
     platform::FindControlAs<QLabel>(this, IdDiaryWeekday)->setText(WeekdayText(day_));
+    ReadDay(true);
+}
+
+void DiaryWindow::ReadDay(bool tell) {
     const int chosen = EntryList()->currentRow();
     userdb::Answer<std::vector<diary::Entry>> read = keeper_.EntriesOf(day_);
     entries_ = read.Ok() ? std::move(read.Value) : std::vector<diary::Entry>{};
@@ -204,7 +219,7 @@ void DiaryWindow::Refresh() {
                   : count == 1 ? Text(DiaryCountOne)
                                : Text(DiaryCountMany).arg(count));
     ShowTotals();
-    if (!read.Ok()) {
+    if (!read.Ok() && tell) {
         owner_.Tell(this, MsgDiaryCannotRead, *read.Problem);
     }
 }

@@ -84,9 +84,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void DateTyped();
+    /// The shown day's entries and totals read again; a problem reading them
+    /// is told in a box when tell is set, else only in the state line.
+    void ReadDay(bool tell);
     void ShowTotals();
     const diary::Entry* ChosenEntry();
     void Kept(const userdb::Status& problem, const char* what);

@@ -8,6 +8,7 @@
 #include "resources/nutrients_dialogs.h"
 
 #include "diary/entry_values.h"
+#include "userdb/food_snapshot.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -87,6 +88,34 @@ TEST_F(DiaryWindowTest, KeysButtonsAndTheDateFieldGoFromDayToDay) {
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MsgDiaryBadDate}));
     EXPECT_EQ(diary->Day(), diary::Today());
     EXPECT_EQ(diary->DateField()->selectedText(), "2027-13-01");
+}
+
+// What another window wrote to the diary (an import, Find Food) shows when
+// the Diary window has the keyboard again; a date being typed stays.
+TEST_F(DiaryWindowTest, ComingBackToTheWindowShowsWhatOthersLoggedMeanwhile) {
+    Start({Apple});
+    diarywin::DiaryWindow* diary = OpenDiary();
+    ASSERT_NE(diary, nullptr);
+    EXPECT_TRUE(Rows(*diary).empty());
+
+    diary::Entry eaten;
+    eaten.Day = diary::Today();
+    eaten.Name = userdb::EntryNameOf(Apple);
+    eaten.Eaten = {2'000, diary::AmountUnit::Servings};
+    eaten.Food = userdb::SnapshotOf(Apple, {});
+    {
+        userdb::UserDatabase elsewhere(folder.Path());
+        ASSERT_TRUE(userdb::DiaryStore(elsewhere).Log(eaten).Ok());
+    }
+    diary->DateField()->setText("2027-0");
+    QWidget other; // a window of another program, or Import Diary's box
+    other.show();
+    Activate(other);
+    EXPECT_FALSE(diary->isActiveWindow());
+    Activate(*diary);
+    EXPECT_EQ(Rows(*diary), std::vector<std::string>{
+                                "Apple: 2 servings, 104 kcal, 0.40 g fat, 0 mg cholesterol"});
+    EXPECT_EQ(diary->DateField()->text(), "2027-0");
 }
 
 TEST_F(DiaryWindowTest, AChangedAmountAndARemovedEntryAreKeptAndCtrlZTakesEachBack) {
