@@ -38,11 +38,6 @@ std::string Unpadded(std::string name) {
     return name;
 }
 
-bool NeverWritten(userdb::ProblemKind kind) {
-    return kind == userdb::ProblemKind::Damaged || kind == userdb::ProblemKind::OtherProgram ||
-           kind == userdb::ProblemKind::Newer;
-}
-
 void Inform(QWidget* owner, const QString& text) {
     platform::ShowMessage({owner, text, Text(DiaryCaption), platform::MessageIcon::Information});
 }
@@ -85,15 +80,8 @@ void DiaryCommands::OpenDiary() {
 }
 
 void DiaryCommands::Tell(QWidget* owner, const char* what, const userdb::Problem& problem) {
-    QString text = Text(what) + QLatin1Char(' ') + QString::fromStdString(problem.Message());
-    // A file that is never written again is put right from its copy.
-    if (NeverWritten(problem.Kind)) {
-        const auto backup = keeper_.NewestBackup();
-        text += QStringLiteral("\n\n") +
-                (backup ? Text(MsgDiaryNewestBackup).arg(QString::fromStdString(backup->string()))
-                        : Text(MsgDiaryNoBackup));
-    }
-    platform::ShowMessage({owner, text, Text(DiaryCaption), platform::MessageIcon::Exclamation});
+    platform::ShowMessage({owner, nutrientswin::ProblemText(what, problem), Text(DiaryCaption),
+                           platform::MessageIcon::Exclamation});
 }
 
 void DiaryCommands::Logged(QWidget* owner, const userdb::Status& problem, diary::Date day) {

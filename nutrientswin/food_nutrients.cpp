@@ -5,7 +5,9 @@
 #include "reference/portion_amounts.h"
 #include "reference/reference_file.h"
 #include "reference/serving_values.h"
+#include "resources/diary_window_strings.h"
 #include "resources/main_window_strings.h"
+#include "userdb/daily_backup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -185,10 +187,24 @@ void FoodNutrients::Followed(userdb::Status status) {
     followProblem_ = std::move(status);
 }
 
+QString ProblemText(const std::string& what, const userdb::Problem& problem) {
+    QString text =
+        QString::fromStdString(what) + QLatin1Char(' ') + QString::fromStdString(problem.Message());
+    const bool neverWritten = problem.Kind == userdb::ProblemKind::Damaged ||
+                              problem.Kind == userdb::ProblemKind::OtherProgram ||
+                              problem.Kind == userdb::ProblemKind::Newer;
+    if (neverWritten) {
+        const auto backup = userdb::NewestDailyBackup(problem.File);
+        text +=
+            QStringLiteral("\n\n") + (backup ? QString::fromUtf8(resources::MsgDiaryNewestBackup)
+                                                   .arg(QString::fromStdString(backup->string()))
+                                             : QString::fromUtf8(resources::MsgDiaryNoBackup));
+    }
+    return text;
+}
+
 void TellProblem(QWidget* parent, const std::string& what, const userdb::Problem& problem) {
-    platform::ShowMessage({parent,
-                           QString::fromStdString(what) + QLatin1Char(' ') +
-                               QString::fromStdString(problem.Message()),
+    platform::ShowMessage({parent, ProblemText(what, problem),
                            QString::fromLatin1(resources::ErrorCaption),
                            platform::MessageIcon::Exclamation});
 }

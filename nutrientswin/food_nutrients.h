@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class QString;
 class QWidget;
 
 namespace mainwin {
@@ -114,9 +115,13 @@ std::optional<userdb::FoodExtras> ExtrasOfPortion(const reference::ReferenceFood
                                                   const std::vector<reference::Nutrient>& nutrients,
                                                   const reference::Portion& portion);
 
-/// Tells the user of problem in a warning box owned by parent, naming the
-/// file: "<what> <file> <why>", what being the command's own words ("Cannot
-/// keep the nutrients:").
+/// The words for problem: "<what> <file> <why>", what being the command's
+/// own words ("Cannot keep the nutrients:"); for a file that is never
+/// written again (damaged, another program's, a newer version's), also its
+/// newest daily backup, from which it can be put right, or that it has none.
+QString ProblemText(const std::string& what, const userdb::Problem& problem);
+
+/// Tells the user of problem (ProblemText) in a warning box owned by parent.
 void TellProblem(QWidget* parent, const std::string& what, const userdb::Problem& problem);
 
 /// Gives window its keeper of food values, living as long as the window.

@@ -1,5 +1,6 @@
 // The Nutrients dialog and the Nutrient Totals window, driven as a user
 // drives them: pages chosen in the drop-down, values typed, OK pressed.
+#include "nutrientswin/food_nutrients.h"
 #include "nutrientswin/nutrient_totals_window.h"
 #include "nutrientswin/nutrients_dialog.h"
 
@@ -18,6 +19,12 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <filesystem>
+
+#include <QTemporaryDir>
 
 #include <optional>
 #include <vector>
@@ -218,12 +225,44 @@ TEST(NutrientTotalsWindow, ADatabaseThatCannotBeReadIsToldAndTheThreeStillShow) 
     NutrientTotalsWindow window(nullptr, [&] {
         return NutrientTotalsWindow::Reading{Cheese.Values(), extras};
     });
-    EXPECT_EQ(
-        messages.Texts(),
-        std::vector<std::string>{"Cannot read the nutrient totals: /data/gramwise.db is damaged"});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Cannot read the nutrient totals: /data/gramwise.db is "
+                                       "damaged\n\nThere is no backup of it yet."});
     EXPECT_EQ(Field(window, 204)->text(), "33.1");
     EXPECT_EQ(Field(window, Protein)->text(), "not known");
 }
 
 } // namespace
 } // namespace nutrientswin
+
+namespace {
+
+// A file that is never written again is put right from its newest daily
+// copy, which the message names; a file that only cannot be written now has
+// nothing to put right.
+TEST(ProblemText, AFileNeverWrittenAgainNamesItsNewestBackup) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path database = folder.filePath("gramwise.db").toStdString();
+    std::filesystem::create_directory(database.parent_path() / "backups");
+    for (const char* name : {"gramwise-2027-01-03.db", "gramwise-2027-01-04.db",
+                             "gramwise-2027-01-05.db.part", "notes.db"}) {
+        std::ofstream(database.parent_path() / "backups" / name) << "copy";
+    }
+    const std::string newest = (database.parent_path() / "backups" / "gramwise-2027-01-04.db");
+    for (const auto kind : {userdb::ProblemKind::Damaged, userdb::ProblemKind::OtherProgram,
+                            userdb::ProblemKind::Newer}) {
+        EXPECT_EQ(nutrientswin::ProblemText("Cannot read the diary:",
+                                            userdb::Problem{kind, database, "is damaged"})
+                      .toStdString(),
+                  "Cannot read the diary: " + database.string() +
+                      " is damaged\n\nThe newest backup is " + newest + ".");
+    }
+    EXPECT_EQ(nutrientswin::ProblemText(
+                  "Cannot keep the entry:",
+                  userdb::Problem{userdb::ProblemKind::Full, database, "has no room on the disk"})
+                  .toStdString(),
+              "Cannot keep the entry: " + database.string() + " has no room on the disk");
+}
+
+} // namespace
