@@ -1,5 +1,6 @@
 #include "diary/calendar.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace diary {
@@ -67,20 +68,22 @@ CivilDate PartsOf(Date date) {
     return CivilFromDays(date.Days);
 }
 
+Date ClampedDate(Date date) {
+    static const Date first = *DateOf(FirstCivilDate);
+    static const Date last = *DateOf(LastCivilDate);
+    return std::clamp(date, first, last);
+}
+
 std::string DateText(Date date) {
     const CivilDate parts = PartsOf(date);
-    std::string text(10, '0');
-    const auto put = [&text](std::size_t end, int value) {
-        for (std::size_t i = end; value > 0; value /= 10) {
-            text[--i] = static_cast<char>('0' + value % 10);
+    const auto padded = [](int value, std::size_t width) {
+        std::string digits = std::to_string(value < 0 ? -value : value);
+        if (digits.size() < width) {
+            digits.insert(0, width - digits.size(), '0');
         }
+        return value < 0 ? "-" + digits : digits;
     };
-    put(4, parts.Year);
-    text[4] = '-';
-    put(7, parts.Month);
-    text[7] = '-';
-    put(10, parts.Day);
-    return text;
+    return padded(parts.Year, 4) + '-' + padded(parts.Month, 2) + '-' + padded(parts.Day, 2);
 }
 
 std::optional<Date> ReadDateText(std::string_view text) {

@@ -32,7 +32,12 @@ std::optional<Date> DateOf(const CivilDate& parts);
 /// The parts of date.
 CivilDate PartsOf(Date date);
 
-/// The date as files write it: "2027-01-05".
+/// date, or the first or last date the diary takes when it lies beyond:
+/// a day before or after is as far as one goes.
+Date ClampedDate(Date date);
+
+/// The date as files write it: "2027-01-05"; a year past 9999 (which no
+/// file holds) with all its digits.
 std::string DateText(Date date);
 /// A date written as DateText writes it, and nothing else: four digits,
 /// two, two, between dashes, naming a real day. Nothing for other text.

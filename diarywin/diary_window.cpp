@@ -186,7 +186,7 @@ void DiaryWindow::DateTyped() {
 }
 
 void DiaryWindow::ShowDay(diary::Date day) {
-    day_ = day;
+    day_ = diary::ClampedDate(day);
     Refresh();
 }
 

@@ -60,6 +60,19 @@ TEST(Calendar, TextThatIsNoDayIsRefused) {
     EXPECT_TRUE(ReadDateText("2000-02-29").has_value());
 }
 
+TEST(Calendar, DatesBeyondFourDigitYearsAreWrittenWholeAndClampedForGoingOn) {
+    const Date last = *DateOf(LastCivilDate);
+    const Date first = *DateOf(FirstCivilDate);
+    EXPECT_EQ(DateText(AddDays(last, 1)), "10000-01-01");
+    EXPECT_EQ(DateText(AddDays(first, -1)), "0000-12-31");
+    EXPECT_EQ(DateText(AddDays(first, -366)), "0000-01-01"); // year 0 leaps
+    EXPECT_EQ(DateText(AddDays(first, -367)), "-0001-12-31");
+    EXPECT_FALSE(ReadDateText(DateText(AddDays(last, 1))).has_value());
+    EXPECT_EQ(ClampedDate(AddDays(last, 1)), last);
+    EXPECT_EQ(ClampedDate(AddDays(first, -1)), first);
+    EXPECT_EQ(ClampedDate(Date{20823}), Date{20823});
+}
+
 TEST(Calendar, WeekStartsOnTheDayTheLocaleBeginsItsWeeks) {
     const Date tuesday = *ReadDateText("2027-01-05");
     EXPECT_EQ(DateText(WeekStart(tuesday, 1)), "2027-01-04"); // Monday

@@ -88,6 +88,16 @@ TEST_F(DiaryWindowTest, KeysButtonsAndTheDateFieldGoFromDayToDay) {
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MsgDiaryBadDate}));
     EXPECT_EQ(diary->Day(), diary::Today());
     EXPECT_EQ(diary->DateField()->selectedText(), "2027-13-01");
+
+    // The first and last days the diary takes are as far as one goes.
+    for (const auto& [edge, key] :
+         {std::pair{"9999-12-31", Qt::Key_Right}, std::pair{"0001-01-01", Qt::Key_Left}}) {
+        diary->DateField()->setText(edge);
+        QTest::keyClick(diary->DateField(), Qt::Key_Return);
+        QTest::keyClick(diary->EntryList(), key, Qt::AltModifier);
+        EXPECT_EQ(diary->Day(), Day(edge));
+        EXPECT_EQ(diary->DateField()->text(), edge);
+    }
 }
 
 // What another window wrote to the diary (an import, Find Food) shows when
