@@ -67,7 +67,11 @@ void AppendEntry(std::string& out, const Entry& entry, const std::vector<int>& c
     }
     nutrition::AppendLatin1AsUtf8(name, entry.Name);
     exchange::AppendCsvCell(out, name);
-    const std::optional<nutrition::Thousandths> serving = entry.Food.ServingGrams;
+    // A serving weighing nothing is no weight (the file's reader refuses 0).
+    std::optional<nutrition::Thousandths> serving = entry.Food.ServingGrams;
+    if (serving && *serving <= 0) {
+        serving.reset();
+    }
     const bool inServings = entry.Eaten.Unit == AmountUnit::Servings;
     const nutrition::Thousandths given = entry.Eaten.Value;
     out += ',';

@@ -1,5 +1,7 @@
 #include "userdb/food_snapshot.h"
 
+#include "nutrition/nutrient_table.h"
+
 #include <algorithm>
 
 namespace userdb {
@@ -9,8 +11,12 @@ diary::FoodSnapshot SnapshotOf(const nutrition::FoodItem& food, const FoodExtras
     const nutrition::NutrientValues values = food.Values();
     const std::optional<nutrition::Thousandths> fat = nutrition::ThousandthsOfReal(values.Fat);
     for (const NutrientAmount& amount : extras.Values) {
+        // Only the table's nutrients: a number it does not hold (a database
+        // edited by hand) could be neither shown nor written to a file, so
+        // an export and its import would lose it.
         if (amount.Nutrient != CaloriesNutrient && amount.Nutrient != FatNutrient &&
-            amount.Nutrient != CholesterolNutrient) {
+            amount.Nutrient != CholesterolNutrient &&
+            nutrition::FindNutrient(amount.Nutrient) != nullptr) {
             snapshot.PerServing.push_back({amount.Nutrient, amount.Thousandths});
         }
     }
@@ -20,7 +26,10 @@ diary::FoodSnapshot SnapshotOf(const nutrition::FoodItem& food, const FoodExtras
     }
     snapshot.PerServing.push_back({CholesterolNutrient, std::int64_t{values.Cholesterol} * 1000});
     std::ranges::sort(snapshot.PerServing, std::ranges::less{}, &diary::Value::Nutrient);
-    snapshot.ServingGrams = extras.ServingMilligrams;
+    // A serving that weighs nothing gives no grams to count by.
+    if (extras.ServingMilligrams && *extras.ServingMilligrams > 0) {
+        snapshot.ServingGrams = extras.ServingMilligrams;
+    }
     snapshot.Ndb = extras.Ndb;
     return snapshot;
 }

@@ -97,6 +97,19 @@ TEST(DiaryRoundTrip, GivesBackEveryNameAndValueUnchanged) {
     EXPECT_EQ(ExportDiaryEntries(reading.Entries, Always), text);
 }
 
+// A serving weight of 0 (the Nutrients dialog takes it) is written as no
+// weight, which the file's reader takes, and the entry reads back the same.
+TEST(DiaryRoundTrip, AServingThatWeighsNothingIsWrittenAsNoWeight) {
+    const std::vector<Entry> entries{
+        MakeEntry("2027-02-01", "Tea", {2'000, AmountUnit::Servings}, {{Calories, 2'000}}, 0)};
+    const std::string text = ExportDiaryEntries(entries, Always);
+    const DiaryFileReading reading = Read(text);
+    ASSERT_FALSE(reading.Fault) << DiaryFaultText(*reading.Fault);
+    ASSERT_EQ(reading.Entries.size(), 1u);
+    EXPECT_EQ(reading.Entries[0].Food.ServingGrams, std::nullopt);
+    EXPECT_EQ(ValueOf(reading.Entries[0], Calories), 4'000);
+}
+
 // Years of random entries with 30 nutrients each, in servings (many under
 // one) and in grams: importing the export into the same diary changes no
 // date, and into an empty one gives the same export again.

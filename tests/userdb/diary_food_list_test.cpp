@@ -46,18 +46,20 @@ TEST(FoodSnapshot, TakesTheThreeValuesExactlyBesideTheExtras) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Fat);
         const FoodItem apple = FoodItem::Make("Apple", 95, testsupport::Read(c.Fat), 7);
-        FoodSnapshot expected{{{203, 470},
-                               {204, *c.FatThousandths},
-                               {208, 95000},
-                               {291, 4400},
-                               {601, 7000},
-                               {1003, 12}},
-                              182000,
-                              9003};
+        FoodSnapshot expected{
+            {{203, 470}, {204, *c.FatThousandths}, {208, 95000}, {291, 4400}, {601, 7000}},
+            182000,
+            9003};
+        // 1003 is no nutrient of the table: it could be neither shown nor
+        // exported, so the entry does not take it.
         EXPECT_EQ(SnapshotOf(apple, extras), expected);
     }
     const FoodSnapshot bare = SnapshotOf(Food("Water", 0, 0.0), {});
     EXPECT_EQ(bare, (FoodSnapshot{{{204, 0}, {208, 0}, {601, 0}}, std::nullopt, std::nullopt}));
+    // A serving weighing 0 g gives no grams to count by: not known.
+    FoodExtras weightless;
+    weightless.ServingMilligrams = 0;
+    EXPECT_EQ(SnapshotOf(Food("Water", 0, 0.0), weightless).ServingGrams, std::nullopt);
 }
 
 TEST(FoodSnapshot, AnEntrysNameIsTheFoodsWithoutItsPadding) {
