@@ -16,6 +16,7 @@ source "$here/e2e_common.sh"
 reference_program "$dist" diary
 export XDG_CONFIG_HOME="$work/config" # the default goals: 2000 kcal a day
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+await_accessibility_bus
 export CUPS_SERVER="$work/no-cups.sock"
 
 first_day=2027-01-04

@@ -20,6 +20,7 @@ before_cleanup() {
 reference_program "$dist" killed
 export XDG_CONFIG_HOME="$work/config"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+await_accessibility_bus
 export CUPS_SERVER="$work/no-cups.sock"
 day=2027-01-04
 

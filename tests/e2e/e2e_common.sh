@@ -256,6 +256,16 @@ await_answer() {
 await_accessibility_bus() {
   await_answer "the accessibility bus (at-spi2-core) to give its address" 30 "" "" \
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+  # The registry on that bus starts on the first call that needs it. grws's
+  # first keys wait for its answer (up to D-Bus's 25 s) while it starts on a
+  # loaded machine, so that a menu chord typed then opens nothing: the
+  # registry is started and asked here first, as a desktop's session has it.
+  local address
+  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+  await_answer "the accessibility registry to answer" 30 "" "" \
+    dbus-send --bus="$address" --print-reply --dest=org.a11y.atspi.Registry \
+    /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping
 }
 
 for tool in Xvfb openbox xdotool xprop xwininfo; do

@@ -37,6 +37,7 @@ wait_for "the watch on the program folder" 20 test -e "$work/opens"
 
 # The accessibility bus, on the test's own session bus, to read the lists.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+await_accessibility_bus
 (cd "$program" && CUPS_SERVER="$work/no-cups.sock" exec ./grws) &
 pid=$!
 wait_window Gramwise

@@ -129,6 +129,7 @@ cp "$dist/grws" "$dist/calorie.dbt" "$dist/sample.mnu" "$app/" || fail "grws, ca
 # The accessibility bus, on the test's own session bus, to read the boxes'
 # texts.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+await_accessibility_bus
 (cd "$app" && "$app/grws") &
 pid=$!
 window=$(wait_shown Gramwise)

@@ -51,6 +51,7 @@ PYTHON
 echo "twice the food's protein: $expected g"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+await_accessibility_bus
 start() {
   (cd "$program" && CUPS_SERVER="$work/no-cups.sock" exec ./grws) &
   pid=$!
