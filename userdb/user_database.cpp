@@ -175,7 +175,15 @@ Status UserDatabase::Ready(bool forWriting, Connection*& connection) {
     if (connection_ == nullptr || (forWriting && connection_->ReadOnly)) {
         // A file that was not there at a reading, or was read-only, may be
         // there or writable now.
-        Opening opening = OpenDatabase(file_, forWriting ? OpenFor::Writing : OpenFor::Reading);
+        // The day's copy is made before a migration, so that an update can
+        // be gone back from; a file just made has nothing worth a copy.
+        backupProblem_.reset();
+        Opening opening =
+            OpenDatabase(file_, forWriting ? OpenFor::Writing : OpenFor::Reading,
+                         [this](SQLite::Database& database) {
+                             backupProblem_ = MakeDailyBackup(
+                                 database, file_, backupDate_ ? *backupDate_ : diary::Today());
+                         });
         if (opening.Problem) {
             if (opening.Problem->Kind == ProblemKind::Damaged) {
                 damaged_ = opening.Problem;
@@ -191,9 +199,6 @@ Status UserDatabase::Ready(bool forWriting, Connection*& connection) {
         } catch (const std::exception& error) {
             return Failed(error);
         }
-        backupProblem_ = opening.New ? std::nullopt
-                                     : MakeDailyBackup(*connection_->Database, file_,
-                                                       backupDate_ ? *backupDate_ : diary::Today());
     }
     if (forWriting && connection_->ReadOnly) {
         return Problem{ProblemKind::ReadOnly, file_, "cannot be written (it is read-only)"};

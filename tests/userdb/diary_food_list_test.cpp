@@ -189,5 +189,25 @@ TEST(DiaryMigration, AFirstVersionFileKeepsItsFoodsAndTotalsAndTakesADiary) {
     EXPECT_EQ(again.ExtrasOf(apple).Value, extras.Value);
 }
 
+TEST(DiaryMigration, TheDaysBackupHoldsTheFileAsItWasBeforeItsTablesWereBroughtUpToDate) {
+    TempDirectory dir;
+    const fs::path file = dir / "gramwise.db";
+    const FoodItem apple = Food("Apple", 95, 0.3, 2);
+    MakeFirstVersion(file, apple);
+
+    UserDatabase database(dir.Path());
+    database.SetBackupDate(Day);
+    ASSERT_TRUE(database.ExtrasOf(apple).Ok());
+    EXPECT_EQ(database.BackupProblem(), std::nullopt);
+    EXPECT_EQ(Query(file, "PRAGMA user_version"), "2");
+
+    const fs::path backup = dir / "backups" / "gramwise-2027-01-05.db";
+    ASSERT_EQ(database.NewestBackup(), backup);
+    EXPECT_EQ(IntegrityOf(backup), "ok");
+    EXPECT_EQ(Query(backup, "PRAGMA user_version"), "1");
+    EXPECT_EQ(Query(backup, "SELECT count(*) FROM sqlite_schema WHERE name = 'diary_entry'"), "0");
+    EXPECT_EQ(Query(backup, "SELECT serving_mg FROM food"), "150000");
+}
+
 } // namespace
 } // namespace userdb
