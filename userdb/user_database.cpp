@@ -7,6 +7,7 @@
 #include "userdb/statement_binding.h"
 
 #include "diary/calendar.h"
+#include "nutrition/food_name.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -310,11 +311,12 @@ Status UserDatabase::FoodStored(const FoodItem& food) {
 }
 
 Status UserDatabase::FoodChanged(const FoodItem& before, const FoodItem& after) {
-    return Change([&](Connection& connection) {
+    const bool renamed = before.Name() != after.Name();
+    Status problem = Change([&](Connection& connection) {
         const NameKey from = KeyOf(before.Name());
         const NameKey to = KeyOf(after.Name());
         const auto row = connection.Find(from, false);
-        if (before.Name() != after.Name()) {
+        if (renamed) {
             connection.Diary.Rename(EntryNameOf(before), EntryNameOf(after));
         }
         if (to != from) {
@@ -329,6 +331,20 @@ Status UserDatabase::FoodChanged(const FoodItem& before, const FoodItem& after) 
             connection.Delete(from);
         }
     });
+    if (!problem && renamed) {
+        renames_.emplace_back(EntryNameOf(before), EntryNameOf(after));
+    }
+    return problem;
+}
+
+std::string UserDatabase::NameSince(std::string_view name, std::size_t mark) const {
+    std::string now(name);
+    for (std::size_t i = mark; i < renames_.size(); ++i) {
+        if (nutrition::FoldedNameText(now) == nutrition::FoldedNameText(renames_[i].first)) {
+            now = renames_[i].second;
+        }
+    }
+    return now;
 }
 
 Status UserDatabase::FoodDeleted(std::string_view name) {
