@@ -1,6 +1,5 @@
 #include "diarywin/diary_keeper.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace diarywin {
@@ -69,17 +68,10 @@ std::optional<diary::Date> DiaryKeeper::UndoDate() const {
 }
 
 userdb::Status DiaryKeeper::UndoLogged(const Logged& logged) {
-    // The date as it is now (a rename since is kept) without what was
-    // logged, in one transaction.
-    auto now = store_.EntriesOf(logged.Day);
-    if (!now.Ok()) {
-        return now.Problem;
-    }
-    std::erase_if(now.Value, [&logged](const diary::Entry& entry) {
-        return std::find(logged.Ids.begin(), logged.Ids.end(), entry.Id) != logged.Ids.end();
-    });
-    const diary::Date dates[] = {logged.Day};
-    return store_.ReplaceDates(dates, now.Value);
+    // Only what was logged goes, in one transaction: the date's other
+    // entries keep their numbers and places, and an entry an import
+    // replaced since is gone already.
+    return store_.RemoveMany(logged.Ids).Problem;
 }
 
 userdb::Status DiaryKeeper::Undo() {

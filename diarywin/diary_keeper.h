@@ -50,6 +50,8 @@ public:
     /// The database file, and its newest daily backup, for messages.
     const std::filesystem::path& File() const { return database_.File(); }
     std::optional<std::filesystem::path> NewestBackup() const { return database_.NewestBackup(); }
+    /// Why the day's backup of the database could not be made, if it could not.
+    const userdb::Status& BackupProblem() const { return database_.BackupProblem(); }
 
 private:
     struct Logged {

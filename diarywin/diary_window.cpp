@@ -213,11 +213,19 @@ void DiaryWindow::ReadDay(bool tell) {
         }
     }
     const int count = static_cast<int>(entries_.size());
-    platform::FindControlAs<QLabel>(this, IdDiaryState)
-        ->setText(!read.Ok()   ? Text(DiaryNotRead)
-                  : count == 0 ? Text(NoEntries)
-                  : count == 1 ? Text(DiaryCountOne)
-                               : Text(DiaryCountMany).arg(count));
+    QString state = !read.Ok()   ? Text(DiaryNotRead)
+                    : count == 0 ? Text(NoEntries)
+                    : count == 1 ? Text(DiaryCountOne)
+                                 : Text(DiaryCountMany).arg(count);
+    // Told here rather than in a box: the diary works on, and the line
+    // says it for as long as it holds, however often the day is read.
+    if (const userdb::Status& backup = keeper_.BackupProblem()) {
+        state += QStringLiteral("  ") + Text(DiaryBackupFailed).arg(Utf8(backup->Message()));
+    }
+    auto* stateLine = platform::FindControlAs<QLabel>(this, IdDiaryState);
+    stateLine->setText(state);
+    // A long folder name runs past the line's end.
+    stateLine->setToolTip(state);
     ShowTotals();
     if (!read.Ok() && tell) {
         owner_.Tell(this, MsgDiaryCannotRead, *read.Problem);

@@ -35,6 +35,9 @@ inline constexpr const char* DiaryPercentFat = "Calories from fat: %1%";
 /// for.
 inline constexpr const char* DiaryCountOne = "1 entry";
 inline constexpr const char* DiaryCountMany = "%1 entries";
+/// Beside the count while the day's backup of the diary could not be made:
+/// the folder or copy, and why.
+inline constexpr const char* DiaryBackupFailed = "The daily backup failed: %1";
 
 inline constexpr const char* MsgDiaryNoFood = "Choose a food in the food list first.";
 inline constexpr const char* MsgDiaryNoEntry = "Choose an entry of the day first.";

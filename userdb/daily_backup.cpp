@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,15 +45,25 @@ bool IsUnfinishedName(std::string_view name) {
     return name.starts_with(Prefix) && name.ends_with(Unfinished);
 }
 
-// The whole copies, oldest first: their names sort by date.
-std::vector<fs::path> Backups(const fs::path& folder) {
-    std::vector<fs::path> found;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (IsBackupName(entry.path().filename().string()) && entry.is_regular_file(error)) {
-            found.push_back(entry.path());
-        }
+// The names in folder, or why it cannot be listed. Every step of the listing
+// can fail (a folder removed or unreadable mid-way): none of them throws.
+std::vector<fs::path> Listing(const fs::path& folder, std::error_code& error) {
+    std::vector<fs::path> names;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path());
     }
+    return names;
+}
+
+// The whole copies, oldest first (their names sort by date); error says why
+// the folder could not be listed.
+std::vector<fs::path> Backups(const fs::path& folder, std::error_code& error) {
+    std::vector<fs::path> found = Listing(folder, error);
+    std::error_code kind;
+    std::erase_if(found, [&kind](const fs::path& path) {
+        return !IsBackupName(path.filename().string()) || !fs::is_regular_file(path, kind);
+    });
     std::ranges::sort(found);
     return found;
 }
@@ -72,20 +83,30 @@ std::optional<std::string> Sync(const fs::path& path, int flags) {
     return std::nullopt;
 }
 
-// Removes all but the newest BackupsKept copies, and unfinished ones.
-void Prune(const fs::path& folder) {
+// Removes all but the newest BackupsKept copies, and unfinished ones; why
+// folder could not be listed.
+std::optional<std::string> Prune(const fs::path& folder) {
     std::error_code error;
-    const std::vector<fs::path> backups = Backups(folder);
+    const std::vector<fs::path> backups = Backups(folder, error);
+    if (error) {
+        return error.message();
+    }
     const std::size_t excess =
         backups.size() > BackupsKept ? backups.size() - static_cast<std::size_t>(BackupsKept) : 0;
+    // A copy that cannot be removed is tried again by the next backup.
+    std::error_code ignored;
     for (std::size_t i = 0; i < excess; ++i) {
-        fs::remove(backups[i], error);
+        fs::remove(backups[i], ignored);
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (IsUnfinishedName(entry.path().filename().string())) {
-            fs::remove(entry.path(), error);
+    for (const fs::path& path : Listing(folder, error)) {
+        if (IsUnfinishedName(path.filename().string())) {
+            fs::remove(path, ignored);
         }
     }
+    if (error) {
+        return error.message();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,7 +135,15 @@ Status MakeDailyBackup(SQLite::Database& source, const fs::path& databaseFile, d
         // double its writes.
         copy.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         SQLite::Backup backup(copy, source);
-        backup.executeStep();
+        // Busy or locked (another program writing) comes back rather than
+        // thrown: the copy is then not whole.
+        if (const int step = backup.executeStep(); step != SQLITE_DONE) {
+            fs::remove(unfinished, error);
+            return Problem{step == SQLITE_BUSY || step == SQLITE_LOCKED ? ProblemKind::Busy
+                                                                        : ProblemKind::Failed,
+                           target,
+                           std::string("could not be made (") + ::sqlite3_errstr(step) + ")"};
+        }
     } catch (const std::exception& failure) {
         fs::remove(unfinished, error);
         return ProblemOf(target, nullptr, failure);
@@ -135,13 +164,18 @@ Status MakeDailyBackup(SQLite::Database& source, const fs::path& databaseFile, d
     if (const auto folderWhy = Sync(folder, O_RDONLY | O_DIRECTORY)) {
         return Problem{ProblemKind::Failed, target, "may not be on the disk (" + *folderWhy + ")"};
     }
-    Prune(folder);
+    if (const auto pruneWhy = Prune(folder)) {
+        return Problem{ProblemKind::Failed, folder,
+                       "could not be listed to remove older backups (" + *pruneWhy + ")"};
+    }
     return std::nullopt;
 }
 
 std::optional<fs::path> NewestDailyBackup(const fs::path& databaseFile) {
-    const std::vector<fs::path> backups = Backups(BackupFolder(databaseFile));
-    if (backups.empty()) {
+    // A folder that cannot be listed holds no backup the user can be sent to.
+    std::error_code error;
+    const std::vector<fs::path> backups = Backups(BackupFolder(databaseFile), error);
+    if (error || backups.empty()) {
         return std::nullopt;
     }
     return backups.back();

@@ -154,7 +154,8 @@ Problem ProblemOf(const std::filesystem::path& file, const SQLite::Database* dat
     return ProblemFor(file, ProblemKind::Failed, "could not be read or written" + detail);
 }
 
-Opening OpenDatabase(const std::filesystem::path& file, OpenFor purpose) {
+Opening OpenDatabase(const std::filesystem::path& file, OpenFor purpose,
+                     const BeforeWriting& beforeWriting) {
     Opening opening;
     bool present = false;
     if ((opening.Problem = CheckPlainFile(file, present)) ||
@@ -181,10 +182,13 @@ Opening OpenDatabase(const std::filesystem::path& file, OpenFor purpose) {
         opening.ReadOnly = ::sqlite3_db_readonly(database->getHandle(), "main") == 1;
         // Reads first: nothing is written before the file is known to be ours.
         const Identity identity = IdentityOf(*database);
-        opening.New = identity.Tables == 0;
         if ((opening.Problem = CheckIdentity(file, identity)) ||
             (identity.Tables > 0 && (opening.Problem = CheckPages(file, *database)))) {
             return opening;
+        }
+        // A file that held no tables holds nothing worth a copy.
+        if (identity.Tables > 0 && beforeWriting) {
+            beforeWriting(*database);
         }
         database->exec("PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF;"
                        "PRAGMA cell_size_check = ON; PRAGMA synchronous = FULL");

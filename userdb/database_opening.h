@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace userdb {
@@ -24,11 +25,13 @@ struct Opening {
     std::unique_ptr<SQLite::Database> Database;
     /// The file opened, but cannot be written.
     bool ReadOnly = false;
-    /// The file held no tables before this opening made them: nothing in it
-    /// is worth a copy.
-    bool New = false;
     Status Problem;
 };
+
+/// Called with a file that held tables, once it is known to be this
+/// program's and undamaged, before anything is written to it (its tables
+/// brought up to date): a copy made here is the file as it was.
+using BeforeWriting = std::function<void(SQLite::Database&)>;
 
 /// Opens file, making it (with its tables) when it is not there and the
 /// opening is for writing, bringing its tables up to date when it can be
@@ -38,7 +41,8 @@ struct Opening {
 /// commit is on the disk when it returns, and the file alone (no -wal or
 /// -shm beside it) is the database between changes, so it reads from a
 /// read-only folder too.
-Opening OpenDatabase(const std::filesystem::path& file, OpenFor purpose);
+Opening OpenDatabase(const std::filesystem::path& file, OpenFor purpose,
+                     const BeforeWriting& beforeWriting = {});
 
 /// The problem that error, met on file, says there is.
 Problem ProblemOf(const std::filesystem::path& file, const SQLite::Database* database,

@@ -165,6 +165,19 @@ Answer<StoredEntry> DiaryStore::Remove(std::int64_t id) {
     }
     if (!answer.Problem) {
         answer.Value = std::move(*removed);
+        answer.Value.RenameMark = database_.RenameMark();
+    }
+    return answer;
+}
+
+Answer<int> DiaryStore::RemoveMany(std::span<const std::int64_t> ids) {
+    Answer<int> answer;
+    answer.Problem = database_.ChangeDiary([&](DiaryRows& rows) {
+        answer.Value = static_cast<int>(
+            std::ranges::count_if(ids, [&rows](std::int64_t id) { return rows.Remove(id); }));
+    });
+    if (answer.Problem) {
+        answer.Value = 0;
     }
     return answer;
 }
@@ -176,11 +189,14 @@ Status DiaryStore::PutBack(const StoredEntry& removed) {
     if (removed.Entry.Id <= 0 || removed.Position <= 0) {
         return Refused("an entry put back must have been stored");
     }
+    // The food's other entries took its new name; this one follows them.
+    diary::Entry entry = removed.Entry;
+    entry.Name = database_.NameSince(entry.Name, removed.RenameMark);
     bool taken = false;
     if (Status problem = database_.ChangeDiary([&](DiaryRows& rows) {
-            taken = rows.Find(removed.Entry.Id).has_value();
+            taken = rows.Find(entry.Id).has_value();
             if (!taken) {
-                rows.Insert(removed.Entry, removed.Position);
+                rows.Insert(entry, removed.Position);
             }
         })) {
         return problem;

@@ -60,8 +60,14 @@ public:
     /// Removes the entry numbered id; what PutBack needs to undo it.
     /// Refused when there is no such entry.
     Answer<StoredEntry> Remove(std::int64_t id);
+    /// Removes the entries numbered ids in one transaction, the others of
+    /// their dates keeping their numbers and places; an id with no entry
+    /// (an import replaced its date since) is passed over. How many went.
+    Answer<int> RemoveMany(std::span<const std::int64_t> ids);
     /// Puts a removed entry back in its old place among its date's, under
-    /// its old Id. Refused when an entry has that Id.
+    /// its old Id, and under the name its food has taken since when the
+    /// food list renamed it (UserDatabase::NameSince). Refused when an entry
+    /// has that Id.
     Status PutBack(const StoredEntry& removed);
     /// Each date of dates loses its entries and takes those of entries of
     /// that date, in their order: in one transaction, all or none (an

@@ -7,14 +7,18 @@
 
 #include "nutrition/thousandths.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace userdb {
 
-/// An entry as it was stored: the entry, and its place among its date's.
+/// An entry as it was stored: the entry, its place among its date's, and
+/// the user's database's rename mark when it was taken out (so that it can
+/// come back under the name its food has taken since).
 struct StoredEntry {
     diary::Entry Entry;
     std::int64_t Position = 0;
+    std::size_t RenameMark = 0;
 };
 
 /// One date's sum of a nutrient over its entries.

@@ -7,6 +7,7 @@
 #include "userdb/statement_binding.h"
 
 #include "diary/calendar.h"
+#include "nutrition/food_name.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -175,7 +176,15 @@ Status UserDatabase::Ready(bool forWriting, Connection*& connection) {
     if (connection_ == nullptr || (forWriting && connection_->ReadOnly)) {
         // A file that was not there at a reading, or was read-only, may be
         // there or writable now.
-        Opening opening = OpenDatabase(file_, forWriting ? OpenFor::Writing : OpenFor::Reading);
+        // The day's copy is made before a migration, so that an update can
+        // be gone back from; a file just made has nothing worth a copy.
+        backupProblem_.reset();
+        Opening opening =
+            OpenDatabase(file_, forWriting ? OpenFor::Writing : OpenFor::Reading,
+                         [this](SQLite::Database& database) {
+                             backupProblem_ = MakeDailyBackup(
+                                 database, file_, backupDate_ ? *backupDate_ : diary::Today());
+                         });
         if (opening.Problem) {
             if (opening.Problem->Kind == ProblemKind::Damaged) {
                 damaged_ = opening.Problem;
@@ -191,9 +200,6 @@ Status UserDatabase::Ready(bool forWriting, Connection*& connection) {
         } catch (const std::exception& error) {
             return Failed(error);
         }
-        backupProblem_ = opening.New ? std::nullopt
-                                     : MakeDailyBackup(*connection_->Database, file_,
-                                                       backupDate_ ? *backupDate_ : diary::Today());
     }
     if (forWriting && connection_->ReadOnly) {
         return Problem{ProblemKind::ReadOnly, file_, "cannot be written (it is read-only)"};
@@ -305,11 +311,12 @@ Status UserDatabase::FoodStored(const FoodItem& food) {
 }
 
 Status UserDatabase::FoodChanged(const FoodItem& before, const FoodItem& after) {
-    return Change([&](Connection& connection) {
+    const bool renamed = before.Name() != after.Name();
+    Status problem = Change([&](Connection& connection) {
         const NameKey from = KeyOf(before.Name());
         const NameKey to = KeyOf(after.Name());
         const auto row = connection.Find(from, false);
-        if (before.Name() != after.Name()) {
+        if (renamed) {
             connection.Diary.Rename(EntryNameOf(before), EntryNameOf(after));
         }
         if (to != from) {
@@ -324,6 +331,20 @@ Status UserDatabase::FoodChanged(const FoodItem& before, const FoodItem& after) 
             connection.Delete(from);
         }
     });
+    if (!problem && renamed) {
+        renames_.emplace_back(EntryNameOf(before), EntryNameOf(after));
+    }
+    return problem;
+}
+
+std::string UserDatabase::NameSince(std::string_view name, std::size_t mark) const {
+    std::string now(name);
+    for (std::size_t i = mark; i < renames_.size(); ++i) {
+        if (nutrition::FoldedNameText(now) == nutrition::FoldedNameText(renames_[i].first)) {
+            now = renames_[i].second;
+        }
+    }
+    return now;
 }
 
 Status UserDatabase::FoodDeleted(std::string_view name) {

@@ -20,7 +20,10 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace userdb {
 
@@ -87,6 +90,13 @@ public:
     /// they go. Anything kept under after's name before goes. The diary's
     /// entries of before's name take after's (their values stay).
     Status FoodChanged(const nutrition::FoodItem& before, const nutrition::FoodItem& after);
+    /// A mark of the renames the diary's entries have taken through this
+    /// object so far (FoodChanged), for NameSince.
+    std::size_t RenameMark() const { return renames_.size(); }
+    /// The name entries named name when mark was taken go by now: name,
+    /// unless the food of that name (a-z folded) was renamed through this
+    /// object since, once or more.
+    std::string NameSince(std::string_view name, std::size_t mark) const;
     /// The food named name (its 33 characters) left the list: its extras go;
     /// the diary's entries of it stay as they are.
     Status FoodDeleted(std::string_view name);
@@ -130,6 +140,8 @@ private:
     Status damaged_;
     std::optional<diary::Date> backupDate_;
     Status backupProblem_;
+    // The diary's renames of this session, oldest first: from, to.
+    std::vector<std::pair<std::string, std::string>> renames_;
 };
 
 } // namespace userdb

@@ -80,6 +80,20 @@ protected:
         EXPECT_FALSE(answer.LeftOpen());
     }
 
+    /// Log Planned Day... answered with the planned day (its index in the
+    /// list: 1 for Monday) and the date, then OK.
+    void LogPlannedDay(int plannedDay, const char* date) {
+        auto answer =
+            testsupport::AnswerModalTitled<QDialog>("Log Planned Day", [&](QDialog& dialog) {
+                Combo(dialog, resources::IdDayFrom)->setCurrentIndex(plannedDay);
+                Edit(dialog, resources::IdDayDate)->setText(date);
+                Press(dialog, resources::IdDayOk);
+            });
+        window->Dispatch(resources::CmLogPlannedDay);
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_FALSE(answer.LeftOpen());
+    }
+
     /// Open Diary, and the window it opened.
     diarywin::DiaryWindow* OpenDiary() {
         window->Dispatch(resources::CmOpenDiary);

@@ -12,6 +12,8 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include "file_size_limit.h"
 
@@ -30,6 +32,36 @@ constexpr int Fat = 204;
 
 class DiaryWindowTest : public DiaryFixture {
 protected:
+    // Apple (1 serving) and Bread (2 servings) logged on 2027-03-01, and the
+    // Diary window open on that date.
+    diarywin::DiaryWindow* AppleAndBreadOnMarch1() {
+        Start({Apple, Bread});
+        Select(0);
+        LogSelected("2027-03-01", "1");
+        Select(1);
+        LogSelected("2027-03-01", "2");
+        diarywin::DiaryWindow* diary = OpenDiary();
+        if (diary != nullptr) {
+            diary->ShowDay(Day("2027-03-01"));
+        }
+        return diary;
+    }
+
+    // The entries of day as "id:position", in their order, read by SQLite
+    // itself.
+    std::string Places(const char* day) const {
+        SQLite::Database file(folder.Path() / "gramwise.db", SQLite::OPEN_READONLY);
+        SQLite::Statement query(file, "SELECT id, position FROM diary_entry WHERE day = ? "
+                                      "ORDER BY position");
+        query.bind(1, Day(day).Days);
+        std::string places;
+        while (query.executeStep()) {
+            places += (places.empty() ? "" : " ") + query.getColumn(0).getString() + ":" +
+                      query.getColumn(1).getString();
+        }
+        return places;
+    }
+
     QLineEdit* TotalField(const diarywin::DiaryWindow& diary, int nutrient) const {
         return Edit(diary, NutrientFieldBase + nutrient);
     }
@@ -129,13 +161,8 @@ TEST_F(DiaryWindowTest, ComingBackToTheWindowShowsWhatOthersLoggedMeanwhile) {
 }
 
 TEST_F(DiaryWindowTest, AChangedAmountAndARemovedEntryAreKeptAndCtrlZTakesEachBack) {
-    Start({Apple, Bread});
-    Select(0);
-    LogSelected("2027-03-01", "1");
-    Select(1);
-    LogSelected("2027-03-01", "2");
-    diarywin::DiaryWindow* diary = OpenDiary();
-    diary->ShowDay(Day("2027-03-01"));
+    diarywin::DiaryWindow* diary = AppleAndBreadOnMarch1();
+    ASSERT_NE(diary, nullptr);
 
     // Apple's amount becomes 3 servings.
     diary->EntryList()->setCurrentRow(0);
@@ -202,6 +229,40 @@ TEST_F(DiaryWindowTest, UndoTakesBackAWholePlannedDayOrACopiedDate) {
     EXPECT_EQ(Rows(*diary).size(), 1u);
 }
 
+TEST_F(DiaryWindowTest, UndoingALoggedDayTakesOnlyItsEntriesTheOthersKeepTheirNumbersAndPlaces) {
+    nutrition::WeeklyMenu week{};
+    nutrition::MealRecord& breakfast = week[4]; // Monday's breakfast
+    std::string bread = "Bread";
+    bread.resize(nutrition::MealRecord::NameLength, ' ');
+    breakfast.SetName(0, bread);
+    breakfast.Count = 1;
+    Start({Apple, Bread}, {}, week);
+    Select(0);
+    LogSelected("2027-03-02", "1");
+    LogSelected("2027-03-02", "2");
+    LogSelected("2027-03-02", "3");
+    LogSelected("2027-03-01", "4");
+    diarywin::DiaryWindow* diary = OpenDiary();
+    diary->ShowDay(Day("2027-03-02"));
+    // The first goes: the others keep places 2 and 3.
+    diary->EntryList()->setCurrentRow(0);
+    diary->Remove();
+    ASSERT_EQ(Places("2027-03-02"), "2:2 3:3");
+
+    LogPlannedDay(1, "2027-03-02"); // Monday
+    ASSERT_EQ(Places("2027-03-02"), "2:2 3:3 5:4");
+    diary->Undo();
+    EXPECT_EQ(Places("2027-03-02"), "2:2 3:3");
+
+    CopyFromDate("2027-03-01", "2027-03-02");
+    ASSERT_EQ(Places("2027-03-02"), "2:2 3:3 6:4");
+    diary->Undo();
+    EXPECT_EQ(Places("2027-03-02"), "2:2 3:3");
+    EXPECT_EQ(Places("2027-03-01"), "4:1");
+    EXPECT_EQ(Rows(*diary).size(), 2u);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 TEST_F(DiaryWindowTest, AnEditedFoodsPastEntriesKeepTheirValuesAndAreMarked) {
     Start({Apple, Bread});
     Select(0);
@@ -245,6 +306,61 @@ TEST_F(DiaryWindowTest, ARenamedFoodsPastEntriesTakeItsNewName) {
     }
     EXPECT_EQ(Rows(*diary), (std::vector<std::string>{
                                 "Green apple: 1 serving, 52 kcal, 0.20 g fat, 0 mg cholesterol"}));
+}
+
+TEST_F(DiaryWindowTest, AnEntryRemovedThenRenamedComesBackUnderItsFoodsNewName) {
+    diarywin::DiaryWindow* diary = AppleAndBreadOnMarch1();
+    ASSERT_NE(diary, nullptr);
+    diary->EntryList()->setCurrentRow(0);
+    Activate(*diary);
+    QTest::keyClick(diary->EntryList(), Qt::Key_Delete);
+    ASSERT_EQ(Stored("2027-03-01").size(), 1u);
+
+    ASSERT_EQ(window->Table().Rename(0, "Green apple"), mainwin::FoodChangeResult::Done);
+    Activate(*diary);
+    QTest::keyClick(diary->EntryList(), Qt::Key_Z, Qt::ControlModifier);
+    const auto stored = Stored("2027-03-01");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].Name, "Green apple");
+    // Its food is the list's own again: no mark.
+    EXPECT_EQ(Rows(*diary), (std::vector<std::string>{
+                                "Green apple: 1 serving, 52 kcal, 0.20 g fat, 0 mg cholesterol",
+                                "Bread: 2 servings, 160 kcal, 2.00 g fat, 0 mg cholesterol"}));
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(DiaryWindowTest, ADailyBackupThatCannotBeMadeIsToldInTheStateLineAndNothingStops) {
+    // A diary kept before, whose backups folder is taken by a plain file.
+    {
+        userdb::UserDatabase earlier(folder.Path());
+        userdb::DiaryStore store(earlier);
+        ASSERT_TRUE(store
+                        .Log({0,
+                              Day("2027-03-01"),
+                              "Apple",
+                              {1000, diary::AmountUnit::Servings},
+                              userdb::SnapshotOf(Apple, {})})
+                        .Ok());
+    }
+    const std::filesystem::path backups = folder.Path() / "backups";
+    std::ofstream(backups) << "not a folder";
+    Start({Apple});
+
+    diarywin::DiaryWindow* diary = OpenDiary();
+    ASSERT_NE(diary, nullptr);
+    const std::string told = "The daily backup failed: " + backups.string() +
+                             " cannot be made for the daily backup (File exists)";
+    EXPECT_EQ(Label(*diary, IdDiaryState)->text().toStdString(),
+              std::string(NoEntries) + "  " + told);
+    EXPECT_TRUE(messages.Texts().empty());
+
+    // Logging goes on, and the line still says it.
+    Select(0);
+    LogSelected(diary::DateText(diary::Today()).c_str(), "1");
+    EXPECT_EQ(Label(*diary, IdDiaryState)->text().toStdString(),
+              std::string(DiaryCountOne) + "  " + told);
+    EXPECT_EQ(Stored(diary::DateText(diary::Today()).c_str()).size(), 1u);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(DiaryWindowTest, TheDaysTotalsStandAgainstTheGoalsMarkedInWordsAndNamedForAReader) {

@@ -185,16 +185,7 @@ TEST_F(LoggingTest, APlannedDayLogsEachNameOnceInMealOrderAndNamesTheFoodsNotLis
     meal(2, 4, {"Apple"});          // Monday snack: Apple again
     meal(3, 1, {"Egg"});            // Tuesday is not logged
     Start({Apple, Bread, Egg}, {}, week);
-    {
-        auto answer =
-            testsupport::AnswerModalTitled<QDialog>("Log Planned Day", [&](QDialog& dialog) {
-                Combo(dialog, IdDayFrom)->setCurrentIndex(1); // Monday
-                Edit(dialog, IdDayDate)->setText("2027-03-08");
-                Press(dialog, IdDayOk);
-            });
-        window->Dispatch(CmLogPlannedDay);
-        EXPECT_TRUE(answer.Answered());
-    }
+    LogPlannedDay(1, "2027-03-08"); // Monday
     std::vector<std::string> names;
     for (const diary::Entry& entry : Stored("2027-03-08")) {
         names.push_back(entry.Name);

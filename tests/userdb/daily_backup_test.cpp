@@ -2,6 +2,7 @@
 // the last seven kept, a half-made copy never taken for one, and a backup
 // that fails stopping nothing.
 
+#include "userdb/daily_backup.h"
 #include "userdb/diary_store.h"
 
 #include "diary/calendar.h"
@@ -9,6 +10,7 @@
 #include "nutrition_test_support.h"
 #include "userdb_test_support.h"
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +127,40 @@ TEST_F(DailyBackupTest, ABackupThatFailsStopsNothing) {
     EXPECT_EQ(database.BackupProblem()->File, dir / "backups");
     EXPECT_EQ(store.EntriesOf(January5).Value.size(), 2u);
     EXPECT_EQ(database.NewestBackup(), std::nullopt);
+}
+
+TEST_F(DailyBackupTest, ACopyCutShortByAnotherWriterIsNoBackupAndPushesNoneOut) {
+    LogOn(January5, "made");
+    for (int day = 1; day <= BackupsKept; ++day) {
+        LogOn(diary::AddDays(January5, day), "day " + std::to_string(day));
+    }
+    const std::vector<std::string> kept = Backups();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(BackupsKept));
+    const fs::path oldest = dir / "backups" / kept.front();
+    const auto oldestBytes = BytesOf(oldest);
+
+    // Another program holds the file for writing while the copy is made:
+    // the copy cannot read it.
+    const fs::path file = dir / "gramwise.db";
+    SQLite::Database source(file, SQLite::OPEN_READWRITE);
+    SQLite::Database writer(file, SQLite::OPEN_READWRITE);
+    writer.exec("BEGIN EXCLUSIVE");
+    const Date day = diary::AddDays(January5, BackupsKept + 1);
+    const Status problem = MakeDailyBackup(source, file, day);
+    writer.exec("ROLLBACK");
+
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->Kind, ProblemKind::Busy);
+    EXPECT_EQ(problem->File, dir / "backups" / ("gramwise-" + diary::DateText(day) + ".db"));
+    EXPECT_EQ(Backups(), kept);
+    EXPECT_EQ(BytesOf(oldest), oldestBytes);
+    EXPECT_EQ(UserDatabase(dir.Path()).NewestBackup(), dir / "backups" / kept.back());
+
+    // Once the file is free the day's copy is made, whole.
+    EXPECT_EQ(MakeDailyBackup(source, file, day), std::nullopt);
+    const fs::path made = dir / "backups" / ("gramwise-" + diary::DateText(day) + ".db");
+    EXPECT_EQ(IntegrityOf(made), "ok");
+    EXPECT_EQ(CountIn(made), "made,day 1,day 2,day 3,day 4,day 5,day 6,day 7");
 }
 
 } // namespace

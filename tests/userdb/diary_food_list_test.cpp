@@ -132,6 +132,32 @@ TEST_F(DiaryFoodListTest, ARenameRenamesPastEntriesAndADeleteLeavesThem) {
     EXPECT_EQ(after[0].Eaten, before[0].Eaten);
 }
 
+TEST_F(DiaryFoodListTest, AnEntryPutBackAfterItsFoodsRenamesTakesTheNameItGoesByNow) {
+    const FoodItem apple = Food("Apple", 95, 0.3);
+    const FoodItem pear = Food("Pear", 60, 0.1);
+    const std::int64_t removedId = Log(apple, {}, 1000);
+    Log(apple, {}, 2000);
+    Log(pear, {}, 500);
+    const Answer<StoredEntry> removed = store.Remove(removedId);
+    ASSERT_TRUE(removed.Ok());
+
+    // Renamed twice since, the second time in case alone; Pear's rename is
+    // another food's.
+    const FoodItem green = Food("Green apple", 95, 0.3);
+    ASSERT_FALSE(database.FoodChanged(apple, green));
+    ASSERT_FALSE(database.FoodChanged(green, Food("GREEN apple", 95, 0.3)));
+    ASSERT_FALSE(database.FoodChanged(pear, Food("Nashi", 60, 0.1)));
+    ASSERT_FALSE(store.PutBack(removed.Value));
+
+    const std::vector<Entry> after = Reread();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].Id, removedId);
+    EXPECT_EQ(after[0].Name, "GREEN apple");
+    EXPECT_EQ(after[0].Food, removed.Value.Entry.Food);
+    EXPECT_EQ(after[1].Name, "GREEN apple");
+    EXPECT_EQ(after[2].Name, "Nashi");
+}
+
 // The version-1 tables, as the program made them before the diary.
 void MakeFirstVersion(const fs::path& file, const FoodItem& food) {
     SQLite::Database database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -189,6 +215,26 @@ TEST(DiaryMigration, AFirstVersionFileKeepsItsFoodsAndTotalsAndTakesADiary) {
               (FoodSnapshot{
                   {{203, 470}, {204, 300}, {208, 95000}, {291, 4400}, {601, 2000}}, 150000, 9003}));
     EXPECT_EQ(again.ExtrasOf(apple).Value, extras.Value);
+}
+
+TEST(DiaryMigration, TheDaysBackupHoldsTheFileAsItWasBeforeItsTablesWereBroughtUpToDate) {
+    TempDirectory dir;
+    const fs::path file = dir / "gramwise.db";
+    const FoodItem apple = Food("Apple", 95, 0.3, 2);
+    MakeFirstVersion(file, apple);
+
+    UserDatabase database(dir.Path());
+    database.SetBackupDate(Day);
+    ASSERT_TRUE(database.ExtrasOf(apple).Ok());
+    EXPECT_EQ(database.BackupProblem(), std::nullopt);
+    EXPECT_EQ(Query(file, "PRAGMA user_version"), "2");
+
+    const fs::path backup = dir / "backups" / "gramwise-2027-01-05.db";
+    ASSERT_EQ(database.NewestBackup(), backup);
+    EXPECT_EQ(IntegrityOf(backup), "ok");
+    EXPECT_EQ(Query(backup, "PRAGMA user_version"), "1");
+    EXPECT_EQ(Query(backup, "SELECT count(*) FROM sqlite_schema WHERE name = 'diary_entry'"), "0");
+    EXPECT_EQ(Query(backup, "SELECT serving_mg FROM food"), "150000");
 }
 
 } // namespace

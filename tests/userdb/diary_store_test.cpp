@@ -192,6 +192,30 @@ TEST_F(DiaryStoreTest, AChangedAmountARemovalAndItsUndoing) {
               (std::vector<std::string>{"Egg", "Bacon", "Toast", "Jam", "Tea"}));
 }
 
+TEST_F(DiaryStoreTest, RemovingManyTakesOnlyThoseAndLeavesTheOthersNumbersAndPlaces) {
+    const Date jan6 = diary::AddDays(Jan5, 1);
+    ASSERT_TRUE(store
+                    .LogMany(std::vector<Entry>{
+                        EntryOf(Jan5, "A", Servings(1)), EntryOf(Jan5, "B", Servings(1)),
+                        EntryOf(Jan5, "C", Servings(1)), EntryOf(jan6, "D", Servings(1))})
+                    .Ok());
+    const std::string places = "SELECT group_concat(id || ':' || position, ' ') FROM "
+                               "(SELECT id, position FROM diary_entry ORDER BY day, position)";
+    ASSERT_EQ(Query(file, places), "1:1 2:2 3:3 4:1");
+
+    // 9 was never there, as after an import that replaced the date.
+    const std::vector<std::int64_t> ids = {1, 4, 9};
+    const Answer<int> removed = store.RemoveMany(ids);
+    ASSERT_TRUE(removed.Ok()) << removed.Problem->Message();
+    EXPECT_EQ(removed.Value, 2);
+    EXPECT_EQ(Query(file, places), "2:2 3:3");
+    EXPECT_EQ(NamesOf(Reread(Jan5, jan6)), (std::vector<std::string>{"B", "C"}));
+
+    // Again: nothing is left of them to remove.
+    EXPECT_EQ(store.RemoveMany(ids).Value, 0);
+    EXPECT_EQ(Query(file, places), "2:2 3:3");
+}
+
 TEST_F(DiaryStoreTest, WhatCannotBeKeptIsRefusedAndChangesNothing) {
     const std::int64_t egg = LogOk(EntryOf(Jan5, "Egg", Servings(1000)));
     const auto before = Reread(Jan5, Jan5);
