@@ -15,7 +15,7 @@ AttachDiary(mainwin::MainWindowFace& window, std::function<goals::DailyGoals()> 
         values = &nutrientswin::AttachNutrients(window);
     }
     if (!goals) {
-        goals = [] { return goalstore::LoadGoals(goalstore::GoalsFilePath()); };
+        goals = [] { return goalstore::GoalsInUse(); };
     }
     // A child of the main window: it lives as long as the window does.
     auto* commands = new DiaryCommands(window, *values, std::move(goals));

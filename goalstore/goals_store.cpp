@@ -293,4 +293,28 @@ void RemoveGoalsLeftovers(const QString& path) {
     }
 }
 
+namespace {
+
+// The goals in use, for the one settings file they were given for; asked
+// and given on the GUI thread only, as every window is.
+struct InUse {
+    QString Path;
+    goals::DailyGoals Goals;
+};
+std::optional<InUse>& GoalsGiven() {
+    static std::optional<InUse> given;
+    return given;
+}
+
+} // namespace
+
+goals::DailyGoals GoalsInUse(const QString& path) {
+    const std::optional<InUse>& given = GoalsGiven();
+    return given && given->Path == path ? given->Goals : LoadGoals(path);
+}
+
+void UseGoals(const goals::DailyGoals& goals, const QString& path) {
+    GoalsGiven() = InUse{path, goals};
+}
+
 } // namespace goalstore

@@ -28,6 +28,16 @@ inline constexpr std::size_t MaxGoalsFileSize = 64 * 1024;
 /// shortest text ("50", "0.125"); an empty one is a bound the user cleared.
 goals::DailyGoals LoadGoals(const QString& path);
 
+/// The goals the program holds days to now: those UseGoals gave for path
+/// in this run, else those kept in the settings file at path (LoadGoals,
+/// read again each time).
+goals::DailyGoals GoalsInUse(const QString& path = GoalsFilePath());
+
+/// From now on, until the program ends, GoalsInUse(path) gives goals: the
+/// goals Daily Goals' OK gave, which every window holds days to whether or
+/// not their file could be written.
+void UseGoals(const goals::DailyGoals& goals, const QString& path = GoalsFilePath());
+
 /// What became of goals that were to be kept.
 struct GoalsKept {
     /// Empty when the goals were kept; else the message for the user: that

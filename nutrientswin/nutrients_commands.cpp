@@ -42,11 +42,10 @@ void OpenTotals(mainwin::MainWindowFace& window, RunningExtras& extras,
                 const std::function<nutrition::NutrientValues()>& totals,
                 const QString& goalsPath) {
     NutrientTotalsWindow shown(&window.Widget(), [&extras, &totals, &goalsPath] {
-        // The goals as Daily Goals last kept them, read again each time:
-        // the file is small, and the planner keeps its own copy.
+        // The goals in use, read again each time: the file is small.
         return NutrientTotalsWindow::Reading{
             totals(), extras.Current(),
-            goalstore::LoadGoals(goalsPath.isEmpty() ? goalstore::GoalsFilePath() : goalsPath)};
+            goalstore::GoalsInUse(goalsPath.isEmpty() ? goalstore::GoalsFilePath() : goalsPath)};
     });
     shown.exec();
     window.FocusFoodList();

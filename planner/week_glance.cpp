@@ -31,7 +31,7 @@ const QString& WeekGlance::GoalsPath() {
 
 const goals::DailyGoals& WeekGlance::Goals() {
     if (!goals_) {
-        goals_ = goalstore::LoadGoals(GoalsPath());
+        goals_ = goalstore::GoalsInUse(GoalsPath());
     }
     return *goals_;
 }
@@ -52,6 +52,8 @@ void WeekGlance::ChooseGoals() {
     // user left it, to the byte.
     const bool changed = goals != Goals();
     goals_ = goals;
+    // In use in every window from now on, kept in the file or not.
+    goalstore::UseGoals(goals, GoalsPath());
     if (const goalstore::GoalsKept kept =
             changed ? goalstore::SaveGoals(goals, GoalsPath()) : goalstore::GoalsKept{};
         !kept) {

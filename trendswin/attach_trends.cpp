@@ -52,7 +52,7 @@ void OpenTrends(mainwin::MainWindowFace& window, nutrientswin::FoodNutrients& ke
     trends->show();
     trends->raise();
     trends->activateWindow();
-    trends->Show(goalstore::LoadGoals(goalstore::GoalsFilePath()), diary::Today(),
+    trends->Show(goalstore::GoalsInUse(), diary::Today(),
                  static_cast<int>(QLocale::system().firstDayOfWeek()));
 }
 

@@ -145,5 +145,27 @@ TEST_F(TotalsMarksCommandTest, TheCommandMarksByTheGoalsFileReadAgainAtEachRefre
     EXPECT_EQ(after, "");
 }
 
+// Goals that Daily Goals could not write are in use all the same: the
+// window marks by them, not by what the file still says.
+TEST_F(TotalsMarksCommandTest, TheGoalsInUseMarkEvenWhenTheirFileCouldNotBeWritten) {
+    KeepCalories(2400);
+    Start({}, DataFile(2450, 0, 0));
+    goals::DailyGoals inUse;
+    inUse.Calories = 2500;
+    goalstore::UseGoals(inUse, GoalsFile());
+    std::string spoken;
+    {
+        auto answer =
+            testsupport::AnswerModalTitled<QDialog>("Nutrient Totals", [&](QDialog& dialog) {
+                spoken = Spoken(dynamic_cast<NutrientTotalsWindow&>(dialog), 208);
+                dialog.reject();
+            });
+        window->Dispatch(CmNutrientTotals);
+        EXPECT_TRUE(answer.Answered());
+    }
+    EXPECT_EQ(spoken, "");
+    EXPECT_EQ(goalstore::LoadGoals(GoalsFile()).Calories, 2400);
+}
+
 } // namespace
 } // namespace nutrientswin
