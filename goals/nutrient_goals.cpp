@@ -73,12 +73,18 @@ std::optional<Thousandths> ReadBound(int number, std::string_view text) {
         return std::nullopt;
     }
     const std::optional<Thousandths> value = nutrition::ReadThousandths(text);
-    // "0.5" mg of sodium is no bound a screen showing whole milligrams can
-    // hold a day to; more digits than shown would also read as rounded.
-    if (const std::size_t point = text.find('.');
-        !value || (point != std::string_view::npos &&
-                   text.size() - point - 1 > static_cast<std::size_t>(nutrient->Decimals))) {
+    if (!value) {
         return std::nullopt;
+    }
+    // "0.5" mg of sodium is no bound a screen showing whole milligrams can
+    // hold a day to; more digits than shown would also read as rounded. Zeros
+    // past them change nothing ("2300.0" mg is 2300), so they are taken.
+    if (const std::size_t point = text.find('.'); point != std::string_view::npos) {
+        const std::string_view past = text.substr(std::min(
+            text.size(), point + 1 + static_cast<std::size_t>(std::max(nutrient->Decimals, 0))));
+        if (past.find_first_not_of('0') != std::string_view::npos) {
+            return std::nullopt;
+        }
     }
     return value;
 }

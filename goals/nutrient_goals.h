@@ -49,8 +49,9 @@ GoalMark MarkOf(int number, const nutrition::NutrientSum& sum, const NutrientGoa
 
 /// A bound typed by the user or read from the goals file for nutrient
 /// number: a number not below 0, without a sign, with no more digits after
-/// the point than the nutrient shows, blanks around it allowed. Nothing for
-/// any other text and for a number the table does not hold.
+/// the point than the nutrient shows but for zeros ("2300.0" mg of sodium),
+/// blanks around it allowed. Nothing for any other text and for a number the
+/// table does not hold.
 std::optional<nutrition::Thousandths> ReadBound(int number, std::string_view text);
 
 /// A bound as the user sees it, in the nutrient's decimals ("50.00" g of

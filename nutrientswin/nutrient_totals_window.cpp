@@ -43,15 +43,31 @@ QString MarkText(goals::GoalMark mark) {
     return {};
 }
 
-// What a screen reader hears of a marked total: "Protein 12.5 g, under the
-// goal of at least 50.00 g"; nothing for a total within its goals.
-QString SpokenMark(const platform::ScrollGroupRow& shown, const TotalsRow& row) {
+// How a marked total stands: ", under the goal of at least 50.00 g";
+// nothing for a total within its goals.
+QString GoalWords(const TotalsRow& row) {
     if (row.Mark == goals::GoalMark::Within) {
         return {};
     }
     const char* side = row.Mark == goals::GoalMark::Under ? TotalsUnderGoal : TotalsOverGoal;
-    return shown.Caption + QLatin1Char(' ') + shown.Text + QLatin1Char(' ') + shown.Unit +
-           QString::fromUtf8(side) + QString::fromStdString(row.Goal);
+    return QString::fromUtf8(side) + QString::fromStdString(row.Goal);
+}
+
+// What a screen reader hears of a marked total: "Protein 12.5 g, under the
+// goal of at least 50.00 g"; nothing for a total within its goals.
+QString SpokenMark(const platform::ScrollGroupRow& shown, const TotalsRow& row) {
+    const QString words = GoalWords(row);
+    return words.isEmpty() ? QString()
+                           : shown.Caption + QLatin1Char(' ') + shown.Text + QLatin1Char(' ') +
+                                 shown.Unit + words;
+}
+
+// A marked field's name carries its mark too, as a Week Summary cell's
+// does: a reader that says only the name still hears it ("Protein g, under
+// the goal of at least 50.00 g"). Empty, the row's own name, when within.
+QString MarkedName(const platform::ScrollGroupRow& shown, const TotalsRow& row) {
+    const QString words = GoalWords(row);
+    return words.isEmpty() ? QString() : shown.Caption + QLatin1Char(' ') + shown.Unit + words;
 }
 
 } // namespace
@@ -97,6 +113,7 @@ void NutrientTotalsWindow::ShowPage(int page) {
     });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].Note = MarkText(totals[i].Mark);
+        rows[i].Name = MarkedName(rows[i], totals[i]);
     }
     auto* group = platform::FindControlAs<QWidget>(this, IdTotalsValues);
     const std::vector<QLineEdit*> fields = platform::SetScrollGroupRows(*group, rows);

@@ -95,28 +95,34 @@ QString NutrientGoalText(int number, const goals::NutrientGoal& goal) {
     return text;
 }
 
-QString PickedCellText(const PickedValue& value) {
-    QString text = QString::fromStdString(value.Shown);
-    if (value.Mark == goals::GoalMark::Under) {
-        text += QLatin1Char(' ') + QString::fromUtf8(UnderMark);
-    } else if (value.Mark == goals::GoalMark::Over) {
-        text += QLatin1Char(' ') + QString::fromUtf8(OverMark);
+QString MarkedCellText(const QString& shown, goals::GoalMark mark) {
+    if (mark == goals::GoalMark::Under) {
+        return shown + QLatin1Char(' ') + QString::fromUtf8(UnderMark);
     }
-    return text;
+    if (mark == goals::GoalMark::Over) {
+        return shown + QLatin1Char(' ') + QString::fromUtf8(OverMark);
+    }
+    return shown;
+}
+
+QString PickedCellText(const PickedValue& value) {
+    return MarkedCellText(QString::fromStdString(value.Shown), value.Mark);
+}
+
+QString SpokenGoalMark(int number, goals::GoalMark mark, const goals::NutrientGoals& goals) {
+    const goals::NutrientGoal* goal = GoalOf(number, goals);
+    if (goal == nullptr || mark == goals::GoalMark::Within) {
+        return {};
+    }
+    return QString::fromLatin1(mark == goals::GoalMark::Under ? SpokenUnderGoal : SpokenOverGoal)
+        .arg(NutrientGoalText(number, *goal));
 }
 
 QString PickedCellName(const std::string& day, const PickedValue& value,
                        const goals::NutrientGoals& goals) {
-    QString name = QString::fromLatin1(day.c_str()) + QLatin1Char(' ') +
-                   PickedSpoken(value.Nutrient) + QLatin1Char(' ') +
-                   QString::fromStdString(value.Shown) + QLatin1Char(' ') + UnitOf(value.Nutrient);
-    const goals::NutrientGoal* goal = GoalOf(value.Nutrient, goals);
-    if (goal != nullptr && value.Mark != goals::GoalMark::Within) {
-        name += QString::fromLatin1(value.Mark == goals::GoalMark::Under ? SpokenUnderGoal
-                                                                         : SpokenOverGoal)
-                    .arg(NutrientGoalText(value.Nutrient, *goal));
-    }
-    return name;
+    return QString::fromLatin1(day.c_str()) + QLatin1Char(' ') + PickedSpoken(value.Nutrient) +
+           QLatin1Char(' ') + QString::fromStdString(value.Shown) + QLatin1Char(' ') +
+           UnitOf(value.Nutrient) + SpokenGoalMark(value.Nutrient, value.Mark, goals);
 }
 
 QString PickedGoalsSentence(std::span<const int> picked, const goals::NutrientGoals& goals) {

@@ -36,9 +36,15 @@ QString PickedLine(std::span<const int> picked, std::size_t named = SIZE_MAX);
 /// "at most 2300 mg", "45.00 to 60.00 g"; empty for a goal without bounds.
 QString NutrientGoalText(int number, const goals::NutrientGoal& goal);
 
-/// A picked cell's text: the value as shown, with "▼ under" or "▲ over"
-/// beside it when marked.
+/// A cell's text: shown, with "▼ under" or "▲ over" beside it when marked.
+QString MarkedCellText(const QString& shown, goals::GoalMark mark);
+
+/// A picked cell's text: the value as shown, marked (MarkedCellText).
 QString PickedCellText(const PickedValue& value);
+
+/// What a cell's name says of nutrient number's mark: ", under the goal of
+/// at least 50.00 g" (or over); empty when within or without a goal.
+QString SpokenGoalMark(int number, goals::GoalMark mark, const goals::NutrientGoals& goals);
 
 /// A picked cell's name for a screen reader: "Monday protein 42.50 g", and
 /// ", under the goal of at least 50.00 g" (or over) when marked.

@@ -34,6 +34,12 @@ std::size_t GoalIndex(const goals::GoalField& goal) {
     return static_cast<std::size_t>(&goal - goals::GoalFields.data());
 }
 
+// Number's least and most; neither when it has no goal.
+goals::NutrientGoal GoalOf(int number, const goals::DailyGoals& goals) {
+    const auto goal = goals.Nutrients.find(number);
+    return goal != goals.Nutrients.end() ? goal->second : goals::NutrientGoal{};
+}
+
 SummaryLine LineOf(std::string name, const DaySums& sums, const goals::DailyGoals& goals) {
     SummaryLine line;
     line.Name = std::move(name);
@@ -47,6 +53,13 @@ SummaryLine LineOf(std::string name, const DaySums& sums, const goals::DailyGoal
     for (const goals::GoalField& goal : goals::GoalFields) {
         line.*OverFlags[GoalIndex(goal)] =
             goals::IsOverGoal(ShownNumber(ShownIn(line, {goal.Nutrient})), goals.*goal.Value);
+    }
+    // Fat is held to a least and a most as the column shows it, to one
+    // decimal, the way Nutrient Totals marks it.
+    const int fat = nutrition::NutrientOf(nutrition::NutrientId::TotalFat).UsdaNumber;
+    if (const auto shown =
+            nutrition::ReadThousandths(line.Shown.Of(nutrition::NutrientId::TotalFat))) {
+        line.FatMark = goals::MarkOf(fat, *shown, GoalOf(fat, goals));
     }
     return line;
 }
@@ -62,10 +75,8 @@ int DecimalsOf(int number) {
 
 PickedValue PickedOf(int number, const nutrition::NutrientSum& sum,
                      const goals::DailyGoals& goals) {
-    const auto goal = goals.Nutrients.find(number);
     return {number, sum, nutrition::SumText(sum, DecimalsOf(number)),
-            goals::MarkOf(number, sum,
-                          goal != goals.Nutrients.end() ? goal->second : goals::NutrientGoal{})};
+            goals::MarkOf(number, sum, GoalOf(number, goals))};
 }
 
 // Calls each(name) for each name of the day's printed meals, in order.
@@ -174,6 +185,14 @@ const std::string& ShownIn(const SummaryLine& line, const SummaryColumn& column)
 bool OverIn(const SummaryLine& line, const SummaryColumn& column) {
     const goals::GoalField* goal = goals::GoalFor(column.Nutrient);
     return goal != nullptr && line.*OverFlags[GoalIndex(*goal)];
+}
+
+goals::GoalMark MarkIn(const SummaryLine& line, const SummaryColumn& column) {
+    if (OverIn(line, column)) {
+        return goals::GoalMark::Over;
+    }
+    return column.Nutrient == nutrition::NutrientId::TotalFat ? line.FatMark
+                                                              : goals::GoalMark::Within;
 }
 
 double ShownNumber(const std::string& field) {

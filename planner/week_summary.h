@@ -33,8 +33,8 @@ struct PickedValue {
 /// One line of the summary: a day (or the average), its sums, its percent
 /// fat as a fraction, its numbers as shown (the daily line's fields without
 /// their padding) and which of them are over their goal (one flag for each
-/// of the three goals); then a value for each picked nutrient, in the order
-/// picked.
+/// of the three goals), the mark of its fat as shown against fat's least
+/// and most; then a value for each picked nutrient, in the order picked.
 struct SummaryLine {
     std::string Name;
     DaySums Sums;
@@ -43,6 +43,7 @@ struct SummaryLine {
     bool CaloriesOver = false;
     bool PercentFatOver = false;
     bool CholesterolOver = false;
+    goals::GoalMark FatMark = goals::GoalMark::Within;
     std::vector<PickedValue> Picked;
 };
 
@@ -65,6 +66,11 @@ const std::string& ShownIn(const SummaryLine& line, const SummaryColumn& column)
 /// (goals::GoalFor); never for a column no goal holds.
 bool OverIn(const SummaryLine& line, const SummaryColumn& column);
 
+/// The mark of the number of column on line: Over when over the goal that
+/// holds it (OverIn), the fat's mark against its least and most for the
+/// fat, Within otherwise.
+goals::GoalMark MarkIn(const SummaryLine& line, const SummaryColumn& column);
+
 /// Sunday to Saturday, then the average.
 inline constexpr int SummaryLines = DaysInWeekCount + 1;
 using WeekSummary = std::array<SummaryLine, SummaryLines>;
@@ -73,8 +79,9 @@ using WeekSummary = std::array<SummaryLine, SummaryLines>;
 /// the average's calories and cholesterol are the seven days' sums taken
 /// exactly, divided by 7 and rounded half away from zero, its fat the exact
 /// mean of the seven fats, its percent fat computed from those. A number is
-/// over its goal when the number as shown is (goals::IsOverGoal). The week
-/// is not changed.
+/// over its goal when the number as shown is (goals::IsOverGoal); the fat
+/// is marked as shown, to one decimal, by goals::MarkOf. The week is not
+/// changed.
 WeekSummary SummarizeWeek(const nutrition::WeeklyMenu& week, const goals::DailyGoals& goals);
 
 /// What foods hold beyond their three values, by food: under a food's name

@@ -53,21 +53,29 @@ QTableWidgetItem* Cell(const QString& text, const QString& name, Qt::Alignment a
 } // namespace
 
 QString GoalsSentence(const goals::DailyGoals& goals) {
+    // In the order of the table's columns.
     QStringList parts;
-    for (std::size_t i = 0; i < goals::GoalFields.size(); ++i) {
-        const int goal = goals.*goals::GoalFields[i].Value;
-        parts << (goal == 0 ? QString::fromLatin1(GoalTexts[i].None)
-                            : QString::fromLatin1(GoalTexts[i].Goal).arg(goal));
+    for (const SummaryColumn& column : SummaryColumns()) {
+        if (const goals::GoalField* field = goals::GoalFor(column.Nutrient)) {
+            const GoalText& text =
+                GoalTexts[static_cast<std::size_t>(field - goals::GoalFields.data())];
+            const int goal = goals.*field->Value;
+            parts << (goal == 0 ? QString::fromLatin1(text.None)
+                                : QString::fromLatin1(text.Goal).arg(goal));
+        } else if (column.Nutrient == nutrition::NutrientId::TotalFat) {
+            const int fat = nutrition::NutrientOf(*column.Nutrient).UsdaNumber;
+            const auto goal = goals.Nutrients.find(fat);
+            const QString bounds =
+                goal != goals.Nutrients.end() ? NutrientGoalText(fat, goal->second) : QString();
+            parts << (bounds.isEmpty() ? QString::fromLatin1(FatGoalText.None)
+                                       : QString::fromLatin1(FatGoalText.Goal).arg(bounds));
+        }
     }
     return QString::fromLatin1(GoalsLead) + parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
-QString SummaryCellText(const std::string& shown, bool over) {
-    QString text = QString::fromLatin1(shown.c_str());
-    if (over) {
-        text += QLatin1Char(' ') + QString::fromUtf8(OverMark);
-    }
-    return text;
+QString SummaryCellText(const std::string& shown, goals::GoalMark mark) {
+    return MarkedCellText(QString::fromLatin1(shown.c_str()), mark);
 }
 
 QString SummaryCellName(const std::string& day, const char* what, const std::string& shown,
@@ -193,13 +201,17 @@ void WeekSummaryWindow::Show(const WeekSummary& summary, const goals::DailyGoals
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             const SummaryColumn& column = columns_[c];
             const std::string& shown = ShownIn(line, column);
-            const bool over = OverIn(line, column);
+            const goals::GoalMark mark = MarkIn(line, column);
             const goals::GoalField* goal = goals::GoalFor(column.Nutrient);
+            QString name = SummaryCellName(line.Name, SpokenOf(column), shown, OverIn(line, column),
+                                           goal != nullptr ? goals.*goal->Value : 0);
+            if (goal == nullptr && column.Nutrient) {
+                // Fat: its least and most, as a picked nutrient's are said.
+                name += SpokenGoalMark(nutrition::NutrientOf(*column.Nutrient).UsdaNumber, mark,
+                                       goals.Nutrients);
+            }
             table_->setItem(row, static_cast<int>(c) + 1,
-                            Cell(SummaryCellText(shown, over),
-                                 SummaryCellName(line.Name, SpokenOf(column), shown, over,
-                                                 goal != nullptr ? goals.*goal->Value : 0),
-                                 Qt::AlignRight));
+                            Cell(SummaryCellText(shown, mark), name, Qt::AlignRight));
         }
         const int first = 1 + static_cast<int>(columns_.size());
         for (std::size_t p = 0; p < line.Picked.size(); ++p) {

@@ -20,8 +20,9 @@ class WeekChart;
 /// (calories, fat, percent fat, cholesterol, then each picked nutrient), a
 /// note of what it counts and of the goals, the Nutrients... button and the
 /// chart. A number over its goal carries "▲ over" beside it, one under a
-/// picked nutrient's least "▼ under", and its cell's accessible name says so
-/// ("Monday calories 2350, over the goal of 2000"). The table scrolls
+/// least (of fat or a picked nutrient) "▼ under", and its cell's accessible
+/// name says so ("Monday calories 2350, over the goal of 2000", "Monday fat
+/// in grams 95.0, over the goal of at most 78.00 g"). The table scrolls
 /// sideways when its columns do not fit. Esc closes it. It shows what it is
 /// given; the planner decides what that is.
 class WeekSummaryWindow : public QWidget {
@@ -72,13 +73,15 @@ private:
     std::vector<int> picked_;
 };
 
-/// The goals as a sentence: "Goals a day: 2000 calories, at most 30% of
-/// calories from fat, at most 300 mg cholesterol."; a goal of 0 is "no ...
-/// goal".
+/// The goals as a sentence, in the table's order: "Goals a day: 2000
+/// calories, at most 78.00 g fat, at most 30% of calories from fat, at most
+/// 300 mg cholesterol."; a goal of 0 is "no ... goal", fat without a least
+/// or most "no goal for grams of fat".
 QString GoalsSentence(const goals::DailyGoals& goals);
 
-/// A cell's text: the number as shown, with "▲ over" beside it when over.
-QString SummaryCellText(const std::string& shown, bool over);
+/// A cell's text: the number as shown, with "▲ over" (or "▼ under")
+/// beside it when marked.
+QString SummaryCellText(const std::string& shown, goals::GoalMark mark);
 
 /// A cell's name for a screen reader: "Monday calories 2350", and ", over
 /// the goal of 2000" when over.

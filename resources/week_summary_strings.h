@@ -25,9 +25,12 @@ struct GoalText {
 };
 inline constexpr GoalText GoalTexts[] = {
     {"%1 calories", "no calories goal"},
-    {"at most %1% of calories from fat", "no fat goal"},
+    {"at most %1% of calories from fat", "no percent fat goal"},
     {"at most %1 mg cholesterol", "no cholesterol goal"},
 };
+/// The fat's part of that sentence, after the calories: %1 is its least
+/// and most as said ("at most 78.00 g").
+inline constexpr GoalText FatGoalText = {"%1 fat", "no goal for grams of fat"};
 /// The chart's name for a screen reader.
 inline constexpr const char* ChartName = "Calories a day against the goal";
 

@@ -84,7 +84,8 @@ echo "summary: the seven days are the sample week's printed daily lines"
 close_summary
 
 # Goals that put one day over each: Friday's 1852 calories, Saturday's 39 %
-# fat, Wednesday's 440 mg cholesterol. Each field's text is selected when
+# fat, Wednesday's 440 mg cholesterol. No day has more fat than the label's
+# 78 g, which stays the fat goal. Each field's text is selected when
 # it gets the keyboard, so typing replaces it.
 planner_item g
 wait_window "Daily Goals"
@@ -118,7 +119,7 @@ for said in "Friday calories 1852, over the goal of 1800" \
   "Saturday percent fat 39, over the goal of 35" \
   "Wednesday cholesterol 440, over the goal of 300" \
   "Monday calories 1714" "Friday percent fat 34" "Sunday cholesterol 162" \
-  "Goals a day: 1800 calories, at most 35% of calories from fat, at most 300 mg cholesterol."; do
+  "Goals a day: 1800 calories, at most 78.00 g fat, at most 35% of calories from fat, at most 300 mg cholesterol."; do
   grep -qxF "$said" "$work/second.txt" || { cat "$work/second.txt" >&2; fail "the reader did not hear '$said'"; }
 done
 [ "$(grep -c 'over the goal' "$work/second.txt")" = 3 ] ||

@@ -24,7 +24,7 @@ TEST(NutrientGoals, TheDefaultsAreTheLabelsDailyValues) {
     EXPECT_EQ(expected.count(605), 0U);
 }
 
-TEST(NutrientGoals, ABoundHasNoSignAndNoMoreDecimalsThanItsNutrient) {
+TEST(NutrientGoals, ABoundHasNoSignAndNoMoreDecimalsThanItsNutrientButZeros) {
     struct Case {
         int number;
         const char* text;
@@ -48,6 +48,22 @@ TEST(NutrientGoals, ABoundHasNoSignAndNoMoreDecimalsThanItsNutrient) {
         {312, "0.1255", {}},
         {99999, "1", {}},
         {203, "1000000001", {}},
+        // Zeros past the nutrient's decimals change nothing and are taken
+        // (sodium shows whole milligrams, protein two decimals, fibre one);
+        // any other digit there is refused.
+        {307, "2300.0", 2'300'000},
+        {307, " 2300.000 ", 2'300'000},
+        {307, "2300.0000", 2'300'000},
+        {203, "50.000", 50'000},
+        {203, "50.2500", 50'250},
+        {291, "28.00", 28'000},
+        {307, "2300.01", {}},
+        {307, "2300.0001", {}},
+        {203, "50.001", {}},
+        {203, "50.0000001", {}},
+        {291, "28.05", {}},
+        {203, "50.00x", {}},
+        {203, "50.00 0", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(goals::ReadBound(c.number, c.text), c.value) << c.number << " '" << c.text << "'";

@@ -1,5 +1,5 @@
 // The Nutrient Totals window's marks as the eye and a screen reader get
-// them: a text beside the unit and the field's description, against goals
+// them: a text beside the unit and the field's name and description, against goals
 // given to the window and against the goals file the Food List menu's
 // command reads each time.
 #include "main_window_fixture.h"
@@ -54,6 +54,11 @@ std::string Spoken(const QWidget& window, int nutrient) {
     return field != nullptr ? field->accessibleDescription().toStdString() : "no field";
 }
 
+std::string Named(const QWidget& window, int nutrient) {
+    const auto* field = platform::FindControlAs<QLineEdit>(&window, NutrientFieldBase + nutrient);
+    return field != nullptr ? field->accessibleName().toStdString() : "no field";
+}
+
 TEST(NutrientTotalsMarks, UnderAndOverAreShownBesideTheUnitAndSpokenAtAndWithinAreNot) {
     goals::DailyGoals goals;
     goals.Calories = 2000;
@@ -72,19 +77,24 @@ TEST(NutrientTotalsMarks, UnderAndOverAreShownBesideTheUnitAndSpokenAtAndWithinA
         int Nutrient;
         const char* Mark;
         const char* Spoken;
+        const char* Name;
     };
     const Row rows[] = {
-        {203, Under, "Protein 12.50 g, under the goal of at least 50.00 g"},
-        {307, Over, "Sodium, Na at least 2400 mg, over the goal of at most 2300 mg"},
-        {208, Over, "Energy 2001 kcal, over the goal of 2000 kcal"},
+        {203, Under, "Protein 12.50 g, under the goal of at least 50.00 g",
+         "Protein g, under the goal of at least 50.00 g"},
+        {307, Over, "Sodium, Na at least 2400 mg, over the goal of at most 2300 mg",
+         "Sodium, Na mg, over the goal of at most 2300 mg"},
+        {208, Over, "Energy 2001 kcal, over the goal of 2000 kcal",
+         "Energy kcal, over the goal of 2000 kcal"},
         // At the goal, an "at least" sum below its least, and no goal.
-        {601, "", ""},
-        {291, "", ""},
-        {204, "", ""},
+        {601, "", "", "Cholesterol mg"},
+        {291, "", "", "Fiber, total dietary g"},
+        {204, "", "", "Total lipid (fat) g"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(MarkBeside(window, row.Nutrient), row.Mark) << row.Nutrient;
         EXPECT_EQ(Spoken(window, row.Nutrient), row.Spoken) << row.Nutrient;
+        EXPECT_EQ(Named(window, row.Nutrient), row.Name) << row.Nutrient;
     }
     // The mark is whole, beside its value.
     for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -99,7 +109,9 @@ TEST(NutrientTotalsMarks, UnderAndOverAreShownBesideTheUnitAndSpokenAtAndWithinA
     window.Refresh();
     EXPECT_EQ(MarkBeside(window, 203), "");
     EXPECT_EQ(Spoken(window, 203), "");
+    EXPECT_EQ(Named(window, 203), "Protein g");
     EXPECT_EQ(MarkBeside(window, 208), "");
+    EXPECT_EQ(Named(window, 208), "Energy kcal");
     EXPECT_EQ(MarkBeside(window, 307), Over);
 }
 

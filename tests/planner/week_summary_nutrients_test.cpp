@@ -187,9 +187,9 @@ TEST_F(WeekSummaryNutrientsTest, EachDaySumsItsFoodsAtLeastWhereOneIsNotKnownAnd
     EXPECT_EQ(SpokenName(AverageRow, FirstPicked), "Average protein at least 23.58 g");
 
     EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
-              "Goals a day: 2000 calories, at most 30% of calories from fat, at most 300 mg "
-              "cholesterol. Picked nutrients: protein at least 50.00 g; sodium, Na at most "
-              "2300 mg.");
+              "Goals a day: 2000 calories, at most 78.00 g fat, at most 30% of calories from "
+              "fat, at most 300 mg cholesterol. Picked nutrients: protein at least 50.00 g; "
+              "sodium, Na at most 2300 mg.");
     // Every listed food of the week once, Egg in whatever case a meal names
     // it; the name no food has is not asked for.
     EXPECT_EQ(reads, (std::map<std::string, int>{

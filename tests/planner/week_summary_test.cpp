@@ -1,6 +1,6 @@
 // The week summary's numbers without a window: each day as its printed daily
-// line, the average taken exactly, and the marks over a goal decided on the
-// numbers as shown.
+// line, the average taken exactly, and the marks over (and under) a goal
+// decided on the numbers as shown.
 #include "meal_test_support.h"
 
 #include "goals/daily_goals.h"
@@ -108,6 +108,56 @@ TEST(WeekSummary, ANumberIsOverItsGoalOnlyWhenItShowsMoreThanTheGoal) {
         EXPECT_EQ(monday.PercentFatOver, c.percentOver) << c.what;
         EXPECT_EQ(monday.CholesterolOver, c.cholesterolOver) << c.what;
     }
+}
+
+TEST(WeekSummary, FatIsMarkedAgainstItsLeastAndMostAsShownToOneDecimal) {
+    using goals::GoalMark;
+    DailyGoals range;
+    range.Nutrients[204] = {40'000, 78'000};
+    DailyGoals none;
+    none.Nutrients.erase(204);
+    struct Case {
+        const char* what;
+        double fat;
+        DailyGoals goals;
+        GoalMark mark;
+    };
+    const Case cases[] = {
+        // The label's Daily Value: at most 78 g.
+        {"at the most", 78.0, {}, GoalMark::Within},
+        {"shown as 78.0", 78.04, {}, GoalMark::Within},
+        {"over the most", 78.1, {}, GoalMark::Over},
+        {"far over", 999.9, {}, GoalMark::Over},
+        {"under no least", 0.0, {}, GoalMark::Within},
+        {"under the least", 39.9, range, GoalMark::Under},
+        {"shown as 40.0", 39.96, range, GoalMark::Within},
+        {"over a range", 80.0, range, GoalMark::Over},
+        {"no goal", 500.0, none, GoalMark::Within},
+    };
+    for (const Case& c : cases) {
+        nutrition::WeeklyMenu week{};
+        week[At(1, 0)] = MealOf({"X"}, 1, 3000, c.fat, 0);
+        const WeekSummary summary = SummarizeWeek(week, c.goals);
+        EXPECT_EQ(summary[1].FatMark, c.mark) << c.what;
+        // Calories and percent fat keep their own marks; a fat bound adds none.
+        EXPECT_EQ(summary[1].CaloriesOver, true) << c.what;
+        const planner::SummaryColumn fat{nutrition::NutrientId::TotalFat};
+        EXPECT_EQ(planner::MarkIn(summary[1], fat), c.mark) << c.what;
+        EXPECT_FALSE(planner::OverIn(summary[1], fat)) << c.what;
+    }
+    // The average's fat as shown: 7 * 80 g / 7 is over, 80 / 7 = 11.4 under a least of 40.
+    nutrition::WeeklyMenu week{};
+    for (int day = 0; day < 7; ++day) {
+        week[At(day, 0)] = MealOf({"X"}, 1, 2000, 80.0, 0);
+    }
+    EXPECT_EQ(SummarizeWeek(week, {})[7].FatMark, GoalMark::Over);
+    nutrition::WeeklyMenu oneDay{};
+    oneDay[At(3, 0)] = MealOf({"X"}, 1, 2000, 80.0, 0);
+    const WeekSummary summary = SummarizeWeek(oneDay, range);
+    EXPECT_EQ(summary[3].FatMark, GoalMark::Over);
+    EXPECT_EQ(summary[7].Shown.Of(nutrition::NutrientId::TotalFat), "11.4");
+    EXPECT_EQ(summary[7].FatMark, GoalMark::Under);
+    EXPECT_EQ(summary[0].FatMark, GoalMark::Under);
 }
 
 } // namespace

@@ -192,6 +192,56 @@ TEST_F(WeekSummaryTest, ADayOverAGoalIsMarkedAndSaidSoButNotOneExactlyAtIt) {
     EXPECT_EQ(SpokenName(0, 2), "Sunday fat in grams 0.0");
 }
 
+TEST_F(WeekSummaryTest, FatOverItsMostOrUnderItsLeastIsMarkedAndSaidSo) {
+    nutrition::WeeklyMenu week{};
+    week[4] = MealOf({"Over"}, 1, 3000, 95.0, 100);  // Monday: over the label's 78 g
+    week[8] = MealOf({"At"}, 1, 3000, 78.04, 100);   // Tuesday: shown as 78.0
+    week[12] = MealOf({"Little"}, 1, 500, 2.5, 100); // Wednesday: no least by default
+    Start({}, week);
+    window->Dispatch(resources::CmWeekSummary);
+    ASSERT_NE(Summary(), nullptr);
+    const std::string over = std::string(" ") + OverMark;
+    EXPECT_EQ(Cell(1, 2), "95.0" + over);
+    EXPECT_EQ(SpokenName(1, 2), "Monday fat in grams 95.0, over the goal of at most 78.00 g");
+    // The calories beside it keep their own mark and words.
+    EXPECT_EQ(SpokenName(1, 1), "Monday calories 3000, over the goal of 2000");
+    EXPECT_EQ(Cell(2, 2), "78.0");
+    EXPECT_EQ(SpokenName(2, 2), "Tuesday fat in grams 78.0");
+    EXPECT_EQ(Cell(3, 2), "2.5");
+    // 95.0 + 78.0 + 2.5 = 175.5 / 7 = 25.07.
+    EXPECT_EQ(Cell(7, 2), "25.1");
+    EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
+              "Goals a day: 2000 calories, at most 78.00 g fat, at most 30% of calories from "
+              "fat, at most 300 mg cholesterol.");
+}
+
+TEST_F(WeekSummaryTest, FatUnderALeastOfTheUsersOwnIsMarkedAndSaidSo) {
+    goals::DailyGoals goals;
+    goals.Nutrients[204] = {40'000, 100'000};
+    ASSERT_TRUE(goalstore::SaveGoals(goals, GoalsFile()));
+    nutrition::WeeklyMenu week{};
+    week[4] = MealOf({"Over"}, 1, 3000, 95.0, 100);  // Monday
+    week[12] = MealOf({"Little"}, 1, 500, 2.5, 100); // Wednesday
+    Start({}, week);
+    window->Dispatch(resources::CmWeekSummary);
+    ASSERT_NE(Summary(), nullptr);
+    EXPECT_EQ(Cell(1, 2), "95.0");
+    EXPECT_EQ(SpokenName(1, 2), "Monday fat in grams 95.0");
+    EXPECT_EQ(Cell(3, 2), "2.5 \u25BC under");
+    EXPECT_EQ(SpokenName(3, 2), "Wednesday fat in grams 2.5, under the goal of 40.00 to 100.00 g");
+    // 97.5 / 7 = 13.9.
+    EXPECT_EQ(SpokenName(7, 2), "Average fat in grams 13.9, under the goal of 40.00 to 100.00 g");
+    EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
+              "Goals a day: 2000 calories, 40.00 to 100.00 g fat, at most 30% of calories from "
+              "fat, at most 300 mg cholesterol.");
+    // With neither bound the sentence says so.
+    goals.Nutrients.erase(204);
+    goals.PercentFat = 0;
+    EXPECT_EQ(planner::GoalsSentence(goals).toStdString(),
+              "Goals a day: 2000 calories, no goal for grams of fat, no percent fat goal, at most "
+              "300 mg cholesterol.");
+}
+
 TEST_F(WeekSummaryTest, TheColumnsAreTheDayThenCaloriesFatPercentFatAndCholesterol) {
     Start({});
     window->Dispatch(resources::CmWeekSummary);
@@ -248,7 +298,8 @@ TEST_F(WeekSummaryTest, GoalsOutOfRangeAreRefusedAndTheRestAreKept) {
     EXPECT_TRUE(refusedStayedOpen);
     EXPECT_TRUE(focusOnFat);
     EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
-              "Goals a day: 1800 calories, no fat goal, at most 250 mg cholesterol.");
+              "Goals a day: 1800 calories, at most 78.00 g fat, no percent fat goal, at most 250 "
+              "mg cholesterol.");
     EXPECT_EQ(goalstore::LoadGoals(GoalsFile()), (goals::DailyGoals{1800, 0, 250}));
 }
 
@@ -276,8 +327,8 @@ TEST_F(WeekSummaryTest, GoalsThatCannotBeKeptInAPipeAreUsedAndTheBoxSaysWhy) {
                   "\nThat name stands for a folder, a pipe or a device (or a link to one), not a "
                   "file; nothing was written to it.");
     EXPECT_EQ(Summary()->GoalsText().text().toStdString(),
-              "Goals a day: 1900 calories, at most 30% of calories from fat, at most 300 mg "
-              "cholesterol.");
+              "Goals a day: 1900 calories, at most 78.00 g fat, at most 30% of calories from "
+              "fat, at most 300 mg cholesterol.");
     EXPECT_TRUE(QFileInfo(GoalsFile()).isSymLink() || !QFileInfo(GoalsFile()).isFile());
 }
 
