@@ -388,6 +388,15 @@ visible_windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc 
 # can then reach the menu bar as the letter before a lone Alt tap, which
 # closes the menu it has just opened.
 # Usage: open_menu WINDOW PID LETTER
+# Fails at once, with its exit status, when the program pid has ended: keys
+# typed then would go to no window.
+program_still_runs() {
+  kill -0 "$1" 2>/dev/null && return 0
+  local code=0
+  wait "$1" 2>/dev/null || code=$?
+  fail "the program (pid $1) has ended, with status $code, before the keys meant for it"
+}
+
 open_menu() {
   local window=$1 pid=$2 letter=$3 before
   wait_for "window $window to have the focus" 20 active_is "$window"
@@ -397,6 +406,7 @@ open_menu() {
   # the bar with Escape and presses again. Said on stderr when it happens.
   local try
   for try in 1 2 3; do
+    program_still_runs "$pid"
     xdotool keydown alt sleep 0.15 key "$letter" sleep 0.1 keyup alt
     if within 7 bash -c '[ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$2" ]' \
       _ "$pid" "$before"; then
