@@ -59,3 +59,17 @@ def top_window(name, program=None):
             if frame is not None and frame.name == name:
                 return frame
     return None
+
+
+def text_field(program, window_name, field_name):
+    """The text field called field_name of the window called window_name of
+    program and the text it shows, as (node, text); None while either is not
+    there."""
+    window = top_window(window_name, program)
+    if window is None:
+        return None
+    node = find(window, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == field_name)
+    if node is None:
+        return None
+    text = node.queryText()
+    return node, text.getText(0, text.characterCount)

@@ -6,23 +6,17 @@
 # Usage: field_description.py PROGRAM NAME FIELD [WANT]
 import sys
 
-import pyatspi
-
-from atspi_walk import find, top_window, wait_for
+from atspi_walk import text_field, wait_for
 
 program, name, field = sys.argv[1:4]
 want = sys.argv[4] if len(sys.argv) > 4 else None
 
 
 def heard():
-    window = top_window(name, program)
-    if window is None:
+    found = text_field(program, name, field)
+    if found is None:
         return None
-    node = find(window, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == field)
-    if node is None:
-        return None
-    text = node.queryText()
-    shown = text.getText(0, text.characterCount)
+    node, shown = found
     if want is not None and node.description != want:
         return None
     return "%s\n%s" % (shown, node.description)
